@@ -1,0 +1,49 @@
+// Input state for the frame: touches (the mouse is finger 0), held keys (Escape is the back
+// key) and focus. The window feeds it from SDL, and tests and the headless runner inject
+// events through the same path. Events injected between frames are applied at the next input
+// poll, so a touch's Began phase is seen for exactly one frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;       // window pixels, origin bottom-left (as screen points are)
+  Vec2 deltaPosition;  // since the last frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, P, Space, Return, Left, Right, Up, Down, F1, Other };
+
+class Input {
+ public:
+  // Touches of this frame, in finger order.
+  static const std::vector<Touch>& touches();
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static bool GetKey(Key k);      // held
+  static bool GetKeyDown(Key k);  // pressed this frame
+  static bool GetKeyUp(Key k);
+
+  // Injection (window events, scripts, tests). Positions are window pixels with the origin at
+  // the top-left, as SDL gives them; the input converts them to screen points.
+  static void InjectTouchDown(int finger, Vec2 windowPos);
+  static void InjectTouchMove(int finger, Vec2 windowPos);
+  static void InjectTouchUp(int finger, Vec2 windowPos);
+  static void InjectKey(Key k, bool down);
+  static void SetScreenSize(int width, int height);
+  static int screenWidth();
+  static int screenHeight();
+  // Applies what was injected since the last poll (called by the input module each frame).
+  static void Poll();
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// A saved record of the game: its owner serialises it, takes it back from its JSON text, and
+// marks it changed on every change so the save storage knows to write the file.
+#pragma once
+
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace ZelkFramework {
+
+class ISaveData {
+ public:
+  virtual ~ISaveData() = default;
+  // The record as JSON (its fields by name, in declaration order).
+  virtual engine::json::Json GetData() = 0;
+  // Replaces the owner's state from the record's JSON text; "" means nothing is saved.
+  virtual void SetData(const std::string& data) = 0;
+  // After every registered record of a load has had SetData.
+  virtual void OnAllDataLoaded() = 0;
+  // Registers the record with the save storage under its name.
+  virtual void RegisterSaveData() = 0;
+  virtual bool DataChanged() const = 0;
+  virtual void SetDataChanged(bool changed) = 0;
+};
+
+}  // namespace ZelkFramework
