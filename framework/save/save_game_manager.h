@@ -113,7 +113,7 @@ class SaveGameManager : public Singleton<SaveGameManager> {
   void SaveRegistry(SaveGameDictionary& registry, const char* fileName, bool hasBackup);
   SaveFileSource LoadRegistry(SaveGameDictionary& registry, const char* fileName);
   // Reads, unscrambles and parses one file; none (logged) when it is missing or damaged.
-  std::optional<LoadGameDictionary> ReadSaveFile(const std::filesystem::path& file, bool logMissing);
+  std::optional<LoadGameDictionary> ReadSaveFile(const std::filesystem::path& file, bool quiet);
   bool IsGoodSaveFile(const std::filesystem::path& file);
 
   SaveGameOptions options_;
