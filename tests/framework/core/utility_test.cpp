@@ -72,6 +72,8 @@ TEST(Utility, DelayHasInternetReadsAtMostEveryThreeSeconds) {
   // A new app starts its clock at zero again; the cache must not stick for the whole run.
   engine::App next;
   EXPECT_TRUE(Utility::DelayHasInternet());
+  engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Utility::ResetCaches();
 }
 
 TEST(Utility, DeviceIdIsKeptForTheRun) {
