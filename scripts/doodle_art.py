@@ -3,7 +3,7 @@ bounds, smooth curves, and writers for part SVGs and skeleton data.
 
 Pictures are drawn in one 1024 x 1024 "picture space" (y down, like SVG). Each part is cut to
 its own bounds and written as its own SVG with coordinates starting at 0 0; the skeleton data
-places it back where it was drawn. One picture pixel is PX skeleton units (5 units per 1024).
+places it back where it was drawn. One picture pixel is PX skeleton units.
 """
 from __future__ import annotations
 
@@ -11,7 +11,7 @@ import json
 import math
 import os
 
-PX = 5.0 / 1024.0  # skeleton (world) units per picture pixel
+PX = 6.0 / 1024.0  # skeleton (world) units per picture pixel: a drawing ~800 px across is ~4.7 units
 
 # The shared palette: one main tone and at most one shade tone per colour.
 INK = "#3B2A26"
