@@ -132,25 +132,20 @@ LevelTutorialSave& GameData::MarksFor(std::vector<LevelTutorialSave>& list, Game
   return list.back();
 }
 
-bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) {
-  const auto& levels = MarksFor(Data.levelTutorialSave, mode).levels;
+bool GameData::IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level) {
+  const auto& levels = MarksFor(list, mode).levels;
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-void GameData::MarkIsTutorial(GameMode mode, int level) {
-  MarksFor(Data.levelTutorialSave, mode).levels.push_back(level);
+void GameData::Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int level) {
+  MarksFor(list, mode).levels.push_back(level);
   dataChanged_ = true;
 }
 
-bool GameData::IsPopupShowed(GameMode mode, int level) {
-  const auto& levels = MarksFor(Data.popupShowSave, mode).levels;
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
-void GameData::MarkPopupShowed(GameMode mode, int level) {
-  MarksFor(Data.popupShowSave, mode).levels.push_back(level);
-  dataChanged_ = true;
-}
+bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) { return IsMarked(Data.levelTutorialSave, mode, level); }
+void GameData::MarkIsTutorial(GameMode mode, int level) { Mark(Data.levelTutorialSave, mode, level); }
+bool GameData::IsPopupShowed(GameMode mode, int level) { return IsMarked(Data.popupShowSave, mode, level); }
+void GameData::MarkPopupShowed(GameMode mode, int level) { Mark(Data.popupShowSave, mode, level); }
 
 void GameData::UseMinigame(double countdownTime) {
   nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddSeconds(countdownTime);

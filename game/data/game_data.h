@@ -168,7 +168,10 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, publi
   }
   void RepairAfterLoad();
   void RollDailyReward();
+  // The mode's entry, added (and the record marked) when missing.
   LevelTutorialSave& MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode);
+  bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
+  void Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
 
   bool dataChanged_ = false;
   engine::DateTime nextMinigame_;

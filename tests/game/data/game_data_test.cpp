@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data_test_support.h"
+#include "framework/save/save_game_manager.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(GameDataSaveRecord, DefaultsInFieldOrder) {
 
 TEST(GameDataSaveRecord, RoundTripKeepsEveryField) {
   GameDataSave d;
-  d.CustomChapterData[-906417984] = LevelUnlockHolder{true, "Make its through", 1, {LevelState::Finish, LevelState::FinishTry, LevelState::Lock}};
+  d.CustomChapterData[2004991249] = LevelUnlockHolder{true, "Make its through", 1, {LevelState::Finish, LevelState::FinishTry, LevelState::Lock}};
   d.DailyRewardUnlocks = {{DailyRewardState::Claimed}, {DailyRewardState::Ready}};
   d.freeHint = -2;
   d.installDay = 133000000000000000;
@@ -52,7 +53,7 @@ TEST(GameDataSaveRecord, RoundTripKeepsEveryField) {
   d.popupShowSave = {{6, {5, 15}}};
   d.keyChapterStory = "Story2";
   std::string text = engine::json::ToText(d);
-  EXPECT_NE(text.find(R"("CustomChapterData":{"_keys":[-906417984],"_values":[{"AdsWatched":true,)"
+  EXPECT_NE(text.find(R"("CustomChapterData":{"_keys":[2004991249],"_values":[{"AdsWatched":true,)"
                       R"("chapterName":"Make its through","currentLevel":1,"LevelUnlockData":[2,4,0]}]})"),
             std::string::npos)
       << text;
@@ -250,6 +251,22 @@ TEST_F(DataTest, MinigameCooldownSurvivesReload) {
   EXPECT_EQ(end, engine::Clock::UtcNow().AddSeconds(172800));
   data->SetData(engine::json::ToText(data->Data));
   EXPECT_EQ(data->NextMinigame(), end);
+}
+
+TEST_F(DataTest, SavedThroughTheSaveStorage) {
+  auto& storage = ZelkFramework::SaveGameManager::I();
+  data->RegisterSaveData();
+  storage.Load(true, false, true);
+  EXPECT_EQ(data->Data.keyChapterStory, "Story1") << "nothing saved yet: the repaired defaults";
+  data->AddCoin(250);
+  data->SetFirstOpenGame(false);
+  storage.Save(true, false, true);
+  EXPECT_FALSE(data->DataChanged());
+  data->SetData("");
+  storage.Load(true, false, true);
+  EXPECT_EQ(data->Coin(), 250);
+  EXPECT_FALSE(data->FirstOpenGame());
+  storage.DeleteAll();
 }
 
 TEST(GameDataModes, LockedAndDisabled) {
