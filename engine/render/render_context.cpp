@@ -1,0 +1,338 @@
+#include "engine/render/render_context.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode m) {
+  switch (m) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::Blend: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+Rect Intersect(Rect a, Rect b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Cuts [0, 1] of a tiled axis (copies start at `offset`, `count` copies over the range) into
+// pieces that each stay inside one copy. Each piece: range start/end and texture start/end.
+struct Piece {
+  float s0, s1, t0, t1;
+};
+void SplitAxis(float count, float offset, std::vector<Piece>& out) {
+  out.clear();
+  if (count <= 0) return;
+  float a = offset, b = offset + count;
+  // Guard against absurd repeat counts (a huge tiling from bad data): no more than 512 pieces.
+  if (b - a > 512) b = a + 512;
+  float cur = a;
+  while (cur < b - 1e-6f) {
+    float cell = std::floor(cur + 1e-6f);
+    float next = std::min(cell + 1.0f, b);
+    out.push_back({(cur - a) / count, (next - a) / count, cur - cell, next - cell});
+    cur = next;
+  }
+}
+
+Vec2 Bilerp(const std::array<Vec2, 4>& c, float s, float t) {
+  Vec2 top = Vec2::Lerp(c[0], c[1], s);
+  Vec2 bottom = Vec2::Lerp(c[3], c[2], s);
+  return Vec2::Lerp(top, bottom, t);
+}
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, int width, int height)
+    : renderer_(renderer), textures_(textures), screenWidth_(width), screenHeight_(height) {
+  targets_.push_back(TargetState{});
+}
+
+int RenderContext::width() const { return top().texture ? top().texture->width() : screenWidth_; }
+int RenderContext::height() const { return top().texture ? top().texture->height() : screenHeight_; }
+
+// --- Submission
+
+void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
+                           int indexCount) {
+  if (!renderer_ || count <= 0) return;
+  if (hasClip() && (clipRect().width <= 0 || clipRect().height <= 0)) return;
+  static thread_local std::vector<SDL_Vertex> sdlVerts;
+  sdlVerts.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    sdlVerts[static_cast<size_t>(i)] = SDL_Vertex{SDL_FPoint{v[i].position.x, v[i].position.y},
+                                                  ToSdl(v[i].color), SDL_FPoint{v[i].uv.x, v[i].uv.y}};
+  }
+  SDL_Texture* t = texture ? texture->sdl() : nullptr;
+  if (t) SDL_SetTextureBlendMode(t, ToSdl(blend_));
+  else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+  SDL_RenderGeometry(renderer_, t, sdlVerts.data(), count, indices, indexCount);
+  ++drawCalls_;
+}
+
+void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+  Submit(texture, vertices.data(), static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+         static_cast<int>(indices.size()));
+}
+
+void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Color color,
+                             UvRect uv, UvTiling tiling) {
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  bool plain = !texture || (tiling.tiling == Vec2{1, 1} && tiling.offset == Vec2{0, 0});
+  if (plain) {
+    Vertex v[4] = {{corners[0], color, {uv.u0, uv.v0}},
+                   {corners[1], color, {uv.u1, uv.v0}},
+                   {corners[2], color, {uv.u1, uv.v1}},
+                   {corners[3], color, {uv.u0, uv.v1}}};
+    Submit(texture, v, 4, kQuad, 6);
+    return;
+  }
+  // SDL2 textures do not wrap: draw one piece per copy the quad crosses.
+  std::vector<Piece> us, vs;
+  SplitAxis(tiling.tiling.x, tiling.offset.x, us);
+  SplitAxis(tiling.tiling.y, tiling.offset.y, vs);
+  std::vector<Vertex> verts;
+  std::vector<int> idx;
+  verts.reserve(us.size() * vs.size() * 4);
+  idx.reserve(us.size() * vs.size() * 6);
+  for (const Piece& pv : vs) {
+    for (const Piece& pu : us) {
+      int base = static_cast<int>(verts.size());
+      auto tu = [&](float t) { return uv.u0 + (uv.u1 - uv.u0) * t; };
+      auto tv = [&](float t) { return uv.v0 + (uv.v1 - uv.v0) * t; };
+      verts.push_back({Bilerp(corners, pu.s0, pv.s0), color, {tu(pu.t0), tv(pv.t0)}});
+      verts.push_back({Bilerp(corners, pu.s1, pv.s0), color, {tu(pu.t1), tv(pv.t0)}});
+      verts.push_back({Bilerp(corners, pu.s1, pv.s1), color, {tu(pu.t1), tv(pv.t1)}});
+      verts.push_back({Bilerp(corners, pu.s0, pv.s1), color, {tu(pu.t0), tv(pv.t1)}});
+      for (int k : kQuad) idx.push_back(base + k);
+    }
+  }
+  Submit(texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void RenderContext::DrawRect(const Texture* texture, const Matrix2D& m, Rect r, Color color, UvRect uv,
+                             UvTiling tiling) {
+  DrawQuad(texture,
+           {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
+            m.Apply({r.x, r.y})},
+           color, uv, tiling);
+}
+
+Vec2 RenderContext::PixelSize(const Matrix2D& m, Vec2 localSize) {
+  Vec2 ax = m.ApplyVector({localSize.x, 0});
+  Vec2 ay = m.ApplyVector({0, localSize.y});
+  return {ax.Length(), ay.Length()};
+}
+
+ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) const {
+  ResolvedSprite out;
+  if (!sprite.valid()) return out;
+  if (!sprite.path.empty()) {
+    if (!textures_) return out;
+    // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
+    Rect tr = sprite.textureRect();
+    float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
+    float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
+    int w = static_cast<int>(std::ceil(pixelSize.x * sx));
+    int h = static_cast<int>(std::ceil(pixelSize.y * sy));
+    out.texture = textures_->Get(sprite.path, std::max(w, 1), std::max(h, 1));
+  } else {
+    out.texture = sprite.texture;
+  }
+  if (!out.texture) return out;
+  Rect tr = sprite.textureRect();
+  out.uv = {tr.x / sprite.nativeSize.x, tr.y / sprite.nativeSize.y, tr.xMax() / sprite.nativeSize.x,
+            tr.yMax() / sprite.nativeSize.y};
+  return out;
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color, bool flipX,
+                               bool flipY, UvTiling tiling) {
+  if (!sprite.valid() || color.a <= 0) return;
+  Rect local = sprite.localBounds();
+  ResolvedSprite r = Resolve(sprite, PixelSize(toPixels, local.size()));
+  if (!r.texture) return;
+  // Flips mirror about the pivot, as the object's origin stays put.
+  Matrix2D m = toPixels;
+  if (flipX || flipY) m = toPixels * Matrix2D::TRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+  DrawRect(r.texture.get(), m, local, color, r.uv, tiling);
+}
+
+void RenderContext::FillRect(Rect p, Color color) {
+  DrawQuad(nullptr, {Vec2{p.x, p.y}, Vec2{p.xMax(), p.y}, Vec2{p.xMax(), p.yMax()}, Vec2{p.x, p.yMax()}}, color);
+}
+
+void RenderContext::Clear(Color color) {
+  if (!renderer_) return;
+  Rect r = clipRect();
+  if (r.width <= 0 || r.height <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect fr{r.x, r.y, r.width, r.height};
+  SDL_RenderFillRectF(renderer_, &fr);
+}
+
+// --- Polylines
+
+void RenderContext::DrawPolyline(std::span<const Vec2> input, const LineStyle& style) {
+  // Drop repeated points; they have no direction.
+  std::vector<Vec2> pts;
+  std::vector<size_t> src;  // index into input, for per-point width and colour
+  pts.reserve(input.size() + 1);
+  for (size_t i = 0; i < input.size(); ++i) {
+    if (!pts.empty() && (input[i] - pts.back()).SqrLength() < 1e-8f) continue;
+    pts.push_back(input[i]);
+    src.push_back(i);
+  }
+  bool loop = style.loop && pts.size() > 2;
+  if (loop && (pts.front() - pts.back()).SqrLength() < 1e-8f) {
+    pts.pop_back();
+    src.pop_back();
+  }
+  if (pts.size() < 2) return;
+  size_t n = pts.size();
+  auto widthAt = [&](size_t k) {
+    if (style.widths.empty()) return 1.0f;
+    return style.widths.size() == 1 ? style.widths[0] : style.widths[std::min(src[k], style.widths.size() - 1)];
+  };
+  auto colorAt = [&](size_t k) {
+    if (style.colors.empty()) return Color::White();
+    return style.colors.size() == 1 ? style.colors[0] : style.colors[std::min(src[k], style.colors.size() - 1)];
+  };
+
+  // Offsets of each point's two sides: mitred joins, clamped so sharp turns do not spike.
+  size_t m = loop ? n + 1 : n;  // the loop repeats the first point at the end
+  std::vector<Vec2> left(m), right(m);
+  std::vector<float> dist(m, 0.0f);
+  std::vector<Color> cols(m);
+  auto P = [&](size_t k) { return pts[k % n]; };
+  for (size_t k = 0; k < m; ++k) {
+    size_t i = k % n;
+    Vec2 dIn, dOut;
+    bool hasIn = loop || k > 0, hasOut = loop || k + 1 < m;
+    if (hasIn) dIn = (P(k) - P(k + n - 1)).Normalized();
+    if (hasOut) dOut = (P(k + 1) - P(k)).Normalized();
+    if (!hasIn) dIn = dOut;
+    if (!hasOut) dOut = dIn;
+    Vec2 nIn{-dIn.y, dIn.x}, nOut{-dOut.y, dOut.x};
+    Vec2 miter = (nIn + nOut).Normalized();
+    if (miter.SqrLength() < 0.5f) miter = nOut;  // a full reversal
+    float half = widthAt(i) * 0.5f;
+    float cosHalf = std::max(Vec2::Dot(miter, nOut), 0.5f);  // at most twice the width
+    Vec2 off = miter * (half / cosHalf);
+    left[k] = pts[i] + off;
+    right[k] = pts[i] - off;
+    cols[k] = colorAt(i);
+    if (k > 0) dist[k] = dist[k - 1] + Vec2::Distance(P(k), P(k - 1));
+  }
+  float total = dist[m - 1];
+
+  std::vector<Vertex> verts;
+  std::vector<int> idx;
+  auto quad = [&](Vec2 l0, Vec2 r0, Vec2 r1, Vec2 l1, Color c0, Color c1, float u0, float u1) {
+    int b = static_cast<int>(verts.size());
+    verts.push_back({l0, c0, {u0, 0}});
+    verts.push_back({l1, c1, {u1, 0}});
+    verts.push_back({r1, c1, {u1, 1}});
+    verts.push_back({r0, c0, {u0, 1}});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(b + k);
+  };
+  if (!style.texture) {
+    for (size_t k = 0; k + 1 < m; ++k) quad(left[k], right[k], right[k + 1], left[k + 1], cols[k], cols[k + 1], 0, 0);
+  } else {
+    auto uAt = [&](float d) {
+      float base = style.textureMode == LineStyle::TextureMode::Stretch
+                       ? (total > 0 ? d / total : 0.0f)
+                       : d / std::max(style.tileLength, 1e-3f);
+      return base * style.uv.tiling.x + style.uv.offset.x;
+    };
+    std::vector<Piece> pieces;
+    for (size_t k = 0; k + 1 < m; ++k) {
+      float ua = uAt(dist[k]), ub = uAt(dist[k + 1]);
+      if (ub - ua <= 0) continue;
+      SplitAxis(ub - ua, ua, pieces);
+      for (const Piece& p : pieces) {
+        quad(Vec2::Lerp(left[k], left[k + 1], p.s0), Vec2::Lerp(right[k], right[k + 1], p.s0),
+             Vec2::Lerp(right[k], right[k + 1], p.s1), Vec2::Lerp(left[k], left[k + 1], p.s1),
+             Color::Lerp(cols[k], cols[k + 1], p.s0), Color::Lerp(cols[k], cols[k + 1], p.s1), p.t0, p.t1);
+      }
+    }
+  }
+  Submit(style.texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+// --- Clipping and targets
+
+bool RenderContext::hasClip() const { return !top().clips.empty(); }
+
+Rect RenderContext::clipRect() const {
+  if (top().clips.empty()) return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+  return top().clips.back();
+}
+
+void RenderContext::PushClipRect(Rect pixels) {
+  Rect r = Intersect(clipRect(), pixels);
+  top().clips.push_back(r);
+  ApplyClip();
+}
+
+void RenderContext::PopClipRect() {
+  if (!top().clips.empty()) top().clips.pop_back();
+  ApplyClip();
+}
+
+void RenderContext::ApplyClip() {
+  if (!renderer_) return;
+  if (top().clips.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Rect r = top().clips.back();
+  // Whole pixels that the rectangle covers at least half of.
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
+  SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+bool RenderContext::PushTarget(const std::shared_ptr<Texture>& target) {
+  if (!renderer_ || !target || target->kind() != Texture::Kind::Target) return false;
+  if (SDL_SetRenderTarget(renderer_, target->sdl()) != 0) return false;
+  targets_.push_back(TargetState{target, {}});
+  ApplyClip();
+  return true;
+}
+
+bool RenderContext::ReadPixels(int x, int y, int w, int h, uint8_t* rgba, int pitchBytes) {
+  if (!renderer_ || w <= 0 || h <= 0) return false;
+  SDL_Rect r{x, y, w, h};
+  return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, pitchBytes) == 0;
+}
+
+void RenderContext::PopTarget() {
+  if (targets_.size() <= 1) return;
+  targets_.pop_back();
+  SDL_SetRenderTarget(renderer_, top().texture ? top().texture->sdl() : nullptr);
+  ApplyClip();
+}
+
+}  // namespace engine

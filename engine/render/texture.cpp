@@ -1,0 +1,274 @@
+#include "engine/render/texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k)
+    : renderer_(r), texture_(t), width_(w), height_(h), kind_(k) {}
+
+Texture::~Texture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!renderer || !surface) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    spdlog::error("texture: cannot convert surface: {}", SDL_GetError());
+    return nullptr;
+  }
+  auto tex = FromPixels(renderer, rgba->w, rgba->h, nullptr);
+  if (tex) {
+    SDL_LockSurface(rgba);
+    tex->Update(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+  }
+  SDL_FreeSurface(rgba);
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
+                                             const uint8_t* rgba) {
+  if (!renderer || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    spdlog::error("texture: cannot create {}x{}: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  std::shared_ptr<Texture> tex(new Texture(renderer, t, width, height, Kind::Static));
+  if (rgba) tex->Update(rgba, width * 4);
+  return tex;
+}
+
+std::shared_ptr<Texture> Texture::CreateStreaming(SDL_Renderer* renderer, int width, int height) {
+  if (!renderer || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) {
+    spdlog::error("texture: cannot create streaming {}x{}: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::shared_ptr<Texture>(new Texture(renderer, t, width, height, Kind::Streaming));
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height) {
+  if (!renderer || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    spdlog::error("texture: cannot create render target {}x{}: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // New targets hold whatever memory they got; start from transparent.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, t);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderTarget(renderer, previous);
+  return std::shared_ptr<Texture>(new Texture(renderer, t, width, height, Kind::Target));
+}
+
+bool Texture::Update(const uint8_t* rgba, int pitchBytes) {
+  if (!texture_ || !rgba || kind_ == Kind::Target) return false;
+  if (SDL_UpdateTexture(texture_, nullptr, rgba, pitchBytes) != 0) {
+    spdlog::error("texture: update failed: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+// --- Image facts without a renderer
+
+namespace {
+
+// Reads the outer size of an SVG: the view box, else width/height. Zero when absent.
+Vec2 SvgSize(const std::string& text) {
+  size_t start = text.find("<svg");
+  if (start == std::string::npos) return {};
+  size_t end = text.find('>', start);
+  if (end == std::string::npos) return {};
+  std::string tag = text.substr(start, end - start);
+  auto attr = [&](const char* name) -> std::string {
+    std::string key = std::string(" ") + name + "=";
+    size_t p = tag.find(key);
+    if (p == std::string::npos) {
+      key = std::string("\n") + name + "=";
+      p = tag.find(key);
+      if (p == std::string::npos) return {};
+    }
+    p += key.size();
+    if (p >= tag.size()) return {};
+    char q = tag[p];
+    if (q != '"' && q != '\'') return {};
+    size_t e = tag.find(q, p + 1);
+    if (e == std::string::npos) return {};
+    return tag.substr(p + 1, e - p - 1);
+  };
+  std::string vb = attr("viewBox");
+  if (!vb.empty()) {
+    for (char& c : vb)
+      if (c == ',') c = ' ';
+    std::istringstream in(vb);
+    float x, y, w, h;
+    if (in >> x >> y >> w >> h && w > 0 && h > 0) return {w, h};
+  }
+  auto number = [](const std::string& s) { return s.empty() ? 0.0f : std::strtof(s.c_str(), nullptr); };
+  float w = number(attr("width")), h = number(attr("height"));
+  if (w > 0 && h > 0) return {w, h};
+  return {};
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct ImageSource {
+  ImageInfo info;
+  std::filesystem::path file;  // empty: not found
+};
+
+// Keyed by assets folder and path: tests point the assets folder at their own fixtures.
+const ImageSource& Lookup(std::string_view path) {
+  static std::unordered_map<std::string, ImageSource> cache;
+  std::string key = Platform::AssetsFolder().string();
+  key += '|';
+  key += path;
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  ImageSource src;
+  if (auto file = Resources::Resolve(path, {".svg", ".png"})) {
+    src.file = *file;
+    std::string ext = file->extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    src.info.vector = ext == ".svg";
+    if (src.info.vector) {
+      if (auto text = ReadFile(*file)) src.info.nativeSize = SvgSize(*text);
+      if (src.info.nativeSize.x <= 0) spdlog::warn("image {}: SVG without a usable size", file->string());
+    } else if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
+      src.info.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
+      SDL_FreeSurface(s);
+    } else {
+      spdlog::warn("image {}: cannot read: {}", file->string(), IMG_GetError());
+    }
+  } else {
+    spdlog::warn("image '{}' not found", std::string(path));
+  }
+  return cache.emplace(std::move(key), std::move(src)).first->second;
+}
+
+}  // namespace
+
+ImageInfo TextureCache::Info(std::string_view path) { return Lookup(path).info; }
+
+int TextureCache::SizeBucket(int pixels) {
+  static const std::array<int, 40> buckets = [] {
+    std::array<int, 40> b{};
+    for (size_t i = 0; i < b.size(); ++i)
+      b[i] = static_cast<int>(std::ceil(8.0 * std::pow(2.0, static_cast<double>(i) / 4.0)));
+    return b;
+  }();
+  for (int b : buckets)
+    if (b >= pixels) return std::min(b, 4096);
+  return 4096;
+}
+
+// --- Cache
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+  lru_.clear();
+  entries_.clear();
+  bytes_ = 0;
+}
+
+void TextureCache::Touch(std::list<Entry>::iterator it) {
+  if (it != lru_.begin()) lru_.splice(lru_.begin(), lru_, it);
+}
+
+void TextureCache::Evict() {
+  // Textures still held elsewhere stay alive through their shared pointer; the cache only
+  // forgets them.
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    Entry& e = lru_.back();
+    bytes_ -= e.bytes;
+    entries_.erase(e.key);
+    lru_.pop_back();
+  }
+}
+
+std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth, int pixelHeight) {
+  if (!renderer_) return nullptr;
+  const ImageSource& src = Lookup(path);
+  const ImageInfo& info = src.info;
+  if (info.nativeSize.x <= 0 || info.nativeSize.y <= 0) return nullptr;
+
+  std::string key(path);
+  int rw = 0, rh = 0;
+  if (info.vector) {
+    // Bucket the larger side so the raster is never smaller than drawn; keep the aspect.
+    float aspect = info.nativeSize.x / info.nativeSize.y;
+    int wantW = pixelWidth > 0 ? pixelWidth : static_cast<int>(std::ceil(info.nativeSize.x));
+    int wantH = pixelHeight > 0 ? pixelHeight : static_cast<int>(std::ceil(info.nativeSize.y));
+    wantW = std::max(wantW, static_cast<int>(std::ceil(static_cast<float>(wantH) * aspect)));
+    wantH = std::max(wantH, static_cast<int>(std::ceil(static_cast<float>(wantW) / aspect)));
+    if (aspect >= 1) {
+      rw = SizeBucket(wantW);
+      rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) / aspect)));
+    } else {
+      rh = SizeBucket(wantH);
+      rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(rh) * aspect)));
+    }
+    key += "@" + std::to_string(std::max(rw, rh));
+  }
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    Touch(it->second);
+    return it->second->texture;
+  }
+  if (failed_.count(key)) return nullptr;
+
+  SDL_Surface* surface = nullptr;
+  if (info.vector) {
+    if (SDL_RWops* ops = SDL_RWFromFile(src.file.string().c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(ops, rw, rh);
+      SDL_RWclose(ops);
+    }
+  } else {
+    surface = IMG_Load(src.file.string().c_str());
+  }
+  if (!surface) {
+    spdlog::error("image '{}': cannot load: {}", key, IMG_GetError());
+    failed_[key] = true;
+    return nullptr;
+  }
+  auto tex = Texture::FromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!tex) {
+    failed_[key] = true;
+    return nullptr;
+  }
+  size_t bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
+  lru_.push_front(Entry{key, tex, bytes});
+  entries_[key] = lru_.begin();
+  bytes_ += bytes;
+  Evict();
+  return tex;
+}
+
+}  // namespace engine

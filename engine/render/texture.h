@@ -1,0 +1,107 @@
+// Textures on the GPU (or in the software renderer) and the cache that loads them by resource
+// path. A PNG is loaded once; an SVG is rasterised at the pixel size it is drawn at, rounded up
+// to a size bucket, so a picture drawn big and small is sharp at both without a texture per
+// frame of a scale tween.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+ public:
+  enum class Kind { Static, Streaming, Target };
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // From a surface in any format (converted as needed); nullptr (logged) on failure.
+  static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  // From straight-alpha RGBA bytes, row by row from the top (4 * width bytes a row).
+  static std::shared_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
+                                             const uint8_t* rgba);
+  // A texture that can be drawn into (RenderContext::PushTarget); starts fully transparent.
+  static std::shared_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
+  // A texture whose pixels the CPU rewrites (Update).
+  static std::shared_ptr<Texture> CreateStreaming(SDL_Renderer* renderer, int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  Kind kind() const { return kind_; }
+  SDL_Texture* sdl() const { return texture_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // Replaces the pixels of a streaming or static texture (straight-alpha RGBA, top row first).
+  bool Update(const uint8_t* rgba, int pitchBytes);
+
+ private:
+  Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k);
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  Kind kind_ = Kind::Static;
+};
+
+// What an image file offers before it is drawn: its size in its own units (PNG pixels, SVG
+// view-box units) and whether it is vector art.
+struct ImageInfo {
+  Vec2 nativeSize;
+  bool vector = false;
+};
+
+// Loads images by resource path ("Sprites/Cup" -> assets/Sprites/Cup.svg or .png) for one SDL
+// renderer. A missing or broken file is logged once and yields nullptr; callers draw nothing.
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+
+  // The texture of `path` for drawing at about `pixelWidth` x `pixelHeight` pixels. PNG ignores
+  // the size; SVG is rasterised at the bucket at or above the larger of the two (keeping the
+  // view box's aspect). A size of 0 means the native size.
+  std::shared_ptr<Texture> Get(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
+
+  // Native size and kind without a renderer; cached, works in logic-only tests. nullopt-like:
+  // nativeSize (0, 0) for a missing or broken file.
+  static ImageInfo Info(std::string_view path);
+
+  // The bucket a requested SVG size in pixels is rounded up to (steps of about 19 %, 8 to 4096).
+  static int SizeBucket(int pixels);
+
+  // Bytes held by cached textures (4 per pixel) and the cap above which the least recently
+  // used SVG rasterisations are dropped.
+  size_t bytes() const { return bytes_; }
+  void SetBudgetBytes(size_t budget) { budget_ = budget; }
+  size_t entryCount() const { return entries_.size(); }
+  void Clear();
+
+ private:
+  struct Entry {
+    std::string key;
+    std::shared_ptr<Texture> texture;
+    size_t bytes = 0;
+  };
+  void Touch(std::list<Entry>::iterator it);
+  void Evict();
+  SDL_Renderer* renderer_;
+  std::list<Entry> lru_;  // front: most recently used
+  std::unordered_map<std::string, std::list<Entry>::iterator> entries_;
+  std::unordered_map<std::string, bool> failed_;  // logged once per key
+  size_t bytes_ = 0;
+  size_t budget_ = 256u << 20;
+};
+
+}  // namespace engine
