@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -150,6 +151,7 @@ TEST(AudioDeviceTest, DecodesAndPlaysThroughTheMixer) {
   pc.assetsDir = DOODLEWIT_TEST_FIXTURES;
   pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_audio_data";
   Platform::Configure(pc);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // a machine without sound still has this one
   App app;
   auto* audio = app.AddModule(std::make_unique<AudioModule>(AudioOptions{false, 2}));
   if (audio->silent()) GTEST_SKIP() << "no audio device";
