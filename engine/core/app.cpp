@@ -14,7 +14,7 @@ namespace {
 App* gCurrent = nullptr;
 }  // namespace
 
-App::App(AppConfig config) : config_(config) {
+App::App(AppConfig config) : config_(config), mainThread_(std::this_thread::get_id()) {
   previous_ = gCurrent;
   gCurrent = this;
   Random::Seed(config_.seed);
@@ -32,6 +32,8 @@ App& App::Current() {
 }
 
 App* App::CurrentOrNull() { return gCurrent; }
+
+bool App::IsMainThread() { return gCurrent && std::this_thread::get_id() == gCurrent->mainThread_; }
 
 void App::Shutdown() {
   if (shutDown_) return;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,8 @@ class App {
   // The current app; there must be one while objects exist.
   static App& Current();
   static App* CurrentOrNull();
+  // True on the thread that created the current app (the main thread).
+  static bool IsMainThread();
 
   const AppConfig& config() const { return config_; }
   bool headless() const { return config_.headless; }
@@ -137,6 +140,7 @@ class App {
   bool inFrame_ = false;
   bool shutDown_ = false;
   App* previous_ = nullptr;
+  std::thread::id mainThread_;
 };
 
 }  // namespace engine

@@ -38,11 +38,13 @@ class Input {
   static void InjectTouchMove(int finger, Vec2 windowPos);
   static void InjectTouchUp(int finger, Vec2 windowPos);
   static void InjectKey(Key k, bool down);
+  // The window's size in pixels (1080 x 1920 until set); window y is flipped with it.
   static void SetScreenSize(int width, int height);
   static int screenWidth();
   static int screenHeight();
   // Applies what was injected since the last poll (called by the input module each frame).
   static void Poll();
+  // Forgets every touch, key and queued event (the screen size stays).
   static void Reset();
 };
 

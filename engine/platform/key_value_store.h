@@ -14,6 +14,8 @@ class KeyValueStore {
   static KeyValueStore& Default();
   // Closes the default store (tests, and the app before it changes folders).
   static void ResetDefault();
+  // The default store's file name in the data folder.
+  static constexpr const char* kFileName = "prefs.sqlite";
 
   explicit KeyValueStore(const std::filesystem::path& file);
   ~KeyValueStore();

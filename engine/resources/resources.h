@@ -29,11 +29,27 @@ class Resources {
   static bool LoadRecord(std::string_view path, T& out) {
     auto j = LoadJson(path);
     if (!j) return false;
-    return json::Read(*j, out);
+    if (json::Read(*j, out)) return true;
+    WarnNotARecord(path);
+    return false;
   }
   // The resource paths of every file with `extension` directly in `folder`, sorted by name
   // ("Data/ChaptersV2" -> "Data/ChaptersV2/Draw", ...).
   static std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension = ".json");
+  // Every JSON data asset directly in `folder`, in sorted order; files that do not load are
+  // left out (each logged).
+  template <class T>
+  static std::vector<T> LoadAllRecords(std::string_view folder) {
+    std::vector<T> out;
+    for (const auto& path : ListFolder(folder, ".json")) {
+      T record{};
+      if (LoadRecord(path, record)) out.push_back(std::move(record));
+    }
+    return out;
+  }
+
+ private:
+  static void WarnNotARecord(std::string_view path);
 };
 
 }  // namespace engine

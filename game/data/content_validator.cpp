@@ -1,0 +1,262 @@
+#include "game/data/content_validator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/resources/resources.h"
+#include "game/data/chapter_assets.h"
+#include "game/data/floor_configs.h"
+#include "game/data/floor_shop_item_theme.h"
+#include "game/data/global_info.h"
+#include "game/data/hash_tag_config.h"
+#include "game/data/mode_info.h"
+
+namespace {
+
+// The curated home rows index into these modes' chapters.
+constexpr std::pair<GameMode, int> kMinimumChapters[] = {
+    {GameMode::Xray, 3}, {GameMode::EraseMaster, 3}, {GameMode::Draw, 3}, {GameMode::Word, 2}, {GameMode::Erase, 2},
+};
+
+// The Tutorial mission finds these chapters by name.
+constexpr std::pair<const char*, const char*> kFixedNames[] = {
+    {"Draw2", "Make its through"}, {"EraseMaster2", "Do the trick"}, {"Xray3", "Reveal summer"}};
+
+// The modes whose chapters are played from a level list, with the level kinds each list may
+// name. Story levels are never Word levels: the letter panel shows only in Word chapters.
+const std::map<GameMode, std::vector<std::string_view>> kPlayableModes = {
+    {GameMode::Erase, {"Erase"}},  {GameMode::Draw, {"Draw"}},
+    {GameMode::Xray, {"Xray"}},    {GameMode::Word, {"Word"}},
+    {GameMode::Story, {"Draw", "Erase", "Xray"}}, {GameMode::EraseMaster, {"Erase"}},
+};
+
+// The rate popups and the minigame offer wait for Story levels 4, 14 and past 18.
+constexpr size_t kMinimumStoryLevels = 20;
+
+int WordCount(const std::string& text) {
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string w; in >> w;) ++n;
+  return n;
+}
+
+NameMode ExpectedNameMode(GameMode mode, int index) {
+  if (mode == GameMode::Story) return NameMode::Story;
+  for (const auto& e : kNewGameChapters)
+    if (e.mode == mode && e.index == index) return NameMode::NewGame;
+  for (const auto& e : kRecommendChapters)
+    if (e.mode == mode && e.index == index) return NameMode::Recommend;
+  return NameMode::OtherMode;
+}
+
+class Validator {
+ public:
+  explicit Validator(const ContentValidatorOptions& options) : options_(options) {}
+
+  ContentReport Run() {
+    LoadTerms();
+    assets_ = LoadChapterAssets(report_);
+    if (!engine::Resources::LoadRecord("Data/HashTagConfig", tags_) || tags_.HashTags.empty())
+      report_.Error("hashtag-config", "Data/HashTagConfig is missing, broken or empty");
+    CheckTags();
+    CheckChapters();
+    CheckModeInfo();
+    CheckFloors();
+    for (int m = 0; m < kGameModeCount; ++m) RequireTerm(GlobalInfo::GetGameModeTerm(static_cast<GameMode>(m)), "mode title");
+    return std::move(report_);
+  }
+
+ private:
+  void LoadTerms() {
+    auto j = engine::Resources::LoadJson("Strings/en");
+    if (!j || !j->is_object()) {
+      report_.Error("terms", "Strings/en is missing or not an object of term -> text");
+      return;
+    }
+    std::string previous;
+    for (auto it = j->begin(); it != j->end(); ++it) {
+      if (!it.value().is_string() || it.value().get<std::string>().empty())
+        report_.Error("terms", fmt::format("Strings/en: term {} has no text", it.key()));
+      else
+        terms_.insert(it.key());
+      if (!previous.empty() && it.key() < previous)
+        report_.Error("terms-sorted", fmt::format("Strings/en: term {} comes after {}; keep the terms sorted", it.key(), previous));
+      previous = it.key();
+    }
+  }
+
+  void RequireTerm(const std::string& term, std::string_view what) {
+    if (!terms_.contains(term)) report_.Error("terms", fmt::format("Strings/en lacks {} ({})", term, what));
+  }
+
+  void CheckSprite(const std::string& path, std::string_view owner) {
+    if (path.empty()) {
+      report_.Error("icons", fmt::format("{}: an empty sprite path", owner));
+    } else if (!engine::Resources::Resolve(path, {".svg", ".png"})) {
+      report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
+    }
+  }
+
+  void CheckTags() {
+    std::set<std::string> names;
+    for (const auto& tag : tags_.HashTags) {
+      if (!names.insert(tag.Name).second)
+        report_.Warn("hashtag-config", fmt::format("tag {} is configured twice; the first is used", tag.Name));
+      if (tag.Display.empty())
+        report_.Error("hashtag-config", fmt::format("tag {} has no display name", tag.Name));
+      else
+        RequireTerm(tag.GetTerm(), "tag " + tag.Name);
+    }
+  }
+
+  void CheckChapters() {
+    for (int m = 0; m < kGameModeCount; ++m) {
+      auto mode = static_cast<GameMode>(m);
+      const auto& slot = assets_.slots[static_cast<size_t>(m)];
+      if (!slot || slot->Chapters.empty()) {
+        report_.Error("chapter-files", fmt::format("no chapter asset with chapters for mode {}", GameModeName(mode)));
+        continue;
+      }
+      for (size_t k = 0; k < slot->Chapters.size(); ++k) CheckChapter(slot->Chapters[k], mode, static_cast<int>(k));
+    }
+    for (auto [mode, minimum] : kMinimumChapters) {
+      const auto& slot = assets_.slots[static_cast<size_t>(mode)];
+      size_t have = slot ? slot->Chapters.size() : 0;
+      if (have < static_cast<size_t>(minimum))
+        report_.Error("chapter-count", fmt::format("mode {} has {} chapters; the home rows need {}", GameModeName(mode), have, minimum));
+    }
+    for (auto [key, name] : kFixedNames) {
+      const ChapterConfigItem* chapter = FindByKey(key);
+      if (chapter && chapter->ChapterName != name)
+        report_.Error("chapter-name-fixed", fmt::format("chapter {} must be named \"{}\", not \"{}\"", key, name, chapter->ChapterName));
+    }
+  }
+
+  const ChapterConfigItem* FindByKey(std::string_view key) const {
+    for (const auto& slot : assets_.slots)
+      if (slot)
+        for (const auto& c : slot->Chapters)
+          if (c.ChapterKey == key) return &c;
+    return nullptr;
+  }
+
+  void CheckChapter(const ChapterConfigItem& c, GameMode mode, int k) {
+    const std::string who = fmt::format("chapter {} \"{}\"", c.ChapterKey, c.ChapterName);
+    const std::string key = fmt::format("{}{}", GameModeName(mode), k + 1);
+    if (c.ChapterKey != key) report_.Error("chapter-key", fmt::format("{}: chapter {} of {} must be keyed {}", who, k, GameModeName(mode), key));
+    int words = WordCount(c.ChapterName);
+    if (words < 2 || words > 3) report_.Error("chapter-name", fmt::format("{}: a chapter name has two or three words", who));
+    if (c.LevelCount < 2) report_.Error("level-count", fmt::format("{}: {} levels; a chapter has at least 2", who, c.LevelCount));
+    if (c.LevelStart < 0) report_.Error("level-count", fmt::format("{}: negative first level {}", who, c.LevelStart));
+    NameMode expected = ExpectedNameMode(mode, k);
+    if (c.nameMode != expected)
+      report_.Error("name-mode", fmt::format("{}: nameMode {} but its home row wants {}", who, static_cast<int>(c.nameMode), static_cast<int>(expected)));
+    const std::pair<const char*, const std::vector<std::string>*> icons[] = {
+        {"SmallIconArray", &c.SmallIconArray}, {"HorizontalIconArray", &c.HorizontalIconArray}, {"VerticalIconArray", &c.VerticalIconArray}};
+    for (auto [field, frames] : icons) {
+      if (frames->empty()) report_.Error("icons", fmt::format("{}: {} has no frame", who, field));
+      for (const auto& frame : *frames) CheckSprite(frame, who);
+    }
+    for (const auto& tag : c.HashTag)
+      if (!tags_.Find(tag)) report_.Error("hashtag", fmt::format("{}: tag {} is not configured", who, tag));
+    RequireTerm(c.GetKeyTitle(), who);
+    RequireTerm(c.GetKeyDes(), who);
+    RequireTerm(c.GetKeyLongDes(), who);
+  }
+
+  void CheckModeInfo() {
+    ModeInfo info;
+    if (!engine::Resources::LoadRecord("Data/ModeInfo", info)) {
+      report_.Error("mode-info", "Data/ModeInfo is missing or broken");
+      return;
+    }
+    std::set<GameMode> seen;
+    for (const auto& item : info.modes)
+      if (!seen.insert(item.mode).second)
+        report_.Warn("mode-info", fmt::format("a second level list for mode {}; the first is used", GameModeName(item.mode)));
+
+    for (const auto& [mode, kinds] : kPlayableModes) {
+      const ModeInfoItem* item = info.GetMode(mode);
+      if (!item) {
+        report_.Error("mode-info", fmt::format("Data/ModeInfo has no level list for {}", GameModeName(mode)));
+        continue;
+      }
+      CheckLevelList(*item, kinds);
+      size_t needed = 0;
+      if (const auto& slot = assets_.slots[static_cast<size_t>(mode)])
+        for (const auto& c : slot->Chapters) needed = std::max<size_t>(needed, static_cast<size_t>(std::max(0, c.LevelStart + c.LevelCount)));
+      if (item->levels.size() < needed)
+        report_.Error("mode-info-length", fmt::format("the {} list has {} levels; its chapters need {}", GameModeName(mode), item->levels.size(), needed));
+    }
+    CheckStory(info);
+  }
+
+  void CheckLevelList(const ModeInfoItem& item, const std::vector<std::string_view>& kinds) {
+    const std::string_view modeName = GameModeName(item.mode);
+    for (size_t i = 0; i < item.levels.size(); ++i) {
+      const std::string& name = item.levels[i].levelName;
+      const LevelKind* kind = LevelKindOf(name);
+      if (!kind) {
+        report_.Error("level-prefix", fmt::format("{} level {}: \"{}\" has no known prefix", modeName, i, name));
+        continue;
+      }
+      if (std::find(kinds.begin(), kinds.end(), kind->prefix) == kinds.end()) {
+        report_.Error("level-kind", fmt::format("{} level {}: {} is a {} level, which this mode cannot play", modeName, i, name, kind->prefix));
+        continue;
+      }
+      std::string path = LevelPathOf(name);
+      if (engine::Resources::Resolve(path, {".json"})) continue;
+      bool required = std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(), kind->prefix) !=
+                      options_.requiredLevelKinds.end();
+      if (required)
+        report_.Error("level-asset", fmt::format("{} level {}: {} is missing", modeName, i, path));
+      else if (reportedMissing_.insert(path).second)
+        report_.Warn("level-asset", fmt::format("{}: not yet authored", path));
+    }
+  }
+
+  void CheckStory(const ModeInfo& info) {
+    if (const ModeInfoItem* story = info.GetMode(GameMode::Story); story && story->levels.size() < kMinimumStoryLevels)
+      report_.Error("story-length", fmt::format("the Story list has {} levels; at least {}", story->levels.size(), kMinimumStoryLevels));
+    const auto& slot = assets_.slots[static_cast<size_t>(GameMode::Story)];
+    if (!slot || slot->Chapters.empty()) return;
+    const ChapterConfigItem& first = slot->Chapters.front();
+    if (first.ChapterKey != "Story1" || !first.HoldsLevel(0))
+      report_.Error("story-start", "the first Story chapter must be Story1 and hold Story level 0, which the first play starts");
+  }
+
+  void CheckFloors() {
+    FloorConfigs floors;
+    if (!engine::Resources::LoadRecord("Data/FloorConfigs", floors)) {
+      report_.Error("floor-config", "Data/FloorConfigs is missing or broken");
+    } else {
+      for (size_t i = 0; i < floors.floors.size(); ++i) {
+        if (floors.floors[i].id != static_cast<int32_t>(i))
+          report_.Error("floor-config", fmt::format("floor {} has id {}; a floor's id is its index", i, floors.floors[i].id));
+        CheckSprite(floors.floors[i].icon, fmt::format("floor {}", i));
+      }
+    }
+    FloorShopItemTheme theme;
+    if (!engine::Resources::LoadRecord("Data/FloorShopItemTheme", theme))
+      report_.Error("shop-theme", "Data/FloorShopItemTheme is missing or broken");
+    else if (theme.themes.size() < 3)
+      report_.Error("shop-theme", fmt::format("Data/FloorShopItemTheme has {} themes; the shop rows use 3", theme.themes.size()));
+  }
+
+  const ContentValidatorOptions& options_;
+  ContentReport report_;
+  ChapterAssets assets_;
+  HashTagConfig tags_;
+  std::set<std::string> terms_;
+  std::set<std::string> reportedMissing_;
+};
+
+}  // namespace
+
+ContentValidatorOptions DefaultContentValidatorOptions() { return {}; }
+
+ContentReport ValidateContent(const ContentValidatorOptions& options) { return Validator(options).Run(); }

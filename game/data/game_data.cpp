@@ -1,0 +1,165 @@
+#include "game/data/game_data.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr int kDailyRewardDays = 7;
+}  // namespace
+
+const std::vector<GameMode> GameData::CurLockMode = {GameMode::Hidden, GameMode::WhoIs};
+const std::vector<GameMode> GameData::CurDisableMode = {GameMode::Tap, GameMode::Move};
+
+GameData* GameData::I() { return instance_; }
+
+void GameData::Awake() {
+  if (!instance_) instance_ = this;
+}
+
+void GameData::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+engine::json::Json GameData::GetData() { return engine::json::Write(Data); }
+
+void GameData::RegisterSaveData() {}
+
+void GameData::SetData(const std::string& data) {
+  GameDataSave loaded;
+  if (!data.empty()) {
+    std::string error;
+    if (!engine::json::FromText(data, loaded, &error)) {
+      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", kSaveName, error);
+      loaded = GameDataSave{};
+    }
+  }
+  Data = std::move(loaded);
+  RepairAfterLoad();
+}
+
+void GameData::RepairAfterLoad() {
+  if (Data.DailyRewardCurrentDay < 0 || Data.DailyRewardCurrentDay >= kDailyRewardDays) {
+    spdlog::warn("{}: daily reward day {} is out of range; back to the first day", kSaveName,
+                 Data.DailyRewardCurrentDay);
+    Data.DailyRewardCurrentDay = 0;
+  }
+  Data.DailyRewardUnlocks.resize(kDailyRewardDays, DailyRewardUnlock{DailyRewardState::NextDay});
+  RollDailyReward();
+
+  engine::DateTime parsed;
+  if (engine::DateTime::TryParse(Data.dateTimeInstallGame, parsed, engine::DateTimeKind::Local)) {
+    DateTimeInstallGame = parsed;
+  } else {
+    DateTimeInstallGame = engine::Clock::Now();
+    Data.dateTimeInstallGame = DateTimeInstallGame.ToString();
+  }
+  if (engine::DateTime::TryParse(Data.timeMiniGame, parsed, engine::DateTimeKind::Utc)) {
+    nextMinigame_ = parsed;
+  } else {
+    // In the past, so the cooldown is over.
+    nextMinigame_ = engine::Clock::UtcNow().AddDays(-365);
+    Data.timeMiniGame = nextMinigame_.ToString();
+  }
+
+  if (Data.keyChapterNewgame.empty()) Data.keyChapterNewgame = "Xray1";
+  if (Data.keyChapterRecommend.empty()) Data.keyChapterRecommend = "Word2";
+  if (Data.keyChapterStory.empty()) Data.keyChapterStory = "Story1";
+}
+
+void GameData::RollDailyReward() {
+  auto& days = Data.DailyRewardUnlocks;
+  const std::string today = engine::Clock::Now().ToShortDateString();
+  if (Data.DailyRewardDay.empty()) {
+    days[0].State = DailyRewardState::Ready;
+    Data.DailyRewardDay = today;
+    Data.DailyRewardCurrentDay = 0;
+    return;
+  }
+  // A Ready day waits however long the player stays away; a day claimed today stays claimed.
+  if (days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State != DailyRewardState::Claimed ||
+      Data.DailyRewardDay == today)
+    return;
+  Data.DailyRewardCurrentDay += 1;
+  if (Data.DailyRewardCurrentDay >= kDailyRewardDays) {
+    for (auto& d : days) d.State = DailyRewardState::NextDay;
+    Data.DailyRewardCurrentDay = 0;
+  }
+  days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State = DailyRewardState::Ready;
+}
+
+void GameData::SetFreeHint(int value) {
+  Write(Data.freeHint, static_cast<int16_t>(std::clamp(value, 0, static_cast<int>(std::numeric_limits<int16_t>::max()))));
+}
+
+engine::DateTime GameData::InstallDay() const { return engine::DateTime::FromFileTime(Data.installDay); }
+
+void GameData::SetInstallDay(const engine::DateTime& local) { Write(Data.installDay, local.ToFileTime()); }
+
+void GameData::AddCoin(int32_t amount) {
+  int64_t sum = static_cast<int64_t>(Data.Coin) + amount;
+  sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  Write(Data.Coin, static_cast<int32_t>(sum));
+  OnCoinChanged.Invoke();
+}
+
+DailyRewardState GameData::GetCurrentDayDailyRewardState() const {
+  auto i = static_cast<size_t>(Data.DailyRewardCurrentDay);
+  if (i >= Data.DailyRewardUnlocks.size()) return DailyRewardState::NextDay;
+  return Data.DailyRewardUnlocks[i].State;
+}
+
+void GameData::SaveClaimDailyReward() {
+  auto i = static_cast<size_t>(Data.DailyRewardCurrentDay);
+  if (i < Data.DailyRewardUnlocks.size()) Data.DailyRewardUnlocks[i].State = DailyRewardState::Claimed;
+  Data.DailyRewardDay = engine::Clock::Now().ToShortDateString();
+  dataChanged_ = true;
+  OnDailyRewardStateChanged.Invoke();
+}
+
+bool GameData::IsModeLocked(GameMode mode) {
+  auto in = [mode](const std::vector<GameMode>& list) {
+    return std::find(list.begin(), list.end(), mode) != list.end();
+  };
+  return in(CurLockMode) || in(CurDisableMode);
+}
+
+bool GameData::IsModeDisable(GameMode mode) {
+  return std::find(CurDisableMode.begin(), CurDisableMode.end(), mode) != CurDisableMode.end();
+}
+
+bool GameData::CanShuffleMode() const { return engine::Clock::Now().SecondsSince(InstallDay()) >= 86400.0; }
+
+LevelTutorialSave& GameData::MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode) {
+  for (auto& entry : list)
+    if (entry.mode == static_cast<int32_t>(mode)) return entry;
+  list.push_back(LevelTutorialSave{static_cast<int32_t>(mode), {}});
+  dataChanged_ = true;
+  return list.back();
+}
+
+bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) {
+  const auto& levels = MarksFor(Data.levelTutorialSave, mode).levels;
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+void GameData::MarkIsTutorial(GameMode mode, int level) {
+  MarksFor(Data.levelTutorialSave, mode).levels.push_back(level);
+  dataChanged_ = true;
+}
+
+bool GameData::IsPopupShowed(GameMode mode, int level) {
+  const auto& levels = MarksFor(Data.popupShowSave, mode).levels;
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+void GameData::MarkPopupShowed(GameMode mode, int level) {
+  MarksFor(Data.popupShowSave, mode).levels.push_back(level);
+  dataChanged_ = true;
+}
+
+void GameData::UseMinigame(double countdownTime) {
+  nextMinigame_ = engine::Clock::UtcNow().AddSeconds(countdownTime);
+  Write(Data.timeMiniGame, nextMinigame_.ToString());
+}
