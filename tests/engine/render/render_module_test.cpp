@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/render/render_context.h"
 #include "engine/render/screen.h"
 #include "render_fixture.h"
@@ -99,6 +100,29 @@ TEST_F(RenderModuleTest, ResizeFollowsTheScreen) {
   EXPECT_EQ(img.width, 300);
   EXPECT_EQ(img.height, 150);
   EXPECT_FLOAT_EQ(Camera::main()->PixelsPerUnit(), 15);
+}
+
+TEST(EngineRenderTest, HeadlessRunWritesTheLastFrameAtTheWindowSize) {
+  EngineOptions options;
+  options.headless = true;
+  options.seconds = 0.25;
+  options.width = 90;
+  options.height = 160;
+  options.dataDir = TempDir("engine_render");
+  options.screenshot = TempDir("engine_render") / "out.png";
+  options.logToFile = false;
+  std::filesystem::remove(options.screenshot);
+  std::string error;
+  auto engine = Engine::Create(options, &error);
+  ASSERT_TRUE(engine) << error;
+  auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  cam->backgroundColor = kGreen;
+  EXPECT_EQ(engine->Run(), 0);
+  auto img = engine::testing::Image::LoadPng(options.screenshot);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->width, 90);
+  EXPECT_EQ(img->height, 160);
+  EXPECT_EQ(img->Pixel(45, 80)[1], 255);
 }
 
 // The window path, on SDL's dummy video driver (the tests' environment).
