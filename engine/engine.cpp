@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@
 #include "engine/input/input_script.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_module.h"
 
 namespace engine {
 
@@ -67,14 +69,26 @@ uint64_t SeedFor(const EngineOptions& options) {
 // the engine adds its module here; keep input first and the rest in frame order.
 void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   App& app = engine.app();
+  const EngineOptions& options = engine.options();
+  // The window's events feed the input, so they are pumped before it.
+  AddWindowEventPump(app);
   // Input: script events due this frame, then every injected event applied.
   app.AddModule(std::make_unique<InputModule>(std::move(script)));
 
   // Presentation (window, renderer, UI): its module, and engine.saveScreenshot.
+  RenderOptions render;
+  render.headless = options.headless;
+  render.width = EffectiveSize(options).width;
+  render.height = EffectiveSize(options).height;
+  RenderModule* renderModule = AddRenderModules(app, render);
+  engine.saveScreenshot = [renderModule](const fs::path& file) { return renderModule->SaveScreenshot(file); };
 
   // Motion (tweens, animators, skeletons): its module.
 
   // Audio (mixer or the null backend when headless): its module.
+  AudioOptions audio;
+  audio.silent = options.headless;
+  app.AddModule(std::make_unique<AudioModule>(audio));
 }
 
 }  // namespace
