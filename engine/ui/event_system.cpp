@@ -261,6 +261,7 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* newEnter) {
 }
 
 void EventSystem::Shutdown() {
+  overlay_.Disconnect();
   pointers_.clear();
   overThisFrame_.clear();
   selected_ = nullptr;
