@@ -47,6 +47,15 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return Vec2::Distance(p, a + ab * t);
 }
 
+namespace {
+float SqrDistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a;
+  float len2 = ab.SqrLength();
+  float t = len2 > 0 ? mathf::Clamp01(Vec2::Dot(p - a, ab) / len2) : 0.0f;
+  return (p - (a + ab * t)).SqrLength();
+}
+}  // namespace
+
 bool PointInPaths(const std::vector<std::vector<Vec2>>& paths, Vec2 p) {
   bool inside = false;
   for (const auto& path : paths) {
@@ -55,7 +64,10 @@ bool PointInPaths(const std::vector<std::vector<Vec2>>& paths, Vec2 p) {
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
       const Vec2 a = path[j], b = path[i];
       // On an edge counts as inside, whatever the crossings say.
-      if (DistanceToSegment(p, a, b) <= kEdgeEpsilon) return true;
+      if (p.x >= std::min(a.x, b.x) - kEdgeEpsilon && p.x <= std::max(a.x, b.x) + kEdgeEpsilon &&
+          p.y >= std::min(a.y, b.y) - kEdgeEpsilon && p.y <= std::max(a.y, b.y) + kEdgeEpsilon &&
+          SqrDistanceToSegment(p, a, b) <= kEdgeEpsilon * kEdgeEpsilon)
+        return true;
       // Half-open rule: a vertex on the scan line is counted once.
       if ((a.y > p.y) != (b.y > p.y)) {
         float x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
