@@ -15,6 +15,9 @@ pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 if(DOODLEWIT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian ships cpp-httplib compiled (with TLS, zlib and brotli): the header needs the
+  # library and the same definitions.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(DOODLEWIT_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -326,7 +326,11 @@ bool Platform::Configure(const PlatformConfig& config) {
     spdlog::error("data folder {} cannot be created: {}", data.string(), ec ? ec.message() : "not a folder");
     return false;
   }
-  if (!fs::is_directory(assets)) spdlog::error("assets folder {} does not exist", assets.string());
+  static fs::path reportedMissing;  // said once per folder, not on every reconfiguration
+  if (!fs::is_directory(assets) && assets != reportedMissing) {
+    reportedMissing = assets;
+    spdlog::error("assets folder {} does not exist", assets.string());
+  }
   return true;
 }
 

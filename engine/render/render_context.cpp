@@ -322,6 +322,12 @@ bool RenderContext::PushTarget(const std::shared_ptr<Texture>& target) {
   return true;
 }
 
+bool RenderContext::ReadPixels(int x, int y, int w, int h, uint8_t* rgba, int pitchBytes) {
+  if (!renderer_ || w <= 0 || h <= 0) return false;
+  SDL_Rect r{x, y, w, h};
+  return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, rgba, pitchBytes) == 0;
+}
+
 void RenderContext::PopTarget() {
   if (targets_.size() <= 1) return;
   targets_.pop_back();

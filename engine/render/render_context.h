@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -109,6 +110,9 @@ class RenderContext {
   // Clip rects are kept per target.
   bool PushTarget(const std::shared_ptr<Texture>& target);
   void PopTarget();
+  // Reads a rectangle of the current target as straight RGBA bytes (what a blend onto a
+  // transparent target leaves is premultiplied); false on failure.
+  bool ReadPixels(int x, int y, int w, int h, uint8_t* rgba, int pitchBytes);
 
   // --- Sizes
   // Pixel size of a local rectangle of `localSize` once mapped through `toPixels`.

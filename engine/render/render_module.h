@@ -13,11 +13,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/event.h"
 #include "engine/render/render_context.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 struct SDL_Window;
@@ -25,6 +28,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Camera;
+class SpriteMask;
 
 struct RenderOptions {
   bool headless = true;
@@ -82,6 +87,9 @@ class RenderModule : public AppModule {
  private:
   void HandleWindowEvent(const SDL_Event& e);
   void DrawCameras(RenderContext& ctx);
+  void DrawMasked(RenderContext& ctx, const Camera& cam, std::span<Renderer* const> run,
+                  const std::vector<SpriteMask*>& masks, SpriteMaskInteraction kind);
+  std::shared_ptr<Texture> MaskTexture(std::shared_ptr<Texture>& slot, int w, int h, bool target);
   void DestroyAll();
   SDL_Surface* LastFrame();
 
@@ -101,6 +109,11 @@ class RenderModule : public AppModule {
   int framesRendered_ = 0;
   int lastDrawCalls_ = 0;
   bool sdlVideo_ = false;
+  // Sprite-mask scratch: the masked layer, the mask shapes, the composite, and their pixels.
+  std::shared_ptr<Texture> maskLayer_, maskShape_, maskOut_;
+  std::vector<uint8_t> maskLayerPixels_, maskShapePixels_;
+  bool maskShapeReady_ = false;
+  int maskCutoff_ = 51;
 };
 
 // Adds the render module and the audio module (the silent, recording backend when headless) to

@@ -1,0 +1,80 @@
+// HTTP GET on libcurl, run on one worker thread and polled for completion by the game each
+// frame. Only http and https are spoken (also on redirects), TLS peers are verified, an HTTP
+// error status (>= 400) is a failure, and a response larger than the size cap is cut off as a
+// failure. A download goes to "<file>.part" and becomes <file> only when it has succeeded; on
+// failure or abort neither file is left.
+//
+//   auto request = engine::HttpRequest::Get(url);
+//   co_await engine::WaitUntil{[request] { return request->isDone(); }};
+//   if (request->succeeded()) Use(request->body());
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+struct HttpOptions {
+  int64_t connectTimeoutMs = 10'000;
+  int64_t totalTimeoutMs = 60'000;  // the whole transfer; 0: none
+  int64_t maxBytes = 64ll * 1024 * 1024;
+  int maxRedirects = 5;
+};
+
+enum class HttpResult {
+  InProgress,
+  Success,
+  ConnectionError,      // no connection, time-out, TLS failure, refused address
+  ProtocolError,        // an HTTP error status
+  DataProcessingError,  // over the size cap, or the file could not be written
+  Aborted,
+};
+
+namespace detail {
+struct HttpState;
+}
+
+class HttpRequest {
+ public:
+  static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
+  // An empty `file` downloads to memory, as Get does.
+  static std::shared_ptr<HttpRequest> Download(const std::string& url, const std::filesystem::path& file,
+                                               HttpOptions options = {});
+  // Dropping a request that is still running aborts it.
+  ~HttpRequest();
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+
+  bool isDone() const;
+  bool succeeded() const { return result() == HttpResult::Success; }
+  HttpResult result() const;
+  // Empty while running and on success; otherwise a short reason ("HTTP 404", "timed out...").
+  std::string error() const;
+  // The HTTP status (0 when no response came).
+  long status() const;
+  // The response text of a GET to memory (also kept for error statuses).
+  std::string body() const;
+  int64_t bytesReceived() const;
+  // 0..1 when the size is known, 0 until then; 1 when done.
+  float progress() const;
+  const std::string& url() const { return url_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  void Abort();
+
+  // The address without its query and fragment, for logs (queries may carry keys).
+  static std::string RedactedUrl(const std::string& url);
+
+ private:
+  HttpRequest(std::string url, std::filesystem::path file, HttpOptions options);
+  void FailAtOnce(HttpResult result, std::string error);
+  std::string url_;
+  std::filesystem::path file_;
+  std::shared_ptr<detail::HttpState> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Shrinks `r` to `aspect`, keeping the pivot's place.
+Rect FitAspect(const Rect& r, float aspect, Vec2 pivot) {
+  if (aspect <= 0 || r.width <= 0 || r.height <= 0) return r;
+  Rect out = r;
+  if (r.width / r.height > aspect) {
+    out.width = r.height * aspect;
+    out.x = r.x + (r.width - out.width) * pivot.x;
+  } else {
+    out.height = r.width / aspect;
+    out.y = r.y + (r.height - out.height) * pivot.y;
+  }
+  return out;
+}
+
+// The part of `r` swept from the start direction by `amount` of a full turn, as a fan around
+// the centre: the start ray's exit point, the corners passed, the end ray's exit point.
+std::vector<Vec2> RadialPolygon(const Rect& r, int origin, float amount, bool clockwise) {
+  static const float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+  Vec2 c = r.center();
+  float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  float start = kStart[std::clamp(origin, 0, 3)];
+  float sweep = 360.0f * amount * (clockwise ? -1.0f : 1.0f);
+  auto exitPoint = [&](float deg) {
+    float a = deg * kDeg2Rad, dx = std::cos(a), dy = std::sin(a);
+    float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f;
+    float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f;
+    float t = std::min(tx, ty);
+    return Vec2{c.x + dx * t, c.y + dy * t};
+  };
+  std::vector<Vec2> pts{c, exitPoint(start)};
+  // Corner directions measured from the start, in the sweep's sense.
+  const Vec2 corners[4] = {{r.xMax(), r.yMax()}, {r.x, r.yMax()}, {r.x, r.y}, {r.xMax(), r.y}};
+  std::vector<std::pair<float, Vec2>> passed;
+  for (Vec2 k : corners) {
+    float deg = std::atan2(k.y - c.y, k.x - c.x) * kRad2Deg;
+    float rel = clockwise ? start - deg : deg - start;
+    rel = std::fmod(rel + 720.0f, 360.0f);
+    if (rel > 0 && rel < std::fabs(sweep)) passed.emplace_back(rel, k);
+  }
+  std::sort(passed.begin(), passed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& p : passed) pts.push_back(p.second);
+  pts.push_back(exitPoint(start + sweep));
+  return pts;
+}
+
+}  // namespace
+
+void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettings& fill, const Rect& uv, Color color,
+                    UiMesh& mesh) {
+  Rect r = fill.preserveAspect ? FitAspect(rect, aspect, pivot) : rect;
+  if (fill.type == ImageType::Simple) {
+    mesh.AddQuad(r, uv, color);
+    return;
+  }
+  float amount = mathf::Clamp01(fill.amount);
+  if (amount <= 0) return;
+  switch (fill.method) {
+    case FillMethod::Horizontal: {
+      Rect part = r, puv = uv;
+      part.width = r.width * amount;
+      puv.width = uv.width * amount;
+      if (fill.origin == 1) {
+        part.x = r.xMax() - part.width;
+        puv.x = uv.xMax() - puv.width;
+      }
+      mesh.AddQuad(part, puv, color);
+      break;
+    }
+    case FillMethod::Vertical: {
+      Rect part = r, puv = uv;
+      part.height = r.height * amount;
+      puv.height = uv.height * amount;
+      if (fill.origin == 1) {
+        part.y = r.yMax() - part.height;
+        puv.y = uv.yMax() - puv.height;
+      }
+      mesh.AddQuad(part, puv, color);
+      break;
+    }
+    case FillMethod::Radial360:
+      if (amount >= 1) {
+        mesh.AddQuad(r, uv, color);
+      } else {
+        mesh.AddFan(RadialPolygon(r, fill.origin, amount, fill.clockwise), r, uv, color);
+      }
+      break;
+  }
+}
+
+void Image::PopulateMesh(UiMesh& mesh) const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  BuildImageMesh(rt->rect(), ContentAspect(), rt->pivot(), fill_, {0, 0, 1, 1}, drawColor(), mesh);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,7 @@
+#include "engine/ui/ui_camera.h"
+
+namespace engine::ui {
+
+CameraView MainCameraView() { return {}; }
+
+}  // namespace engine::ui

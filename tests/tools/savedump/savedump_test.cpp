@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "../../framework/save/save_test_support.h"
+#include "engine/testing/harness.h"
+
+namespace {
+
+const std::filesystem::path kTool = std::filesystem::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
+
+struct ToolRun {
+  int exitCode;
+  std::string out;
+};
+
+ToolRun RunTool(const std::string& args) {
+  std::string command = kTool.string() + " " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  int status = pclose(pipe);
+  return {WEXITSTATUS(status), out};
+}
+
+TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
+  if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
+  engine::testing::TempDir folder;
+  auto file = folder.path() / "save";
+  savetest::WriteBytes(file, savetest::Scrambled(
+                                 R"({"_keys":["GameDataSave","odd"],"_values":["{\"coins\":12}","not json"]})",
+                                 "device-a"));
+
+  ToolRun ok = RunTool(file.string() + " --device-id device-a");
+  EXPECT_EQ(ok.exitCode, 0);
+  auto json = engine::json::Parse(ok.out);
+  ASSERT_TRUE(json) << ok.out;
+  EXPECT_EQ((*json)["GameDataSave"]["coins"], 12);
+  EXPECT_EQ((*json)["odd"], "not json");
+
+  EXPECT_EQ(RunTool(file.string() + " --device-id device-b").exitCode, 2);
+  EXPECT_EQ(RunTool((folder.path() / "missing").string() + " --device-id device-a").exitCode, 1);
+}
+
+}  // namespace
