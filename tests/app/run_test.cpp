@@ -88,9 +88,8 @@ TEST(RunLoop, WindowedRunKeepsRealTimeAtTheTargetRate) {
   EXPECT_GT(e->app().time().realUs, 0);
 }
 
-TEST(RunLoop, ScreenshotWithoutPresentationIsReported) {
+TEST(RunLoop, ScreenshotIsWrittenAtTheEnd) {
   TempDir tmp;
-  engine::testing::LogCapture log;
   engine::EngineOptions o;
   o.headless = true;
   o.frames = 1;
@@ -98,7 +97,7 @@ TEST(RunLoop, ScreenshotWithoutPresentationIsReported) {
   auto e = MakeEngine(tmp, o);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Run(), 0);
-  EXPECT_EQ(log.Count(spdlog::level::warn, "screenshot not available"), 1);
+  EXPECT_TRUE(fs::exists(o.screenshot));
 }
 
 TEST(RunGame, BadInputScriptStopsBeforeAnythingStarts) {
