@@ -1,14 +1,20 @@
-// The base of every screen and popup. A screen is a layout (or a prefab built in code) whose
-// root carries a class derived from this one; CanvasManager loads it by identifier, opens it on
-// its layer with the push arguments and closes it back into its cache.
+// The base of every screen and popup. A screen is a layout file, assets/UI/<identifier>.json,
+// whose "behaviour" names a class derived from this one (registered under that name at start-up),
+// or a prefab registered in code under "UI/<identifier>". The layout's "layer", "canDestroy"
+// and "unique" become the fields below; a prefab's class sets them in its constructor.
 //
-//   class WinPopup : public ZelkFramework::BaseUIMenu {
+//   class WinPopup : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
 //    public:
-//     WinPopup() { _UILayer = ZelkFramework::eUILayer::Popup; }
+//     engine::ui::Button* ButtonNext = nullptr;
+//     void BindLayout(engine::ui::LayoutBinder& b) override { b.Bind(ButtonNext, "Panel/ButtonNext"); }
 //     void Init(const ZelkFramework::InitParams& args) override { ... }  // after it is shown
 //     void Pop() override { /* animate out, then */ BaseUIMenu::Pop(); }
 //     void HandleSafeChoice() override { Pop(); }                      // the back key
 //   };
+//   engine::ui::UiRegistry::RegisterBehaviour<WinPopup>("WinPopup");
+//
+// Arguments are read by position (init_params.h). Buttons play the click sound through
+// SoundExt::AddClickListener (framework/widgets/sound_ext.h).
 #pragma once
 
 #include <string>

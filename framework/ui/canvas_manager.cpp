@@ -8,9 +8,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 #include "framework/tracking_hub.h"
-#include "framework/ui/screen_source.h"
 #include "framework/ui/system_loading_popup.h"
 
 namespace ZelkFramework {
@@ -92,9 +93,17 @@ BaseUIMenu* CanvasManager::TryCacheUI(const std::string& identifier) {
     return nullptr;
   }
   const std::string path = dataPath_ + identifier;
-  GameObject* root = ScreenSource::Instantiate(path, staging_.get());
+  // A prefab registered in code under the path, else the layout file there. Either is built
+  // in the (inactive) staging area, so that nothing wakes before it sits in its layer.
+  GameObject* root = nullptr;
+  std::shared_ptr<const engine::ui::LayoutFile> file;
+  if (engine::ui::UiRegistry::FindPrefab(path)) {
+    root = engine::ui::Instantiate(path, staging_.get());
+  } else if ((file = engine::ui::LayoutFile::Load(path))) {
+    root = file->Instantiate(staging_.get());
+  }
   if (!engine::IsAlive(root)) {
-    spdlog::error("screen '{}' could not be loaded: no screen at '{}'", identifier, path);
+    spdlog::error("screen '{}' could not be loaded from '{}'", identifier, path);
     return nullptr;
   }
   auto* menu = root->GetComponent<BaseUIMenu>();
@@ -102,6 +111,12 @@ BaseUIMenu* CanvasManager::TryCacheUI(const std::string& identifier) {
     spdlog::error("screen '{}' could not be loaded: '{}' has no screen class on its root", identifier, path);
     engine::Object::Destroy(root);
     return nullptr;
+  }
+  if (file) {
+    const engine::ui::ScreenInfo& info = file->info();
+    menu->_UILayer = static_cast<eUILayer>(info.layer);
+    menu->_canDestroy = info.canDestroy;
+    menu->_Unique = info.unique;
   }
   if (!IsValidUILayer(static_cast<int>(menu->_UILayer))) {
     spdlog::error("screen '{}' names layer {}, which does not exist; it opens on Menu", identifier,

@@ -1,5 +1,6 @@
 // The screen and popup stack. CanvasManager sits on the UI canvas and owns every screen: it
-// loads a screen by identifier (DefaultDataPath + identifier, e.g. "UI/" + "Popup/WinPopup"),
+// loads a screen by identifier (DefaultDataPath + identifier, e.g. "UI/" + "Popup/WinPopup":
+// a prefab registered in code under that path, else the layout file; see base_ui_menu.h),
 // keeps closed instances in a cache per identifier, opens them on one of four layers with an
 // ordered argument list and closes them back into the cache. Each frame it times the open
 // full-screen menu (real time) and turns the held back key into HandleSafeChoice on the top
@@ -11,7 +12,8 @@
 //   CanvasManager::PopAllLayer(eUILayer::Menu);
 //
 // A push that cannot load its screen (no asset, a broken one, a root without a screen class)
-// logs an error naming the identifier and returns nullptr; callers check for it.
+// logs an error naming the identifier and returns nullptr; callers check for it. A freshly
+// loaded screen is hidden until it is opened (a layout saved active wakes at load, then hides).
 //
 // The stack's state lives on the manager of the current scene; the operations are static and
 // reach it through I(). Main thread only.

@@ -24,6 +24,7 @@ TEST(BackKeyScript, HeldBackKeyInAHeadlessRunActsAboutSevenTimesASecond) {
   engine::EngineOptions options;
   options.headless = true;
   options.dataDir = dir.path() / "data";
+  options.assetsDir = demo::ScreensFolder();
   options.inputScript = script;
   options.seconds = 2.5;
   options.logToFile = false;

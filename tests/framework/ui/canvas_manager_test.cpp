@@ -11,10 +11,12 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "fixtures/screens/demo_screens.h"
 #include "framework/tracking_hub.h"
 #include "framework/ui/canvas_manager.h"
-#include "framework/ui/screen_source.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/ui_registry.h"
 #include "framework/ui/system_loading_popup.h"
 
 namespace ZelkFramework {
@@ -34,7 +36,9 @@ class StackTest : public ::testing::Test {
     demo::ResetDemoLog();
     TrackingHub::ClearRecorded();
     demo::RegisterDemoScreens();
-    app = std::make_unique<engine::testing::TestApp>();
+    engine::testing::TestAppOptions options;
+    options.assetsDir = demo::ScreensFolder();
+    app = std::make_unique<engine::testing::TestApp>(options);
     auto* canvas = GameObject::Create<engine::ui::RectTransform>("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     canvas->AddComponent<CanvasManager>();
@@ -179,41 +183,29 @@ TEST_F(StackTest, PopSelfOfAScreenThatIsNotOpen) {
   EXPECT_EQ(CanvasManager::GetMenu(kMenu, false), menu);  // the last closed is on top
 }
 
-TEST_F(StackTest, LoadFailuresReturnNoneNameTheIdentifierAndRetryLater) {
-  struct FailCase {
-    const char* name;
-    std::string identifier;
-    std::function<void()> install;  // what the screen's path holds, if anything
-  };
-  const FailCase cases[] = {
-      {"no screen asset", "Popup/NoSuchPopup", [] {}},
-      {"a root without a screen class", "Popup/Bare",
-       [] {
-         ScreenSource::Register("UI/Popup/Bare", [](GameObject* parent) {
-           return GameObject::Create<engine::ui::RectTransform>("Bare", parent);
-         });
-       }},
-      {"a builder that gives nothing", "Popup/Nothing",
-       [] { ScreenSource::Register("UI/Popup/Nothing", [](GameObject*) -> GameObject* { return nullptr; }); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.install();
+TEST_F(StackTest, LoadFailuresReturnNoneAndNameTheIdentifier) {
+  for (const char* identifier : {"Popup/NoSuchPopup", "Popup/Bare", "Popup/Broken", "Popup/NotJson"}) {
+    SCOPED_TRACE(identifier);
     app->log().Clear();
-    EXPECT_EQ(CanvasManager::Push(c.identifier), nullptr);
-    EXPECT_EQ(app->log().Count(spdlog::level::err, "'" + c.identifier + "'"), 1);
-    EXPECT_EQ(CanvasManager::GetMenu(c.identifier, false), nullptr);
+    EXPECT_EQ(CanvasManager::Push(identifier), nullptr);
+    EXPECT_EQ(app->log().Count(spdlog::level::err, "'" + std::string(identifier) + "'"), 1);
+    EXPECT_EQ(CanvasManager::GetMenu(identifier, false), nullptr);
     EXPECT_EQ(CanvasManager::GetAllOpenedUI().size(), 0u);
-    // Once the screen exists, the next push loads it.
-    ScreenSource::Register("UI/" + c.identifier, [id = c.identifier](GameObject* parent) {
-      return demo::BuildPopup<demo::DemoPopup>(parent, id, "Late", {1, 1, 1, 1}, {});
-    });
-    DemoScreen* late = Push(c.identifier);
-    ASSERT_NE(late, nullptr);
-    late->Pop();
-    ScreenSource::Unregister("UI/" + c.identifier);
   }
-  app->StepFrames(1);  // the refused roots are freed without trouble
+  app->StepFrames(1);  // refused trees are taken down without trouble
+  EXPECT_EQ(GameObject::FindByName("Bare"), nullptr);
+}
+
+TEST_F(StackTest, AFailedIdentifierIsTriedAgainAndCodePrefabsServeToo) {
+  EXPECT_EQ(CanvasManager::Push("Popup/Late"), nullptr);
+  // A prefab built in code under the screen's path; its class gives the layer.
+  engine::ui::UiRegistry::RegisterPrefab("UI/Popup/Late", [](GameObject* parent) {
+    return engine::ui::Instantiate("UI/Popup/DemoPopup", parent);
+  });
+  DemoScreen* late = Push("Popup/Late");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->UIIdentifier, "Popup/Late");
+  EXPECT_EQ(late->transform()->parent()->gameObject()->name(), "Popup");
 }
 
 TEST_F(StackTest, GetMenuLoadsWithoutOpeningOrShowing) {
