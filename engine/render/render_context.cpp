@@ -73,6 +73,7 @@ int RenderContext::height() const { return top().texture ? top().texture->height
 void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
                            int indexCount) {
   if (!renderer_ || count <= 0) return;
+  if (texture && !texture->sdl()) return;  // its renderer is gone
   if (hasClip() && (clipRect().width <= 0 || clipRect().height <= 0)) return;
   static thread_local std::vector<SDL_Vertex> sdlVerts;
   sdlVerts.resize(static_cast<size_t>(count));
@@ -315,7 +316,7 @@ void RenderContext::ApplyClip() {
 }
 
 bool RenderContext::PushTarget(const std::shared_ptr<Texture>& target) {
-  if (!renderer_ || !target || target->kind() != Texture::Kind::Target) return false;
+  if (!renderer_ || !target || !target->sdl() || target->kind() != Texture::Kind::Target) return false;
   if (SDL_SetRenderTarget(renderer_, target->sdl()) != 0) return false;
   targets_.push_back(TargetState{target, {}});
   ApplyClip();

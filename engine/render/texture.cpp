@@ -8,17 +8,45 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 
+namespace {
+// Live textures by renderer, so a renderer that goes away can take its textures with it while
+// sprites or images still hold them.
+std::unordered_map<SDL_Renderer*, std::unordered_set<Texture*>>& Live() {
+  static std::unordered_map<SDL_Renderer*, std::unordered_set<Texture*>> live;
+  return live;
+}
+}  // namespace
+
 Texture::Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k)
-    : renderer_(r), texture_(t), width_(w), height_(h), kind_(k) {}
+    : renderer_(r), texture_(t), width_(w), height_(h), kind_(k) {
+  Live()[r].insert(this);
+}
 
 Texture::~Texture() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (!texture_) return;
+  SDL_DestroyTexture(texture_);
+  auto it = Live().find(renderer_);
+  if (it != Live().end()) {
+    it->second.erase(this);
+    if (it->second.empty()) Live().erase(it);
+  }
+}
+
+void Texture::ReleaseAll(SDL_Renderer* renderer) {
+  auto it = Live().find(renderer);
+  if (it == Live().end()) return;
+  for (Texture* t : it->second) {
+    SDL_DestroyTexture(t->texture_);
+    t->texture_ = nullptr;
+  }
+  Live().erase(it);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
