@@ -250,10 +250,12 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
   if (info.vector) {
     // Bucket the larger side so the raster is never smaller than drawn; keep the aspect.
     float aspect = info.nativeSize.x / info.nativeSize.y;
-    int wantW = pixelWidth > 0 ? pixelWidth : static_cast<int>(std::ceil(info.nativeSize.x));
-    int wantH = pixelHeight > 0 ? pixelHeight : static_cast<int>(std::ceil(info.nativeSize.y));
-    wantW = std::max(wantW, static_cast<int>(std::ceil(static_cast<float>(wantH) * aspect)));
-    wantH = std::max(wantH, static_cast<int>(std::ceil(static_cast<float>(wantW) / aspect)));
+    // Sizes stay in floats, capped, until they are small enough for an int.
+    auto capped = [](float v) { return static_cast<int>(std::ceil(std::min(v, 8192.0f))); };
+    float fw = pixelWidth > 0 ? static_cast<float>(pixelWidth) : info.nativeSize.x;
+    float fh = pixelHeight > 0 ? static_cast<float>(pixelHeight) : info.nativeSize.y;
+    int wantW = capped(std::max(fw, fh * aspect));
+    int wantH = capped(std::max(fh, fw / aspect));
     if (aspect >= 1) {
       rw = SizeBucket(wantW);
       rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) / aspect)));
