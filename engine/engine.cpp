@@ -121,6 +121,12 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     if (!script) return fail(why);
   }
 
+  // The console first, so that what the platform set-up reports is seen.
+  LogOptions log;
+  log.level = options.logLevel;
+  log.console = options.logToConsole;
+  Log::Configure(log);
+
   PlatformConfig platform;
   platform.dataDir = options.dataDir;
   platform.assetsDir = options.assetsDir;
@@ -130,11 +136,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   if (!Platform::Configure(platform))
     return fail("data folder " + Platform::DataFolder().string() + " cannot be created");
 
-  LogOptions log;
-  log.level = options.logLevel;
-  log.console = options.logToConsole;
-  if (options.logToFile) log.file = Platform::DataFolder() / Log::kFileName;
-  Log::Configure(log);
+  if (options.logToFile) {
+    log.file = Platform::DataFolder() / Log::kFileName;
+    Log::Configure(log);
+  }
 
   Clock::SetOffsetSeconds(options.clockOffsetSeconds);
 
