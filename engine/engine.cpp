@@ -142,6 +142,16 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   }
 
   Clock::SetOffsetSeconds(options.clockOffsetSeconds);
+  // A headless run is a test or a CI job: it says which address it would open instead of
+  // starting a browser.
+  if (options.headless) {
+    Platform::SetUrlOpener([](const std::string& url) {
+      spdlog::info("headless run: not opening {}", url);
+      return true;
+    });
+  } else {
+    Platform::SetUrlOpener(nullptr);
+  }
 
   uint64_t seed = SeedFor(options);
   std::unique_ptr<Engine> engine(new Engine(options, seed));
