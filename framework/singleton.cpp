@@ -27,7 +27,9 @@ std::string SimpleTypeName(const char* mangledName) {
 }
 
 void LogOffMainThreadCreation(const std::string& typeName) {
-  spdlog::error("{}::I() called off the main thread before an instance exists; returning none", typeName);
+  spdlog::error("{}::I() called off the main thread (or with no app running) before an instance exists; "
+                "returning none",
+                typeName);
 }
 
 void LogOffMainThreadRegistration(const std::string& typeName) {

@@ -3,7 +3,7 @@
 part SVGs, level assets), to check by eye that the hint line sits where the missing part
 belongs and that the animations move as meant.
 
-    scripts/contact_sheet.py            # docs/content/draw_levels.png, docs/content/draw_animations.png
+    scripts/contact_sheet.py    # docs/content/draw_levels.png, draw_animations.png, sprites.png
 
 Needs rsvg-convert (librsvg2-bin) and python3-pil.
 """
@@ -171,7 +171,27 @@ def main():
             for f, im in enumerate(row):
                 anim_sheet.paste(im, (90 + f * fw, r * fh_))
         anim_sheet.quantize(96).save(os.path.join(out_dir, "draw_animations.png"), optimize=True)
-    print("wrote docs/content/draw_levels.png and docs/content/draw_animations.png")
+        # Sheet 3: the sprites, on a tinted ground so white parts show.
+        names = sorted(f[:-4] for f in os.listdir(os.path.join(ASSETS, "Sprites")) if f.endswith(".svg"))
+        tiles = []
+        for n in names:
+            dst = os.path.join(tmp, f"sprite_{n}.png")
+            subprocess.run(["rsvg-convert", "-h", "160", os.path.join(ASSETS, "Sprites", n + ".svg"), "-o", dst], check=True)
+            tiles.append((n, Image.open(dst).convert("RGBA")))
+        dot = Image.open(os.path.join(ASSETS, "Sprites", "brush_dot.png")).convert("RGBA")
+        tiles.append(("brush_dot.png", dot))
+        sw = sum(min(im.size[0], 240) + 20 for _, im in tiles) + 20
+        sprites = Image.new("RGBA", (sw, 200), (190, 212, 230, 255))
+        d = ImageDraw.Draw(sprites)
+        x = 20
+        for n, im in tiles:
+            if im.size[0] > 240:
+                im = im.resize((240, int(im.size[1] * 240 / im.size[0])))
+            sprites.alpha_composite(im, (x, 30))
+            d.text((x, 8), n, fill="black")
+            x += im.size[0] + 20
+        sprites.convert("RGB").quantize(96).save(os.path.join(out_dir, "sprites.png"), optimize=True)
+    print("wrote docs/content/draw_levels.png, draw_animations.png and sprites.png")
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@ MINT, MINT_SHADE = "#7FD6A4", "#4DB57A"
 BROWN, BROWN_SHADE = "#B9774A", "#94583A"
 PURPLE, PURPLE_SHADE = "#A98BE0", "#8A6CC8"
 DUSK = "#6B4A3E"  # deep warm brown for openings and shadows
+PAPER, PAPER_DOODLE = "#FFF7EA", "#F7E4C8"  # the app background and its faint doodles
 
 LINE = 8  # outline width in picture pixels
 
@@ -346,3 +347,36 @@ def preview_svg(picture, show=(), size=1024):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
             f'viewBox="0 0 1024 1024"><rect width="1024" height="1024" fill="#FFFBF2"/>'
             + "".join(body) + "</svg>\n")
+
+
+def rotated(shapes, angle, cx, cy):
+    """Paths turned by angle degrees (clockwise on screen) about (cx, cy)."""
+    c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+
+    def turn(p):
+        x, y = p[0] - cx, p[1] - cy
+        return (cx + x * c - y * s, cy + x * s + y * c)
+
+    out = []
+    for sh in shapes:
+        if not isinstance(sh, Path):
+            raise TypeError("only paths can be turned")
+        cmds = [(cmd[0],) + tuple(turn(p) for p in cmd[1:]) for cmd in sh.cmds]
+        n = Path(cmds, fill=sh.fill, stroke=sh.stroke, width=sh.width, cap=sh.cap, id=sh.id, opacity=sh.opacity)
+        out.append(n)
+    return out
+
+
+def capsule(x0, y0, x1, y1, r):
+    """A rounded bar from (x0, y0) to (x1, y1) as a closed path (for shapes that turn)."""
+    a = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    return arc(x1, y1, r, a - 90, a + 90) + arc(x0, y0, r, a + 90, a + 270, start=False) + [("Z",)]
+
+
+def oval(cx, cy, rx, ry):
+    return arc(cx, cy, rx, 0, 360, ry=ry) + [("Z",)]
+
+
+def sprite_svg(shapes, w, h):
+    body = "".join(s.svg(0, 0) for s in shapes)
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{body}</svg>\n'

@@ -227,16 +227,25 @@ def umbrella():
         slots.append((f"drop{i}", f"drop{i}", "drop", {"drop": Part("drop", [drop_shape(x, y)])}))
 
     def fall(d, phase):
-        """A drop that falls 0.3 units and fades, once per d seconds, starting at phase."""
-        cut = round(d * (1 - phase), 3)
-        y0 = round(-0.3 * phase, 3)
-        tr = T((0, 0, y0), (cut, 0, -0.3)) + T((round(cut + 0.01, 3), 0, 0), (d, 0, y0))
-        tr[1]["curve"] = "stepped"
-        al = []
-        for t in sorted({0, cut, round(cut + 0.01, 3), d}):
-            u = ((t / d + phase) % 1.0) if t != cut else 1.0
-            al.append((t, round(min(1.0, 5 * u, 5 * (1 - u)), 2)))
-        return tr, alpha(*al)
+        """A drop that falls 0.3 units, fading in and out, once per d seconds; phase (0..1)
+        is how far into its fall it is at time 0."""
+        def fade(u):
+            return round(min(1.0, 5 * u, 5 * (1 - u)), 2)
+
+        if phase == 0:
+            tr = T((0, 0, 0), (d, 0, -0.3))
+            times = [(0, 0.0), (0.2 * d, 0.2), (0.8 * d, 0.8), (d, 1.0)]
+        else:
+            cut = round(d * (1 - phase), 3)
+            y0 = round(-0.3 * phase, 3)
+            tr = T((0, 0, y0), (cut, 0, -0.3), (round(cut + 0.01, 3), 0, 0), (d, 0, y0))
+            tr[1]["curve"] = "stepped"
+            times = [(0, phase), (cut, 1.0), (round(cut + 0.01, 3), 0.0), (d, phase)]
+            for u in (0.2, 0.8):
+                t = round(((u - phase) % 1.0) * d, 3)
+                times.append((t, u))
+            times.sort()
+        return tr, alpha(*[(round(t, 3), fade(u)) for t, u in times])
 
     def drops_anim(d):
         bones_, slots_ = {}, {}

@@ -93,12 +93,12 @@ class Validator {
     if (!terms_.contains(term)) report_.Error("terms", fmt::format("Strings/en lacks {} ({})", term, what));
   }
 
-  void CheckSprite(const std::string& path, std::string_view owner) {
-    if (path.empty()) {
-      report_.Error("icons", fmt::format("{}: an empty sprite path", owner));
-    } else if (!engine::Resources::Resolve(path, {".svg", ".png"})) {
+  // An empty path breaks `rule`; a sprite not drawn yet is only a warning, once per sprite.
+  void CheckSprite(const std::string& path, std::string_view owner, const char* rule) {
+    if (path.empty())
+      report_.Error(rule, fmt::format("{}: an empty sprite path", owner));
+    else if (!engine::Resources::Resolve(path, {".svg", ".png"}) && reportedMissing_.insert(path).second)
       report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
-    }
   }
 
   void CheckTags() {
@@ -159,7 +159,7 @@ class Validator {
         {"SmallIconArray", &c.SmallIconArray}, {"HorizontalIconArray", &c.HorizontalIconArray}, {"VerticalIconArray", &c.VerticalIconArray}};
     for (auto [field, frames] : icons) {
       if (frames->empty()) report_.Error("icons", fmt::format("{}: {} has no frame", who, field));
-      for (const auto& frame : *frames) CheckSprite(frame, who);
+      for (const auto& frame : *frames) CheckSprite(frame, who, "icons");
     }
     for (const auto& tag : c.HashTag)
       if (!tags_.Find(tag)) report_.Error("hashtag", fmt::format("{}: tag {} is not configured", who, tag));
@@ -237,7 +237,7 @@ class Validator {
       for (size_t i = 0; i < floors.floors.size(); ++i) {
         if (floors.floors[i].id != static_cast<int32_t>(i))
           report_.Error("floor-config", fmt::format("floor {} has id {}; a floor's id is its index", i, floors.floors[i].id));
-        CheckSprite(floors.floors[i].icon, fmt::format("floor {}", i));
+        CheckSprite(floors.floors[i].icon, fmt::format("floor {}", i), "floor-config");
       }
     }
     FloorShopItemTheme theme;

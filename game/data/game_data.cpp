@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/save/save_game_manager.h"
+#include "framework/utility/utility.h"
+
 namespace {
 constexpr int kDailyRewardDays = 7;
 }  // namespace
@@ -12,19 +15,9 @@ constexpr int kDailyRewardDays = 7;
 const std::vector<GameMode> GameData::CurLockMode = {GameMode::Hidden, GameMode::WhoIs};
 const std::vector<GameMode> GameData::CurDisableMode = {GameMode::Tap, GameMode::Move};
 
-GameData* GameData::I() { return instance_; }
-
-void GameData::Awake() {
-  if (!instance_) instance_ = this;
-}
-
-void GameData::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 engine::json::Json GameData::GetData() { return engine::json::Write(Data); }
 
-void GameData::RegisterSaveData() {}
+void GameData::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
 
 void GameData::SetData(const std::string& data) {
   GameDataSave loaded;
@@ -59,7 +52,7 @@ void GameData::RepairAfterLoad() {
     nextMinigame_ = parsed;
   } else {
     // In the past, so the cooldown is over.
-    nextMinigame_ = engine::Clock::UtcNow().AddDays(-365);
+    nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddDays(-365);
     Data.timeMiniGame = nextMinigame_.ToString();
   }
 
@@ -139,27 +132,22 @@ LevelTutorialSave& GameData::MarksFor(std::vector<LevelTutorialSave>& list, Game
   return list.back();
 }
 
-bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) {
-  const auto& levels = MarksFor(Data.levelTutorialSave, mode).levels;
+bool GameData::IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level) {
+  const auto& levels = MarksFor(list, mode).levels;
   return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
-void GameData::MarkIsTutorial(GameMode mode, int level) {
-  MarksFor(Data.levelTutorialSave, mode).levels.push_back(level);
+void GameData::Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int level) {
+  MarksFor(list, mode).levels.push_back(level);
   dataChanged_ = true;
 }
 
-bool GameData::IsPopupShowed(GameMode mode, int level) {
-  const auto& levels = MarksFor(Data.popupShowSave, mode).levels;
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-
-void GameData::MarkPopupShowed(GameMode mode, int level) {
-  MarksFor(Data.popupShowSave, mode).levels.push_back(level);
-  dataChanged_ = true;
-}
+bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) { return IsMarked(Data.levelTutorialSave, mode, level); }
+void GameData::MarkIsTutorial(GameMode mode, int level) { Mark(Data.levelTutorialSave, mode, level); }
+bool GameData::IsPopupShowed(GameMode mode, int level) { return IsMarked(Data.popupShowSave, mode, level); }
+void GameData::MarkPopupShowed(GameMode mode, int level) { Mark(Data.popupShowSave, mode, level); }
 
 void GameData::UseMinigame(double countdownTime) {
-  nextMinigame_ = engine::Clock::UtcNow().AddSeconds(countdownTime);
+  nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddSeconds(countdownTime);
   Write(Data.timeMiniGame, nextMinigame_.ToString());
 }

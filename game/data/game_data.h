@@ -11,18 +11,13 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "framework/save/i_save_data.h"
+#include "framework/singleton.h"
 #include "game/data/chapter_config.h"
 #include "game/data/game_data_save.h"
 
-class GameData : public engine::Behaviour, public ZelkFramework::ISaveData {
+class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "GameDataSave";
-
-  // The registered instance, or null before the game scene made one.
-  static GameData* I();
-
-  void Awake() override;
-  void OnDestroy() override;
 
   GameDataSave Data;
   // Install date (local), from the record at load.
@@ -173,9 +168,11 @@ class GameData : public engine::Behaviour, public ZelkFramework::ISaveData {
   }
   void RepairAfterLoad();
   void RollDailyReward();
+  // The mode's entry, added (and the record marked) when missing.
   LevelTutorialSave& MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode);
+  bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
+  void Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
 
   bool dataChanged_ = false;
   engine::DateTime nextMinigame_;
-  static inline GameData* instance_ = nullptr;
 };

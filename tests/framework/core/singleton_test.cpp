@@ -84,6 +84,19 @@ TEST(SingletonComponent, OffMainThreadReadsButNeverCreates) {
   EXPECT_EQ(fromWorker, made);
 }
 
+// A manager that reads its own accessor while it wakes must not make a second object.
+struct SelfReader : SingletonComponent<SelfReader> {
+  SelfReader* seenInAwake = nullptr;
+  void Awake() override { seenInAwake = I(); }
+};
+
+TEST(SingletonComponent, AccessFromItsOwnAwakeFindsItself) {
+  engine::App app;
+  SelfReader* made = SelfReader::I();
+  EXPECT_EQ(made->seenInAwake, made);
+  EXPECT_EQ(CountObjectsNamed("[@SelfReader]"), 1);
+}
+
 TEST(ManualSingletonComponent, FirstRegistersLaterOnesAreIgnored) {
   engine::App app;
   EXPECT_EQ(Keeper::I(), nullptr);  // read before any object woke

@@ -14,6 +14,7 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/save/save_game_manager.h"
+#include "engine/testing/harness.h"
 #include "save_test_support.h"
 
 namespace {
@@ -78,7 +79,7 @@ class SnapshotRecord : public ZelkFramework::ISaveData {
 }
 
 TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
-  savetest::TempFolder folder;
+  engine::testing::TempDir folder;
   // Kill moments are spread over a few saves' time, whatever this machine's disk costs.
   int64_t saveUs = 0;
   {

@@ -5,6 +5,9 @@
 
 #include "framework/save/save_file_system.h"
 #include "framework/save/save_game_manager.h"
+#include "framework/utility/utility.h"
+#include "engine/platform/platform.h"
+#include "engine/testing/harness.h"
 #include "save_test_support.h"
 
 namespace {
@@ -54,7 +57,8 @@ class FaultyFiles : public SaveFileSystem {
 
 class SaveStorage : public ::testing::Test {
  protected:
-  savetest::TempFolder folder;
+  engine::testing::TempDir folder;
+  engine::testing::LogCapture log;
   std::shared_ptr<FaultyFiles> files = std::make_shared<FaultyFiles>();
   Record game, ads;
 
@@ -182,6 +186,14 @@ TEST_P(SaveLoadCases, LoadsFromTheFirstGoodFile) {
   auto m = Manager();
   m->Load(true, true, true);
   EXPECT_EQ(m->LastMandatorySource(), c.source);
+  // The log says which file was used.
+  if (c.source == SaveFileSource::Main) {
+    EXPECT_EQ(log.Count(spdlog::level::info, "loaded " + kMain + " from"), 1);
+  } else if (c.source == SaveFileSource::Backup) {
+    EXPECT_EQ(log.Count(spdlog::level::warn, "from the backup"), 1);
+  } else if (c.main != LoadCase::Missing) {
+    EXPECT_EQ(log.Count(spdlog::level::err, "start from their defaults"), 1);
+  }
   EXPECT_EQ(game.state.coins, c.coins);
   ASSERT_EQ(game.received.size(), 1u);
   EXPECT_EQ(game.received[0].empty(), c.source == SaveFileSource::None);
@@ -256,9 +268,11 @@ TEST_P(SaveWriteFailure, KeepsTheOldFileAndTheChangedFlags) {
   auto m = Manager();
   files->failAt = GetParam();
   game.Change(3);
+  log.Clear();
   m->Save(true, true, true);
 
   EXPECT_TRUE(game.changed);
+  EXPECT_EQ(log.Count(spdlog::level::err, "writing"), 1);
   EXPECT_FALSE(Exists(kMain + ".tmp"));
   // Whatever step failed, the next load finds the last complete save.
   EXPECT_EQ(LoadedCoins(), 2);
@@ -314,10 +328,26 @@ TEST_F(SaveStorage, EmptyDeviceIdFallsBackToAFixedKey) {
   auto m = Manager("");
   game.Change(8);
   m->Save(true, true, true);
+  EXPECT_GE(log.Count(spdlog::level::err, "device id is empty"), 1);
   auto bytes = savetest::ReadBytes(Path(kMain));
   SaveGameManager::Scramble(bytes, SaveGameManager::kFallbackKey);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 9), R"({"_keys":)");
   EXPECT_EQ(LoadedCoins(""), 8);
+}
+
+TEST(SaveGameManagerDefaults, SavesInTheDataFolderKeyedByTheDeviceId) {
+  engine::testing::TestApp t;
+  ZelkFramework::Utility::ResetCaches();
+  Record game;
+  SaveGameManager m;
+  m.RegisterMandatoryData("GameDataSave", &game);
+  game.Change(11);
+  m.Save(true, true, true);
+  auto bytes = savetest::ReadBytes(t.dataDir() / kMain);
+  ASSERT_FALSE(bytes.empty());
+  SaveGameManager::Scramble(bytes, engine::Platform::DeviceId());
+  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(R"(\"coins\":11)"), std::string::npos);
+  ZelkFramework::Utility::ResetCaches();
 }
 
 TEST_F(SaveStorage, HelpersNobodyCallsStillWork) {

@@ -1,10 +1,9 @@
-// A small saved record and a temporary save folder for the save storage tests.
+// A small saved record and file helpers for the save storage tests.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,23 +55,6 @@ class Record : public ZelkFramework::ISaveData {
     state.coins = coins;
     changed = true;
   }
-};
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("doodlewit-save-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
 };
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../framework/save/save_test_support.h"
+#include "engine/testing/harness.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ ToolRun RunTool(const std::string& args) {
 
 TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
   if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
-  savetest::TempFolder folder;
+  engine::testing::TempDir folder;
   auto file = folder.path() / "save";
   savetest::WriteBytes(file, savetest::Scrambled(
                                  R"({"_keys":["GameDataSave","odd"],"_values":["{\"coins\":12}","not json"]})",

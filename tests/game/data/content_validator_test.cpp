@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data_test_support.h"
+#include "game/data/content_validator.h"
+
+namespace {
+
+using datatest::DataTest;
+
+std::string Describe(const ContentReport& report) {
+  std::string out;
+  for (const auto& i : report.issues())
+    out += (i.severity == ContentSeverity::Error ? "error [" : "warning [") + i.rule + "] " + i.message + "\n";
+  return out;
+}
+
+TEST_F(DataTest, ShippedPackPasses) {
+  ContentReport report = ValidateContent();
+  EXPECT_FALSE(report.HasErrors()) << Describe(report);
+  // What may still be missing is art and levels authored with their modes.
+  for (const auto& i : report.issues()) EXPECT_TRUE(i.rule == "sprite" || i.rule == "level-asset") << i.rule << ": " << i.message;
+}
+
+TEST_F(DataTest, ShippedPackBuildsTheCatalogue) {
+  data->SetData("");
+  GlobalInfo::LoadConfig();
+  GlobalInfo::PrepareChapterData();
+  EXPECT_EQ(GlobalInfo::CustomChapterConfig_NewGame.size(), 7u);
+  EXPECT_EQ(GlobalInfo::CustomChapterConfig_Recommend.size(), 6u);
+  const ChapterConfigItem* first = GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ChapterKey, "Story1");
+  const ModeInfoItem* story = GlobalInfo::ModeInfo.GetMode(GameMode::Story);
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->GetLevelPath(0), "NewLevels/Draw/Draw_01");
+  EXPECT_EQ(story->GetLevelPath(1), "NewLevels/Draw/Draw_02");
+  for (const auto& [key, name] : {std::pair{"Draw2", "Make its through"}, {"EraseMaster2", "Do the trick"}, {"Xray3", "Reveal summer"}}) {
+    bool found = false;
+    for (auto* c : GlobalInfo::AllChapterItems) found |= c->ChapterKey == key && c->ChapterName == name;
+    EXPECT_TRUE(found) << key;
+  }
+  EXPECT_EQ(GlobalInfo::FloorShopItemTheme.themes.size(), 3u);
+  EXPECT_FALSE(GlobalInfo::FloorConfigs.floors.empty());
+}
+
+TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
+  UsePack(datatest::Fixture("content_bad"));
+  ContentReport report = ValidateContent();
+  const char* rules[] = {
+      "chapter-file", "chapter-mode", "chapter-name-unique", "chapter-files", "chapter-count", "chapter-key",
+      "chapter-name", "chapter-name-fixed", "level-count", "name-mode", "icons", "hashtag", "hashtag-config",
+      "mode-info", "mode-info-length", "story-length", "story-start", "level-prefix", "level-kind", "floor-config",
+      "shop-theme", "terms", "terms-sorted",
+  };
+  for (const char* rule : rules) EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
+  EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning)) << "unauthored levels only warn by default";
+  EXPECT_FALSE(report.Broke("level-asset"));
+}
+
+TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
+  UsePack(datatest::Fixture("content_bad"));
+  ContentValidatorOptions options;
+  options.requiredLevelKinds = {"Draw"};
+  ContentReport report = ValidateContent(options);
+  std::set<std::string> missing;
+  for (const auto& i : report.issues())
+    if (i.rule == "level-asset") missing.insert((i.severity == ContentSeverity::Error ? "error " : "warning ") + i.message.substr(0, i.message.find(':')));
+  EXPECT_TRUE(missing.contains("error Draw level 0")) << Describe(report);
+  EXPECT_TRUE(missing.contains("warning NewLevels/Erase/Erase_01")) << Describe(report);
+}
+
+TEST_F(DataTest, BrokenPackStillBuildsACatalogue) {
+  UsePack(datatest::Fixture("content_bad"));
+  data->SetData("");
+  GlobalInfo::LoadConfig();
+  GlobalInfo::PrepareChapterData();
+  EXPECT_TRUE(GlobalInfo::isChapterDataLoaded);
+  EXPECT_EQ(GlobalInfo::AllChapterItems.size(), 6u);
+  EXPECT_EQ(GlobalInfo::ModeInfo.GetMode(GameMode::Word), nullptr);
+  EXPECT_EQ(GlobalInfo::ModeInfo.GetMode(GameMode::Draw)->GetLevelPath(1), "");
+}
+
+}  // namespace
