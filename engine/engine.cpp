@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_script.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
 
@@ -73,6 +74,7 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   // Presentation (window, renderer, UI): its module, and engine.saveScreenshot.
 
   // Motion (tweens, animators, skeletons): its module.
+  AddMotionModules(app);
 
   // Audio (mixer or the null backend when headless): its module.
 }
