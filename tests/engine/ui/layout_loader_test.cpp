@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/locale/localization.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_binder.h"
@@ -56,6 +58,7 @@ void RegisterTestTypes() {
 
 TEST(LayoutLoader, BuildsBindsAndWakesAScreen) {
   test::UiApp app(FixtureAssets());
+  engine::Localization::SetTable("en", {{"Hello", "Hello {NAME}!"}});
   RegisterTestTypes();
   GameObject* canvas = test::MakeCanvas();
   auto file = LayoutFile::Load("UI/Test/Panel");
