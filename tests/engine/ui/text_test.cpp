@@ -92,7 +92,9 @@ TEST(Text, LinkUnderAScreenPoint) {
 }
 
 TEST(Text, LocalizedTermWithParameters) {
-  test::UiApp app;
+  testing::TestAppOptions o;
+  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
+  test::UiApp app(o);
   GameObject* canvas = test::MakeCanvas();
   GameObject* go = test::MakeRect("Title", canvas, {0, 0}, {400, 100});
   auto* label = go->AddComponent<Text>();

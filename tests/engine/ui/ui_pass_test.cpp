@@ -76,3 +76,31 @@ TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Large textured triangles that are not upright rectangles (a rotated picture, a radial fill)
+// once made SDL's software rasteriser read outside the texture.
+TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
+  testing::TestAppOptions o;
+  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
+  test::UiApp app(o);
+  GameObject* root = test::MakeCanvas();
+  Image* rotated = test::MakeImage("Rotated", root, {0, 300}, {1000, 900});
+  rotated->SetSprite(Sprite::Load("Sprites/box"));
+  RectOf(rotated->gameObject())->SetLocalRotation(30);
+  Image* ring = test::MakeImage("Ring", root, {0, -400}, {1000, 1000});
+  ring->SetSprite(Sprite::Load("Sprites/box"));
+  ring->SetType(ImageType::Filled);
+  ring->SetFillMethod(FillMethod::Radial360);
+  ring->SetFillAmount(0.7f);
+  app.t.Step();
+  auto frame = app.ui->Screenshot();
+  ASSERT_TRUE(frame.has_value());
+  const uint8_t* centre = frame->Pixel(540, 960 - 300);
+  EXPECT_GT(centre[0] + centre[1] + centre[2], 200);  // the picture's white middle is there
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/locale/localization.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +18,7 @@ struct UiApp {
   explicit UiApp(testing::TestAppOptions options = {}, bool render = false) : t(options) {
     if (render) testing::UiHarness::AddRenderer(t.app());
     ui = std::make_unique<testing::UiHarness>(t.app());
+    Localization::SetLanguage("en");  // the terms of this test's assets
   }
   testing::TestApp t;
   std::unique_ptr<testing::UiHarness> ui;
