@@ -43,11 +43,7 @@ struct TestCard : Behaviour, LayoutBound {
   }
 };
 
-testing::TestAppOptions FixtureAssets() {
-  testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
-  return o;
-}
+using test::FixtureAssets;
 
 void RegisterTestTypes() {
   UiRegistry::RegisterBehaviour<TestPanel>("TestPanel");

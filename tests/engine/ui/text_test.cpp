@@ -92,9 +92,7 @@ TEST(Text, LinkUnderAScreenPoint) {
 }
 
 TEST(Text, LocalizedTermWithParameters) {
-  testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
-  test::UiApp app(o);
+  test::UiApp app(test::FixtureAssets());
   GameObject* canvas = test::MakeCanvas();
   GameObject* go = test::MakeRect("Title", canvas, {0, 0}, {400, 100});
   auto* label = go->AddComponent<Text>();

@@ -12,10 +12,9 @@ namespace {
 // A 270 x 480 screen with a panel, an SVG picture, a title, a button, a countdown ring, a faded
 // square and a masked strip, drawn headless and compared with a reference image.
 TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
-  testing::TestAppOptions o;
+  testing::TestAppOptions o = test::FixtureAssets();
   o.width = 270;
   o.height = 480;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
   test::UiApp app(o, true);
   GameObject* root = test::MakeCanvas();
   root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
@@ -83,9 +82,7 @@ namespace {
 // Large textured triangles that are not upright rectangles (a rotated picture, a radial fill)
 // once made SDL's software rasteriser read outside the texture.
 TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
-  testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
-  test::UiApp app(o);
+  test::UiApp app(test::FixtureAssets());
   GameObject* root = test::MakeCanvas();
   Image* rotated = test::MakeImage("Rotated", root, {0, 300}, {1000, 900});
   rotated->SetSprite(Sprite::Load("Sprites/box"));

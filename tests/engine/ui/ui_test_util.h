@@ -13,6 +13,13 @@
 
 namespace engine::ui::test {
 
+// Test options that read assets from tests/fixtures/ui.
+inline testing::TestAppOptions FixtureAssets() {
+  testing::TestAppOptions o;
+  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
+  return o;
+}
+
 // A 1080 x 1920 headless app (canvas scale 1) with the UI's event system.
 struct UiApp {
   explicit UiApp(testing::TestAppOptions options = {}, bool render = false) : t(options) {
