@@ -153,3 +153,19 @@ TEST(Executable, SigtermEndsTheRunThroughTheQuitPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunLoop, HeadlessRunsOpenNoBrowser) {
+  TempDir tmp;
+  engine::testing::LogCapture log;
+  engine::EngineOptions o;
+  o.headless = true;
+  auto e = MakeEngine(tmp, o);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(engine::Platform::OpenURL("https://example.com/rate"));
+  EXPECT_EQ(log.Count(spdlog::level::info, "not opening https://example.com/rate"), 1);
+  engine::Platform::SetUrlOpener(nullptr);
+}
+
+}  // namespace
