@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/locale/localization.h"
-
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -94,8 +92,7 @@ TEST(Text, LinkUnderAScreenPoint) {
 }
 
 TEST(Text, LocalizedTermWithParameters) {
-  test::UiApp app;
-  engine::Localization::SetTable("en", {{"Hello", "Hello {NAME}!"}});
+  test::UiApp app(test::FixtureAssets());
   GameObject* canvas = test::MakeCanvas();
   GameObject* go = test::MakeRect("Title", canvas, {0, 0}, {400, 100});
   auto* label = go->AddComponent<Text>();
