@@ -5,6 +5,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/widgets/layout_paths.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/sound_ext.h"
 
@@ -16,8 +17,7 @@ void ButtonOnOff::BindLayout(engine::ui::LayoutBinder& b) {
   b.Value("OffSprite", OffSprite);
   b.Value("OnColor", OnColor);
   b.Value("OffColor", OffColor);
-  std::string imgPath;
-  if (b.Value("img", imgPath)) b.Bind(_img, imgPath);
+  BindPathProperty(b, "img", _img);
 }
 
 void ButtonOnOff::Awake() {

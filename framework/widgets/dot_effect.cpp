@@ -4,12 +4,12 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "framework/widgets/layout_paths.h"
 
 namespace ZelkFramework {
 
 void DotEffect::BindLayout(engine::ui::LayoutBinder& b) {
-  std::string path;
-  if (b.Value("Dot", path)) b.Bind(Dot, path);
+  BindPathProperty(b, "Dot", Dot);
 }
 
 void DotEffect::Update() {

@@ -1,6 +1,7 @@
 #include "framework/widgets/my_button_sprite_animation.h"
 
 #include "engine/ui/image.h"
+#include "framework/widgets/layout_paths.h"
 
 namespace ZelkFramework {
 
@@ -14,8 +15,7 @@ void MyButtonSpriteAnimation::BindLayout(engine::ui::LayoutBinder& b) {
   b.Value("Sprites", Sprites);
   b.Value("TimeStep", TimeStep);
   b.Value("IsSetNative", IsSetNative);
-  std::string path;
-  if (b.Value("Img", path)) b.Bind(Img, path);
+  BindPathProperty(b, "Img", Img);
 }
 
 void MyButtonSpriteAnimation::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/widgets/my_button_sprite_animation.h"
+#include "framework/widgets/layout_paths.h"
 
 namespace ZelkFramework {
 
@@ -9,8 +10,7 @@ void MyImageSpriteAnimation::BindLayout(engine::ui::LayoutBinder& b) {
   b.Value("TimeStep", TimeStep);
   b.Value("IsSetNative", IsSetNative);
   b.Value("Mode", Mode);
-  std::string path;
-  if (b.Value("Img", path)) b.Bind(Img, path);
+  BindPathProperty(b, "Img", Img);
 }
 
 void MyImageSpriteAnimation::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/widgets/layout_paths.h"
 
 namespace ZelkFramework {
 
@@ -11,9 +12,8 @@ constexpr uint8_t kFinish = 2;
 }  // namespace
 
 void SelectLevelItem::BindLayout(engine::ui::LayoutBinder& b) {
-  std::string path;
-  if (b.Value("background", path)) b.Bind(_background, path);
-  if (b.Value("textLevel", path)) b.Bind(TextLevel, path);
+  BindPathProperty(b, "background", _background);
+  BindPathProperty(b, "textLevel", TextLevel);
   b.Value("BgSprites", BgSprites);
 }
 
