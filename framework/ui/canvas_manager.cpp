@@ -356,8 +356,18 @@ const std::string& CanvasManager::DefaultDataPath() {
   return self ? self->dataPath_ : none;
 }
 
-engine::Event<BaseUIMenu*>& CanvasManager::EventOnMenuPushed() { return Self()->pushed_; }
-engine::Event<BaseUIMenu*>& CanvasManager::EventOnMenuPopped() { return Self()->popped_; }
+// Off the main thread there is no manager to reach; such a caller gets an event nobody raises.
+engine::Event<BaseUIMenu*>& CanvasManager::EventOnMenuPushed() {
+  static engine::Event<BaseUIMenu*> none;
+  CanvasManager* self = Self();
+  return self ? self->pushed_ : none;
+}
+
+engine::Event<BaseUIMenu*>& CanvasManager::EventOnMenuPopped() {
+  static engine::Event<BaseUIMenu*> none;
+  CanvasManager* self = Self();
+  return self ? self->popped_ : none;
+}
 
 // ---- per frame ---------------------------------------------------------------------------
 

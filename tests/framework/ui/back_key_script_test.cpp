@@ -1,8 +1,12 @@
-// The back key as a headless run gets it from an input script: held for a second, it acts on
-// the top screen about seven times.
+// The back key as a headless run of the game gets it from its --input-script: held for a
+// second, it acts on the top screen about seven times. The run is the game's own command line
+// and engine, with a scene of the stack's demonstration screens.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
 
 #include "engine/engine.h"
 #include "engine/testing/harness.h"
@@ -21,12 +25,14 @@ TEST(BackKeyScript, HeldBackKeyInAHeadlessRunActsAboutSevenTimesASecond) {
   const auto script = dir.path() / "back.jsonl";
   std::ofstream(script) << R"({"t": 0.5, "key": "back", "down": true})" << "\n"
                         << R"({"t": 1.5, "key": "back", "down": false})" << "\n";
+  const std::string data = (dir.path() / "data").string(), scriptPath = script.string();
+  const std::string assets = demo::ScreensFolder();
+  const char* argv[] = {"doodlewit", "--headless",  "--seconds", "2.5",         "--input-script",
+                        scriptPath.c_str(), "--data-dir", data.c_str(), "--assets", assets.c_str()};
   engine::EngineOptions options;
-  options.headless = true;
-  options.dataDir = dir.path() / "data";
-  options.assetsDir = demo::ScreensFolder();
-  options.inputScript = script;
-  options.seconds = 2.5;
+  std::ostringstream out, err;
+  ASSERT_EQ(doodlewit::ParseCommandLine(static_cast<int>(std::size(argv)), argv, options, out, err), std::nullopt)
+      << err.str();
   options.logToFile = false;
   options.logToConsole = false;
   std::string error;

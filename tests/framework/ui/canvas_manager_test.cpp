@@ -170,6 +170,18 @@ TEST_F(StackTest, ScreensOpenOnTheirLayerAndArgumentsReachInit) {
   EXPECT_EQ(second->transform()->GetSiblingIndex(), second->transform()->parent()->childCount() - 1);
 }
 
+TEST(StackWithoutCanvas, AManagerMadeByItsAccessorBringsItsOwnCanvas) {
+  demo::RegisterDemoScreens();
+  engine::testing::TestAppOptions options;
+  options.assetsDir = demo::ScreensFolder();
+  engine::testing::TestApp app(options);
+  BaseUIMenu* menu = CanvasManager::Push(demo::kMenu);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(CanvasManager::UICanvas(), nullptr);
+  EXPECT_EQ(menu->GetComponentInParent<engine::ui::Canvas>(), CanvasManager::UICanvas());
+  EXPECT_FLOAT_EQ(CanvasManager::ScreenScale(), 1920.0f / 1080.0f);
+}
+
 TEST_F(StackTest, PopSelfOfAScreenThatIsNotOpen) {
   DemoScreen* menu = Push(kMenu);
   DemoScreen* other = Push(kMenu);
