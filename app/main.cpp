@@ -1,10 +1,5 @@
-#include <cstdio>
+#include <iostream>
 
-#include "engine/core/app.h"
+#include "app/run_game.h"
 
-int main() {
-  engine::App app;
-  app.StepFrames(2);
-  std::puts("doodlewit");
-  return 0;
-}
+int main(int argc, char** argv) { return doodlewit::RunGame(argc, argv, std::cout, std::cerr); }

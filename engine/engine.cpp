@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/audio_module.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@
 #include "engine/input/input_script.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_module.h"
 
 namespace engine {
 
@@ -67,14 +69,26 @@ uint64_t SeedFor(const EngineOptions& options) {
 // the engine adds its module here; keep input first and the rest in frame order.
 void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   App& app = engine.app();
+  const EngineOptions& options = engine.options();
+  // The window's events feed the input, so they are pumped before it.
+  AddWindowEventPump(app);
   // Input: script events due this frame, then every injected event applied.
   app.AddModule(std::make_unique<InputModule>(std::move(script)));
 
   // Presentation (window, renderer, UI): its module, and engine.saveScreenshot.
+  RenderOptions render;
+  render.headless = options.headless;
+  render.width = EffectiveSize(options).width;
+  render.height = EffectiveSize(options).height;
+  RenderModule* renderModule = AddRenderModules(app, render);
+  engine.saveScreenshot = [renderModule](const fs::path& file) { return renderModule->SaveScreenshot(file); };
 
   // Motion (tweens, animators, skeletons): its module.
 
   // Audio (mixer or the null backend when headless): its module.
+  AudioOptions audio;
+  audio.silent = options.headless;
+  app.AddModule(std::make_unique<AudioModule>(audio));
 }
 
 }  // namespace
@@ -107,6 +121,12 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     if (!script) return fail(why);
   }
 
+  // The console first, so that what the platform set-up reports is seen.
+  LogOptions log;
+  log.level = options.logLevel;
+  log.console = options.logToConsole;
+  Log::Configure(log);
+
   PlatformConfig platform;
   platform.dataDir = options.dataDir;
   platform.assetsDir = options.assetsDir;
@@ -116,11 +136,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   if (!Platform::Configure(platform))
     return fail("data folder " + Platform::DataFolder().string() + " cannot be created");
 
-  LogOptions log;
-  log.level = options.logLevel;
-  log.console = options.logToConsole;
-  if (options.logToFile) log.file = Platform::DataFolder() / Log::kFileName;
-  Log::Configure(log);
+  if (options.logToFile) {
+    log.file = Platform::DataFolder() / Log::kFileName;
+    Log::Configure(log);
+  }
 
   Clock::SetOffsetSeconds(options.clockOffsetSeconds);
 

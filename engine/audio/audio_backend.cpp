@@ -108,7 +108,9 @@ class SilentBackend final : public AudioBackend {
   bool Paused(int c) const override { return Busy(c) && ch_[static_cast<size_t>(c)].paused; }
   void Start(int c, const AudioClip& clip, bool loop) override {
     Channel& s = ch_[static_cast<size_t>(c)];
+    float volume = s.volume;  // set just before the start, as the mixer's channel volume is
     s = Channel{};
+    s.volume = volume;
     s.active = true;
     s.loop = loop;
     s.lengthUs = static_cast<int64_t>(static_cast<double>(clip.length()) * 1e6);

@@ -599,7 +599,7 @@ class ShakeTween : public Tween {
 
 }  // namespace
 
-TweenHandle Tweens::Path(Transform* t, std::vector<Vec3> waypoints, float duration, PathOptions options) {
+TweenHandle Tweens::Path(Transform* t, std::vector<Vec3> waypoints, float duration, Tweens::PathOptions options) {
   if (!t) return {};
   return OnTransform(t, Adopt(std::make_shared<PathTween>(t, std::move(waypoints), TweenSecondsToUs(duration), options)));
 }

@@ -218,53 +218,53 @@ class TweenModule : public AppModule {
 
 void AddMotionModules(App& app);
 
-// Tween factories. Durations are seconds (or units per second with SetSpeedBased).
-class Tweens {
- public:
-  template <class T>
-  static TweenHandle To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
-  // A plain number from `from` to `to`; onValue gets every step's value.
-  static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);
-  static Sequence NewSequence();
+// Tween factories. Durations are seconds (or units per second with SetSpeedBased). Other
+// headers add factories for their own types (render_tweens.h, ui_tweens.h).
+namespace Tweens {
 
-  // Transform tweens (target: the transform).
-  static TweenHandle Move(Transform* t, Vec3 world, float duration);
-  static TweenHandle MoveX(Transform* t, float worldX, float duration);
-  static TweenHandle LocalMove(Transform* t, Vec3 local, float duration);
-  static TweenHandle LocalMoveX(Transform* t, float localX, float duration);
-  static TweenHandle Scale(Transform* t, Vec3 scale, float duration);
-  static TweenHandle Scale(Transform* t, float uniform, float duration);
-  // z rotation in degrees; the short way round unless beyond360.
-  static TweenHandle Rotate(Transform* t, float zDegrees, float duration, bool beyond360 = false);
-  static TweenHandle LocalRotate(Transform* t, float zDegrees, float duration, bool beyond360 = false);
+template <class T>
+TweenHandle To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
+// A plain number from `from` to `to`; onValue gets every step's value.
+TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);
+Sequence NewSequence();
 
-  struct PathOptions {
-    bool closed = false;  // returns to the start
-    int resolution = 10;  // samples per curved segment; linear paths are exact
-    bool local = false;   // waypoints in the parent's space
-  };
-  // Moves along straight segments from the current position through `waypoints`, at an even
-  // speed along the whole length (the ease runs over the whole path).
-  static TweenHandle Path(Transform* t, std::vector<Vec3> waypoints, float duration, PathOptions options);
-  static TweenHandle Path(Transform* t, std::vector<Vec3> waypoints, float duration) {
-    return Path(t, std::move(waypoints), duration, PathOptions{});
-  }
+// Transform tweens (target: the transform).
+TweenHandle Move(Transform* t, Vec3 world, float duration);
+TweenHandle MoveX(Transform* t, float worldX, float duration);
+TweenHandle LocalMove(Transform* t, Vec3 local, float duration);
+TweenHandle LocalMoveX(Transform* t, float localX, float duration);
+TweenHandle Scale(Transform* t, Vec3 scale, float duration);
+TweenHandle Scale(Transform* t, float uniform, float duration);
+// z rotation in degrees; the short way round unless beyond360.
+TweenHandle Rotate(Transform* t, float zDegrees, float duration, bool beyond360 = false);
+TweenHandle LocalRotate(Transform* t, float zDegrees, float duration, bool beyond360 = false);
 
-  // Shakes the local position (or scale) around its value at start and comes back to it.
-  static TweenHandle ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10,
-                                   float randomness = 90, bool fadeOut = true);
-  static TweenHandle ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato = 10,
-                                float randomness = 90, bool fadeOut = true);
-
-  // Kill (no completion) or complete every top-level tween of a target; returns how many.
-  static int Kill(const Object* target, bool complete = false);
-  static int Complete(const Object* target);
-  static int KillAll(bool complete = false);
-  static bool IsTweening(const Object* target);
-  static int ActiveCount();
-
-  static TweenHandle Adopt(std::shared_ptr<Tween> t);
+struct PathOptions {
+  bool closed = false;  // returns to the start
+  int resolution = 10;  // samples per curved segment; linear paths are exact
+  bool local = false;   // waypoints in the parent's space
 };
+// Moves along straight segments from the current position through `waypoints`, at an even
+// speed along the whole length (the ease runs over the whole path).
+TweenHandle Path(Transform* t, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
+
+// Shakes the local position (or scale) around its value at start and comes back to it.
+TweenHandle ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
+TweenHandle ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                       bool fadeOut = true);
+
+// Kill (no completion) or complete every top-level tween of a target; returns how many.
+int Kill(const Object* target, bool complete = false);
+int Complete(const Object* target);
+int KillAll(bool complete = false);
+bool IsTweening(const Object* target);
+int ActiveCount();
+
+// Hands a tween to the module (for factories of other types).
+TweenHandle Adopt(std::shared_ptr<Tween> t);
+
+}  // namespace Tweens
 
 // Seconds to microseconds for tween durations (negative and non-finite become 0).
 int64_t TweenSecondsToUs(float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -117,14 +118,9 @@ Matrix2D Camera::WorldToPixels() const {
 
 Rect Camera::WorldViewBounds() const {
   Rect r = pixelRect();
-  Vec2 c[4] = {ScreenToWorldPoint(Vec3{r.x, r.y}).xy(), ScreenToWorldPoint(Vec3{r.xMax(), r.y}).xy(),
-               ScreenToWorldPoint(Vec3{r.xMax(), r.yMax()}).xy(), ScreenToWorldPoint(Vec3{r.x, r.yMax()}).xy()};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const Vec2 c[4] = {ScreenToWorldPoint(Vec3{r.x, r.y}).xy(), ScreenToWorldPoint(Vec3{r.xMax(), r.y}).xy(),
+                     ScreenToWorldPoint(Vec3{r.xMax(), r.yMax()}).xy(), ScreenToWorldPoint(Vec3{r.x, r.yMax()}).xy()};
+  return PointBounds(c);
 }
 
 }  // namespace engine

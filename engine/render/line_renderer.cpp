@@ -67,13 +67,9 @@ void LineRenderer::Draw(RenderContext& ctx, const Camera& camera) {
 Rect LineRenderer::bounds() const {
   std::vector<Vec2> pts = WorldPoints();
   if (pts.empty()) return {};
-  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-  for (const Vec2& p : pts) {
-    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-  }
+  Rect b = PointBounds(pts);
   float half = std::max(startWidth, endWidth) * widthMultiplier * 0.5f;
-  return {x0 - half, y0 - half, x1 - x0 + 2 * half, y1 - y0 + 2 * half};
+  return {b.x - half, b.y - half, b.width + 2 * half, b.height + 2 * half};
 }
 
 }  // namespace engine

@@ -129,7 +129,13 @@ void RenderModule::Resize(int width, int height) {
 
 // --- Events
 
-void RenderModule::PollInput() {
+void RenderModule::PollInput() { PumpEvents(); }
+
+void WindowEventPump::PollInput() {
+  if (RenderModule* r = RenderModule::Current()) r->PumpEvents();
+}
+
+void RenderModule::PumpEvents() {
   if (!window_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -78,6 +78,9 @@ class RenderModule : public AppModule {
   int framesRendered() const { return framesRendered_; }
   int lastDrawCalls() const { return lastDrawCalls_; }
 
+  // Window events now (WindowEventPump calls this first thing in the frame).
+  void PumpEvents();
+
   // AppModule
   void PollInput() override;
   void Render() override;
@@ -116,8 +119,17 @@ class RenderModule : public AppModule {
   int maskCutoff_ = 51;
 };
 
-// Adds the render module and the audio module (the silent, recording backend when headless) to
-// an app, and feeds SDL input events into engine::Input.
+// Pumps the window's events at the very start of the frame, ahead of the input module, so a
+// touch is seen in the frame it arrives. The render module pumps too (for apps built without
+// this); whichever comes first empties the queue.
+class WindowEventPump : public AppModule {
+ public:
+  void PollInput() override;
+};
+
+// Adds the event pump (call before the input module is added) ...
+void AddWindowEventPump(App& app);
+// ... and the render module, whose input events feed engine::Input.
 RenderModule* AddRenderModules(App& app, const RenderOptions& options);
 
 }  // namespace engine

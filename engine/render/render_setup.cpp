@@ -1,9 +1,6 @@
 #include <memory>
 
-#include "engine/audio/audio_module.h"
-#include "engine/input/input.h"
 #include "engine/render/render_module.h"
-#include "engine/render/screen.h"
 #include "engine/render/sdl_input_feed.h"
 
 namespace engine {
@@ -12,11 +9,11 @@ RenderModule* AddRenderModules(App& app, const RenderOptions& options) {
   auto* render = app.AddModule(std::make_unique<RenderModule>(options));
   auto feed = std::make_shared<SdlInputFeed>(render->window());
   render->SetEventHandler([feed](const SDL_Event& e) { feed->Handle(e); });
-  Input::SetScreenSize(Screen::width(), Screen::height());
-  AudioOptions audio;
-  audio.silent = render->headless();
-  app.AddModule(std::make_unique<AudioModule>(audio));
   return render;
+}
+
+void AddWindowEventPump(App& app) {
+  if (!app.GetModule<WindowEventPump>()) app.AddModule(std::make_unique<WindowEventPump>());
 }
 
 }  // namespace engine

@@ -23,6 +23,24 @@ std::vector<Renderer*>& Registry() {
 uint64_t gRendererSequence = 0;
 }  // namespace
 
+Rect PointBounds(std::span<const Vec2> points) {
+  if (points.empty()) return {};
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (const Vec2& p : points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect TransformedBounds(const Matrix2D& m, Rect r) {
+  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                     m.Apply({r.x, r.yMax()})};
+  return PointBounds(c);
+}
+
 void SortingLayer::Define(const std::vector<std::string>& backToFront) {
   auto& n = LayerNames();
   n = backToFront;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ namespace engine {
 
 class Camera;
 class RenderContext;
+
+// The axis-aligned bounds of points, or of a rectangle carried through a matrix.
+Rect PointBounds(std::span<const Vec2> points);
+Rect TransformedBounds(const Matrix2D& m, Rect r);
 
 // Named sorting layers in back-to-front order; "Default" is always there with value 0.
 class SortingLayer {

@@ -1,23 +1,23 @@
 #include "engine/render/screen.h"
 
+#include "engine/input/input.h"
+
 namespace engine {
 
 namespace {
-int gWidth = 540;
-int gHeight = 960;
-Rect gSafe{0, 0, 540, 960};
+std::optional<Rect> gSafe;
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
-Rect Screen::safeArea() { return gSafe; }
+int Screen::width() { return Input::screenWidth(); }
+int Screen::height() { return Input::screenHeight(); }
 
-void Screen::SetSize(int width, int height) {
-  gWidth = width > 0 ? width : 1;
-  gHeight = height > 0 ? height : 1;
-  gSafe = {0, 0, static_cast<float>(gWidth), static_cast<float>(gHeight)};
+Rect Screen::safeArea() {
+  if (gSafe) return *gSafe;
+  return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
 }
 
-void Screen::SetSafeArea(Rect area) { gSafe = area; }
+void Screen::SetSize(int width, int height) { Input::SetScreenSize(width, height); }
+
+void Screen::SetSafeArea(std::optional<Rect> area) { gSafe = area; }
 
 }  // namespace engine

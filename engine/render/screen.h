@@ -1,6 +1,9 @@
-// The size of the screen (the window's drawable area, or the headless frame) in pixels. The
-// render module keeps it current; without one it is the default portrait 540 x 960.
+// The size of the screen (the window's drawable area, or the headless frame) in pixels. It is
+// the input's screen size, so touches, the UI and the cameras always agree; the render module
+// keeps it current.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/math.h"
 
@@ -14,7 +17,7 @@ class Screen {
   // screen on desktop.
   static Rect safeArea();
   static void SetSize(int width, int height);
-  static void SetSafeArea(Rect area);  // tests; reset by SetSize
+  static void SetSafeArea(std::optional<Rect> area);  // tests; none: the whole screen
 };
 
 }  // namespace engine

@@ -93,7 +93,6 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
       if (Key k = MapKey(e.key.keysym.sym); k != Key::Other) Input::InjectKey(k, e.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Input::SetScreenSize(Screen::width(), Screen::height());
       // A press whose release happens outside the focused window never reports its end.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
         mouseDown_ = false;

@@ -38,39 +38,37 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
   return tex;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
-                                             const uint8_t* rgba) {
+std::shared_ptr<Texture> Texture::Make(SDL_Renderer* renderer, int width, int height, Kind kind) {
   if (!renderer || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  // Targets take the renderer's own format; the CPU writes straight RGBA.
+  Uint32 format = kind == Kind::Target ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+  int access = kind == Kind::Target      ? SDL_TEXTUREACCESS_TARGET
+               : kind == Kind::Streaming ? SDL_TEXTUREACCESS_STREAMING
+                                         : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* t = SDL_CreateTexture(renderer, format, access, width, height);
   if (!t) {
     spdlog::error("texture: cannot create {}x{}: {}", width, height, SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  std::shared_ptr<Texture> tex(new Texture(renderer, t, width, height, Kind::Static));
-  if (rgba) tex->Update(rgba, width * 4);
+  return std::shared_ptr<Texture>(new Texture(renderer, t, width, height, kind));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, int width, int height,
+                                             const uint8_t* rgba) {
+  auto tex = Make(renderer, width, height, Kind::Static);
+  if (tex && rgba) tex->Update(rgba, width * 4);
   return tex;
 }
 
 std::shared_ptr<Texture> Texture::CreateStreaming(SDL_Renderer* renderer, int width, int height) {
-  if (!renderer || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!t) {
-    spdlog::error("texture: cannot create streaming {}x{}: {}", width, height, SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::shared_ptr<Texture>(new Texture(renderer, t, width, height, Kind::Streaming));
+  return Make(renderer, width, height, Kind::Streaming);
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height) {
-  if (!renderer || width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!t) {
-    spdlog::error("texture: cannot create render target {}x{}: {}", width, height, SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  auto tex = Make(renderer, width, height, Kind::Target);
+  if (!tex) return nullptr;
+  SDL_Texture* t = tex->sdl();
   // New targets hold whatever memory they got; start from transparent.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, t);
@@ -78,7 +76,7 @@ std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetRenderTarget(renderer, previous);
-  return std::shared_ptr<Texture>(new Texture(renderer, t, width, height, Kind::Target));
+  return tex;
 }
 
 bool Texture::Update(const uint8_t* rgba, int pitchBytes) {

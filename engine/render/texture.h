@@ -49,6 +49,7 @@ class Texture {
 
  private:
   Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k);
+  static std::shared_ptr<Texture> Make(SDL_Renderer* renderer, int width, int height, Kind kind);
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_camera.h"
 
 namespace engine::ui {
 
@@ -28,11 +28,7 @@ void Forget(Canvas* c) {
 }
 }  // namespace
 
-Vec2 Canvas::ScreenSize() {
-  int w = Input::screenWidth(), h = Input::screenHeight();
-  if (w <= 0 || h <= 0) return {540, 960};
-  return {static_cast<float>(w), static_cast<float>(h)};
-}
+Vec2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 float Canvas::scaleFactor() const {
   Vec2 screen = ScreenSize();
@@ -48,36 +44,27 @@ Rect Canvas::pixelRect() const {
   return {0, 0, s.x, s.y};
 }
 
+namespace {
+// The camera a camera canvas follows; none makes it behave as an overlay.
+const Camera* ViewCamera(RenderMode mode) {
+  if (mode != RenderMode::ScreenSpaceCamera) return nullptr;
+  Camera* cam = Camera::main();
+  return cam && cam->orthographicSize > 0 ? cam : nullptr;
+}
+}  // namespace
+
 float Canvas::pixelsPerWorldUnit() const {
-  if (renderMode_ == RenderMode::ScreenSpaceCamera) {
-    CameraView view = MainCameraView();
-    if (view.valid && view.orthographicSize > 0) return ScreenSize().y / (2 * view.orthographicSize);
-  }
-  return 1;
+  const Camera* cam = ViewCamera(renderMode_);
+  return cam ? cam->PixelsPerUnit() : 1.0f;
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-  if (renderMode_ == RenderMode::ScreenSpaceCamera) {
-    CameraView view = MainCameraView();
-    if (view.valid && view.orthographicSize > 0) {
-      Vec2 s = ScreenSize();
-      float ppu = s.y / (2 * view.orthographicSize);
-      Vec2 w = view.center + (screen - s * 0.5f) / ppu;
-      return {w.x, w.y, view.z + planeDistance_};
-    }
-  }
+  if (const Camera* cam = ViewCamera(renderMode_)) return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance_});
   return {screen.x, screen.y, 0};
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
-  if (renderMode_ == RenderMode::ScreenSpaceCamera) {
-    CameraView view = MainCameraView();
-    if (view.valid && view.orthographicSize > 0) {
-      Vec2 s = ScreenSize();
-      float ppu = s.y / (2 * view.orthographicSize);
-      return (world.xy() - view.center) * ppu + s * 0.5f;
-    }
-  }
+  if (const Camera* cam = ViewCamera(renderMode_)) return cam->WorldToScreenPoint(world).xy();
   return world.xy();
 }
 
@@ -97,15 +84,16 @@ void Canvas::UpdateRoot() {
   Vec2 screen = ScreenSize();
   float scale = scaleFactor();
   rt->SetDrivenRoot(screen / scale);
-  rt->SetRotation(0);
+  const Camera* cam = ViewCamera(renderMode_);
+  rt->SetRotation(cam ? cam->transform()->rotation() : 0.0f);
   float worldPerUnit = scale / pixelsPerWorldUnit();
   rt->SetLocalScale({worldPerUnit, worldPerUnit, 1});
   Vec2 centre = screen * 0.5f;
-  Vec3 world = ScreenToWorld(centre);
   Vec2 p = rt->pivot();
   // Put the pivot where it falls inside the screen-sized rectangle.
-  Vec2 offset = Vec2::Scale(p - Vec2{0.5f, 0.5f}, screen / scale) * worldPerUnit;
-  rt->SetPosition({world.x + offset.x, world.y + offset.y, world.z});
+  Vec2 offset = Vec2::Scale(p - Vec2{0.5f, 0.5f}, screen);
+  Vec3 pivotWorld = ScreenToWorld(centre + offset);
+  rt->SetPosition(pivotWorld);
 }
 
 std::vector<Canvas*> Canvas::AllInDrawOrder() {

@@ -41,6 +41,15 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
   return nullptr;
 }
 
+// The nearest object from `go` up whose drag handler takes drags (and, given a probe, this one).
+GameObject* DragTarget(GameObject* go, const PointerEventData* probe) {
+  for (GameObject* g = go; g; g = g->parent()) {
+    DragHandler* h = HandlerOn<DragHandler>(g);
+    if (h && h->TakesDrags() && (!probe || h->AcceptsDrag(*probe))) return g;
+  }
+  return nullptr;
+}
+
 bool PastThreshold(Vec2 press, Vec2 now, float threshold, bool useThreshold) {
   if (!useThreshold) return true;
   return (press - now).SqrLength() >= threshold * threshold;
@@ -171,7 +180,7 @@ void EventSystem::Press(PointerEventData& p, GameObject* over) {
   if (!pressed) pressed = HandlerObject<PointerClickHandler>(over);
   p.pointerPress = pressed;
   p.rawPointerPress = over;
-  p.pointerDrag = HandlerObject<DragHandler>(over);
+  p.pointerDrag = DragTarget(over, nullptr);
   if (GameObject* d = p.pointerDrag.get())
     Execute<InitializePotentialDragHandler>(d, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
@@ -185,12 +194,7 @@ void EventSystem::Drag(PointerEventData& p) {
     PointerEventData probe = p;
     probe.delta = p.position - p.pressPosition;
     GameObject* candidate = p.pointerDrag.get();
-    GameObject* target = candidate;
-    while (target) {
-      DragHandler* h = HandlerOn<DragHandler>(target);
-      if (h && h->AcceptsDrag(probe)) break;
-      target = HandlerObject<DragHandler>(target->parent());
-    }
+    GameObject* target = DragTarget(candidate, &probe);
     if (!target) target = candidate;
     if (target != candidate)
       Execute<InitializePotentialDragHandler>(target, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
@@ -257,6 +261,7 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* newEnter) {
 }
 
 void EventSystem::Shutdown() {
+  overlay_.Disconnect();
   pointers_.clear();
   overThisFrame_.clear();
   selected_ = nullptr;

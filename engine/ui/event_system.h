@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer_events.h"
 
@@ -55,6 +56,8 @@ class EventSystem : public AppModule {
   void SubmitReturn();
 
   void Shutdown() override;
+  // Keeps the UI pass hooked into the render module for as long as the event system lives.
+  void SetOverlay(Subscription s) { overlay_ = std::move(s); }
 
  private:
   void Press(PointerEventData& p, GameObject* over);
@@ -66,6 +69,7 @@ class EventSystem : public AppModule {
   std::map<int, bool> overThisFrame_;
   Ref<GameObject> selected_;
   float dragThreshold_ = 10;
+  Subscription overlay_;
 };
 
 }  // namespace engine::ui

@@ -102,7 +102,22 @@ void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettin
 void Image::PopulateMesh(UiMesh& mesh) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  BuildImageMesh(rt->rect(), ContentAspect(), rt->pivot(), fill_, {0, 0, 1, 1}, drawColor(), mesh);
+  float aspect = 0;
+  if (sprite_.valid()) {
+    Rect tr = sprite_.textureRect();
+    if (tr.height > 0) aspect = tr.width / tr.height;
+  }
+  BuildImageMesh(rt->rect(), aspect, rt->pivot(), fill_, {0, 0, 1, 1}, drawColor(), mesh);
+}
+
+Vec2 Image::PreferredSize() const { return sprite_.valid() ? sprite_.textureRect().size() : Vec2{}; }
+
+void Image::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (!rt || !sprite_.valid()) return;
+  Vec2 size = sprite_.textureRect().size();
+  rt->SetSizeWithCurrentAnchors(Axis::Horizontal, size.x);
+  rt->SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
 }
 
 }  // namespace engine::ui

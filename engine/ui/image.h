@@ -2,6 +2,7 @@
 // filled part-way (progress bars, countdown rings).
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
@@ -26,6 +27,10 @@ void BuildImageMesh(const Rect& r, float aspect, Vec2 pivot, const FillSettings&
 
 class Image : public Graphic {
  public:
+  // The picture; an invalid sprite draws a plain rectangle of the colour.
+  const Sprite& sprite() const { return sprite_; }
+  void SetSprite(Sprite s) { sprite_ = std::move(s); }
+  bool hasSprite() const { return sprite_.valid(); }
   ImageType type() const { return fill_.type; }
   void SetType(ImageType t) { fill_.type = t; }
   FillMethod fillMethod() const { return fill_.method; }
@@ -41,13 +46,13 @@ class Image : public Graphic {
   const FillSettings& fill() const { return fill_; }
 
   void PopulateMesh(UiMesh& mesh) const override;
-
- protected:
-  // Width over height of what is drawn; 0 when there is nothing to keep.
-  virtual float ContentAspect() const { return 0; }
+  // The sprite's own size (its image's pixels, or an SVG's view-box units).
+  void SetNativeSize() override;
+  Vec2 PreferredSize() const override;
 
  private:
   FillSettings fill_;
+  Sprite sprite_;
 };
 
 }  // namespace engine::ui

@@ -84,6 +84,8 @@ class DragHandler {
   // vertical swipe); the drag then goes on to the next ancestor that takes drags. `e.delta`
   // holds the movement since the press.
   virtual bool AcceptsDrag(const PointerEventData& /*e*/) const { return true; }
+  // False for a handler that takes no drags at all just now; the press then looks further up.
+  virtual bool TakesDrags() const { return true; }
 };
 class EndDragHandler {
  public:

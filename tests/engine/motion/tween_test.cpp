@@ -3,14 +3,16 @@
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/motion/render_tweens.h"
 #include "engine/motion/string_hash.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/motion/tween.h"
 
 namespace {
 
 using engine::Ease;
 using engine::LoopType;
-using engine::Tweens;
+namespace Tweens = engine::Tweens;
 using engine::Vec3;
 
 // A 0.1 s fixed step keeps the expected values round.
@@ -294,6 +296,23 @@ TEST_F(TweenTest, FloatWithDelayAndRoutineWaitingForCompletion) {
   EXPECT_FALSE(w->resumed);  // routines resume before tweens step
   app.Step();
   EXPECT_TRUE(w->resumed);
+}
+
+TEST_F(TweenTest, SpriteFadeKeepsColourAndIsKilledByItsRenderer) {
+  // The level start's mask: alpha 1 to 0 in 0.3 s, linear; its tweens are the renderer's.
+  auto* mask = go->AddComponent<engine::SpriteRenderer>();
+  mask->color = {0.2f, 0.4f, 0.6f, 1};
+  bool faded = false;
+  Tweens::Fade(mask, 0, 0.3f).SetEase(Ease::Linear).OnComplete([&] { faded = true; });
+  Tweens::LocalMoveX(tr, 1, 1.0f);
+  app.Step();
+  EXPECT_NEAR(mask->color.a, 2 / 3.0f, 1e-5);
+  EXPECT_EQ(mask->color.r, 0.2f);
+  EXPECT_EQ(Tweens::Kill(mask), 1);  // the transform's tween is not the renderer's
+  EXPECT_TRUE(Tweens::IsTweening(tr));
+  app.StepFrames(3);
+  EXPECT_FALSE(faded);
+  EXPECT_NEAR(mask->color.a, 2 / 3.0f, 1e-5);
 }
 
 }  // namespace

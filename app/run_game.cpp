@@ -1,0 +1,33 @@
+#include "app/run_game.h"
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
+#include "app/command_line.h"
+#include "app/game_scenes.h"
+#include "engine/engine.h"
+
+namespace doodlewit {
+
+int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  engine::EngineOptions options;
+  if (auto code = ParseCommandLine(argc, argv, options, out, err)) return *code;
+  try {
+    std::string error;
+    auto engine = engine::Engine::Create(options, &error);
+    if (!engine) {
+      err << "doodlewit: error: " << error << "\n";
+      return 2;
+    }
+    RegisterGameScenes(engine->app());
+    engine->app().scenes().LoadScene(0);
+    return engine->Run();
+  } catch (const std::exception& e) {
+    spdlog::critical("the game stopped: {}", e.what());
+    err << "doodlewit: error: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace doodlewit

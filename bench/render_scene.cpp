@@ -1,0 +1,56 @@
+// Frame time of a busy world scene drawn headless at the default window size: a few hundred
+// SVG sprites (rotated, tinted, sorted) and a textured line, with the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_module.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+void BM_RenderSceneFrame(benchmark::State& state) {
+  engine::PlatformConfig pc;
+  pc.assetsDir = std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "tests/fixtures";
+  pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
+  engine::Platform::Configure(pc);
+  engine::App app;
+  auto* render = app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
+  auto* camGo = engine::GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->AddComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  camGo->transform()->SetLocalPosition({0, 0, -10});
+
+  const char* pictures[] = {"render/cup", "render/ring", "render/disc", "render/white_square"};
+  engine::Random::Seed(1);
+  auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    auto* sr = engine::GameObject::Create("sprite")->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = engine::Sprite::LoadSized(pictures[i % 4], {0.6f, 0.6f});
+    sr->color = {engine::Random::Value(), engine::Random::Value(), engine::Random::Value(), 0.9f};
+    sr->sortingOrder = engine::Random::Range(0, 5);
+    sr->transform()->SetLocalPosition({engine::Random::Range(-2.8f, 2.8f), engine::Random::Range(-5.0f, 5.0f), 0});
+    sr->transform()->SetLocalRotation(engine::Random::Range(0.0f, 360.0f));
+  }
+  auto* line = engine::GameObject::Create("hint")->AddComponent<engine::LineRenderer>();
+  for (int i = 0; i < 40; ++i) line->positions.push_back({-2.5f + i * 0.125f, std::sin(i * 0.4f) * 2, 0});
+  line->startWidth = line->endWidth = 0.1f;
+  line->texture = engine::Sprite::Load("render/stripes");
+  line->textureScale = {20, 1};
+
+  app.Step();  // rasterise once, outside the measurement
+  for (auto _ : state) app.Step();
+  state.counters["draw_calls"] = render->lastDrawCalls();
+}
+BENCHMARK(BM_RenderSceneFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,111 @@
+#include "engine/testing/ui_harness.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_module.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_pass.h"
+#include "engine/ui/ui_update.h"
+
+namespace engine::testing {
+
+namespace {
+Vec2 ToWindow(Vec2 screen) { return {screen.x, static_cast<float>(Input::screenHeight()) - screen.y}; }
+
+GameObject* FindNamed(std::string_view name, bool activeOnly) {
+  GameObject* found = nullptr;
+  Scene::ForEachRoot([&](GameObject* root) {
+    root->VisitDepthFirst(!activeOnly, [&](const GameObject* g) {
+      if (g->name() == name) found = const_cast<GameObject*>(g);
+      return found == nullptr;
+    });
+    return found == nullptr;
+  });
+  return found;
+}
+}  // namespace
+
+UiHarness::UiHarness(App& app) : app_(app) { ui::InstallUi(app); }
+
+void UiHarness::AddRenderer(App& app) {
+  if (app.GetModule<RenderModule>()) return;
+  RenderOptions options;
+  options.headless = true;
+  options.width = Input::screenWidth();
+  options.height = Input::screenHeight();
+  AddRenderModules(app, options);
+}
+
+GameObject* UiHarness::Find(std::string_view path) {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  GameObject* root = FindNamed(first, true);
+  if (!root) root = FindNamed(first, false);
+  if (!root || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
+}
+
+Vec2 UiHarness::ScreenCenter(const GameObject* widget) {
+  ui::UpdateCanvases();
+  ui::RectTransform* rt = ui::RectOf(widget);
+  if (!rt) return widget ? WorldToScreen(widget->transform()->position()) : Vec2{};
+  ui::Canvas* canvas = rt->canvas();
+  Vec3 world = rt->WorldPointAt({0.5f, 0.5f});
+  return canvas ? canvas->WorldToScreen(world) : world.xy();
+}
+
+Vec2 UiHarness::ScreenCenter(std::string_view path) { return ScreenCenter(Find(path)); }
+
+Vec2 UiHarness::WorldToScreen(Vec3 world) {
+  Camera* cam = Camera::main();
+  return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
+}
+
+bool UiHarness::Click(std::string_view path, int finger) {
+  GameObject* go = Find(path);
+  if (!go) return false;
+  TapScreen(ScreenCenter(go), finger);
+  return true;
+}
+
+bool UiHarness::ClickProgrammatic(std::string_view path) {
+  auto* button = Find<ui::Button>(path);
+  return button && button->Click();
+}
+
+void UiHarness::TouchDown(Vec2 screen, int finger) { Input::InjectTouchDown(finger, ToWindow(screen)); }
+void UiHarness::TouchMove(Vec2 screen, int finger) { Input::InjectTouchMove(finger, ToWindow(screen)); }
+void UiHarness::TouchUp(Vec2 screen, int finger) { Input::InjectTouchUp(finger, ToWindow(screen)); }
+
+void UiHarness::TapScreen(Vec2 screen, int finger) {
+  TouchDown(screen, finger);
+  app_.Step();
+  TouchUp(screen, finger);
+  app_.Step();
+}
+
+void UiHarness::Drag(Vec2 from, Vec2 to, int frames, int finger) {
+  TouchDown(from, finger);
+  app_.Step();
+  frames = std::max(1, frames);
+  for (int i = 1; i <= frames; ++i) {
+    TouchMove(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), finger);
+    app_.Step();
+  }
+  TouchUp(to, finger);
+  app_.Step();
+}
+
+std::optional<Image> UiHarness::Screenshot() {
+  RenderModule* render = app_.GetModule<RenderModule>();
+  if (!render) return std::nullopt;
+  render->RenderFrame();
+  return CaptureFrame();
+}
+
+}  // namespace engine::testing

@@ -1,7 +1,0 @@
-#include "engine/ui/ui_camera.h"
-
-namespace engine::ui {
-
-CameraView MainCameraView() { return {}; }
-
-}  // namespace engine::ui

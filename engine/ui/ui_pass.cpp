@@ -1,0 +1,164 @@
+#include "engine/ui/ui_pass.h"
+
+#include <SDL2/SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_context.h"
+#include "engine/render/render_module.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_update.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Glyph images uploaded for the renderer in use, one per label, replaced when it redraws.
+struct GlyphTexture {
+  Ref<Text> text;
+  uint64_t version = 0;
+  std::shared_ptr<Texture> texture;
+};
+struct GlyphCache {
+  std::unordered_map<const Text*, GlyphTexture> items;
+};
+
+std::shared_ptr<Texture> GlyphTextureFor(GlyphCache& cache, const Text& text, SDL_Renderer* renderer) {
+  SDL_Surface* image = text.GlyphImage();
+  if (!image) return nullptr;
+  uint64_t version = text.glyphVersion();
+  GlyphTexture& slot = cache.items[&text];
+  if (slot.text.get() != &text || slot.version != version || !slot.texture) {
+    slot.text = const_cast<Text*>(&text);
+    slot.version = version;
+    slot.texture = Texture::FromSurface(renderer, image);
+  }
+  return slot.texture;
+}
+
+void PruneGlyphs(GlyphCache& cache) {
+  for (auto it = cache.items.begin(); it != cache.items.end();) {
+    if (!it->second.text) {
+      it = cache.items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+struct Pass {
+  RenderContext& ctx;
+  GlyphCache& glyphs;
+  const Canvas* canvas;
+  Matrix2D worldToPixels;
+  float height;
+  UiMesh mesh;
+  std::vector<Vertex> vertices;
+};
+
+void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
+  RectTransform* rt = g.rectTransform();
+  if (!rt) return;
+  pass.mesh.Clear();
+  g.PopulateMesh(pass.mesh);
+  if (pass.mesh.indices.empty()) return;
+  Matrix2D toPixels = pass.worldToPixels * rt->LocalToWorld();
+
+  std::shared_ptr<Texture> texture;
+  UvRect uv;  // the texture part the mesh's 0..1 spans (v down)
+  bool textured = true;
+  if (auto* image = dynamic_cast<const Image*>(&g)) {
+    if (image->hasSprite()) {
+      ResolvedSprite r = pass.ctx.Resolve(image->sprite(), RenderContext::PixelSize(toPixels, rt->rect().size()));
+      texture = r.texture;
+      uv = r.uv;
+      if (!texture) return;  // the sprite's file is gone; the cache has logged it
+    } else {
+      textured = false;
+    }
+  } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
+    texture = raw->texture();
+    if (!texture && !raw->texturePath().empty() && pass.ctx.textures()) {
+      Vec2 px = RenderContext::PixelSize(toPixels, rt->rect().size());
+      texture = pass.ctx.textures()->Get(raw->texturePath(), static_cast<int>(px.x), static_cast<int>(px.y));
+    }
+    textured = texture != nullptr;
+  } else if (auto* text = dynamic_cast<const Text*>(&g)) {
+    texture = GlyphTextureFor(pass.glyphs, *text, pass.ctx.sdl());
+    if (!texture) return;
+  }
+
+  pass.vertices.clear();
+  pass.vertices.reserve(pass.mesh.vertices.size());
+  for (const UiVertex& v : pass.mesh.vertices) {
+    Vertex out;
+    out.position = toPixels.Apply(v.position);
+    out.color = v.color;
+    out.color.a *= alpha;
+    out.uv = textured ? Vec2{uv.u0 + (uv.u1 - uv.u0) * v.uv.x, uv.v1 - (uv.v1 - uv.v0) * v.uv.y} : Vec2{};
+    pass.vertices.push_back(out);
+  }
+  pass.ctx.DrawTriangles(textured ? texture.get() : nullptr, pass.vertices, pass.mesh.indices);
+}
+
+void DrawTree(Pass& pass, const GameObject* go, float alpha) {
+  if (!go->IsAlive() || !go->activeInHierarchy()) return;
+  for (CanvasGroup* cg : go->GetComponents<CanvasGroup>()) {
+    if (!cg->enabled()) continue;
+    alpha = cg->ignoreParentGroups() ? cg->alpha() : alpha * cg->alpha();
+  }
+  if (alpha <= 0) return;
+  bool clipped = false;
+  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    Rect s = mask->ScreenRect();
+    pass.ctx.PushClipRect({s.x, pass.height - s.yMax(), s.width, s.height});
+    clipped = true;
+  }
+  for (Graphic* g : go->GetComponents<Graphic>())
+    if (g->isActiveAndEnabled()) DrawGraphic(pass, *g, alpha);
+  for (auto& child : go->children()) DrawTree(pass, child.get(), alpha);
+  if (clipped) pass.ctx.PopClipRect();
+}
+
+}  // namespace
+
+struct UiPass::State {
+  GlyphCache glyphs;
+};
+
+UiPass::UiPass() : state_(std::make_unique<State>()) {}
+UiPass::~UiPass() = default;
+
+void UiPass::Draw(RenderContext& ctx) {
+  UpdateCanvases();
+  float height = static_cast<float>(ctx.height());
+  for (Canvas* canvas : Canvas::AllInDrawOrder()) {
+    Matrix2D worldToPixels{1, 0, 0, -1, 0, height};  // overlay: world units are screen points
+    if (canvas->renderMode() == RenderMode::ScreenSpaceCamera)
+      if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0) worldToPixels = cam->WorldToPixels();
+    Pass pass{ctx, state_->glyphs, canvas, worldToPixels, height, {}, {}};
+    DrawTree(pass, canvas->gameObject(), 1.0f);
+  }
+  PruneGlyphs(state_->glyphs);
+}
+
+void InstallUi(App& app) {
+  EventSystem& es = EventSystem::Ensure(app);
+  if (auto* render = app.GetModule<RenderModule>()) {
+    // The pass (and the glyph textures it made with this renderer) lives as long as the hook.
+    auto pass = std::make_shared<UiPass>();
+    es.SetOverlay(render->AddOverlay(kUiOverlayOrder, [pass](RenderContext& ctx) { pass->Draw(ctx); }));
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,35 @@
+// Drawing the UI: every canvas in draw order, each tree parent before children and earlier
+// siblings first; images, raw images and labels as textured triangles; masks as clip rects;
+// canvas-group alphas multiplied down the tree (a group at alpha 0 is skipped whole).
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class App;
+class RenderContext;
+}  // namespace engine
+
+namespace engine::ui {
+
+// Order of the UI among the render module's overlays (over the cameras, under the test ad).
+constexpr int kUiOverlayOrder = 100;
+
+class UiPass {
+ public:
+  UiPass();
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+  void Draw(RenderContext& ctx);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Sets the UI up in an app: the event system (add it after the input module) and, when the
+// app has a render module, the UI pass as one of its overlays.
+void InstallUi(App& app);
+
+}  // namespace engine::ui

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+#include "render_fixture.h"
+
+namespace engine::test {
+namespace {
+
+class SpriteTest : public RenderFixture {};
+
+TEST_F(SpriteTest, SvgIsRasterisedAtTheDrawnSize) {
+  AddCamera("Main Camera", kBack);
+  Sprite ring = Sprite::Load("render/ring", 100);
+  ASSERT_TRUE(ring.valid());
+  EXPECT_TRUE(ring.vector);
+  EXPECT_EQ(ring.nativeSize, (Vec2{200, 100}));
+  EXPECT_EQ(ring.size(), (Vec2{2, 1}));
+
+  auto* go = GameObject::Create("ring");
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = ring;
+  TextureCache& cache = render_->textures();
+
+  // 2 units at 40 px a unit: 80 px wide. Then 2.4 times that.
+  struct Step {
+    float scale;
+    int drawnWidth;
+  };
+  std::vector<std::shared_ptr<Texture>> rasters;
+  for (Step s : {Step{1, 80}, Step{2.4f, 192}}) {
+    go->transform()->SetLocalScale({s.scale, s.scale, 1});
+    Frame();
+    auto tex = cache.Get("render/ring", s.drawnWidth, s.drawnWidth / 2);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_GE(tex->width(), s.drawnWidth);
+    EXPECT_LT(tex->width(), s.drawnWidth * 1.2 + 1);  // one bucket above, not a huge raster
+    EXPECT_NEAR(tex->width(), tex->height() * 2, 2);  // the view box's aspect
+    rasters.push_back(tex);
+  }
+  EXPECT_NE(rasters[0], rasters[1]);
+  EXPECT_EQ(cache.entryCount(), 2u);
+
+  // A scale tween inside one bucket reuses the raster.
+  go->transform()->SetLocalScale({2.45f, 2.45f, 1});
+  auto img = Frame();
+  EXPECT_EQ(cache.entryCount(), 2u);
+
+  // At the large size the 8-unit outline is about 8 / 200 * 196 = 8 px wide, and the fill
+  // just inside it has the fill colour.
+  auto dark = At(img, {-2.45f + 0.1f, 0});
+  auto fill = At(img, {-2.45f + 0.5f, 0});
+  EXPECT_LT(dark.r, 80) << dark;
+  EXPECT_TRUE(Near(fill, Color(1, 0xd2 / 255.0f, 0x3f / 255.0f), 8)) << fill;
+}
+
+TEST_F(SpriteTest, SizesPivotsAndFlips) {
+  AddCamera("Main Camera", kBack);
+  Sprite s = Sprite::LoadSized("render/stripes", {2, 1}, {0, 0});
+  EXPECT_FLOAT_EQ(s.pixelsPerUnit, 16);
+  EXPECT_EQ(s.localBounds(), (Rect{0, 0, 2, 1}));
+  s.rect = Rect{16, 0, 16, 16};  // the blue half
+  EXPECT_EQ(s.size(), (Vec2{1, 1}));
+
+  auto* go = GameObject::Create("stripes");
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = Sprite::LoadSized("render/stripes", {2, 1});
+  auto img = Frame();
+  EXPECT_TRUE(Near(At(img, {-0.5f, 0}), kRed));
+  EXPECT_TRUE(Near(At(img, {0.5f, 0}), kBlue));
+  sr->flipX = true;
+  img = Frame();
+  EXPECT_TRUE(Near(At(img, {-0.5f, 0}), kBlue));
+  EXPECT_TRUE(Near(At(img, {0.5f, 0}), kRed));
+
+  // A sub-rect shows only its part; the tint multiplies and its alpha blends.
+  sr->flipX = false;
+  sr->sprite.rect = Rect{16, 0, 16, 16};
+  sr->color = Color(1, 1, 1, 0.5f);
+  img = Frame();
+  EXPECT_TRUE(Near(At(img, {0, 0}), Color(0.1f, 0.1f, 0.6f), 4)) << At(img, {0, 0});
+  EXPECT_TRUE(Near(At(img, {0.8f, 0}), kBack));
+}
+
+TEST_F(SpriteTest, MissingOrBrokenImagesDrawNothing) {
+  AddCamera("Main Camera", kBack);
+  for (const char* path : {"render/no_such_picture", "render/broken", "../outside", ""}) {
+    SCOPED_TRACE(path);
+    Sprite s = Sprite::Load(path);
+    EXPECT_FALSE(s.valid());
+    auto* sr = AddSquare("bad", {0, 0, 0}, 2, kRed);
+    sr->sprite = s;
+    EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBack));
+    EXPECT_EQ(render_->textures().Get(path, 10, 10), nullptr);
+    Object::Destroy(sr->gameObject());
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
