@@ -47,7 +47,7 @@ void BuildDrawMode(GameObject* inGame) {
   auto* hint = hintObject->AddComponent<engine::LineRenderer>();
   hint->sortingOrder = kOrderHintLine;
   hint->startWidth = hint->endWidth = 0.07f;
-  hint->startColor = hint->endColor = engine::Color{0.231f, 0.165f, 0.149f, 0.85f};
+  hint->startColor = hint->endColor = engine::Color{0.949f, 0.4f, 0.353f, 1.0f};
   hint->texture = engine::Sprite::Load("Sprites/hint_dash");
   hint->textureMode = engine::LineTextureMode::Stretch;
   auto* scroll = hintObject->AddComponent<HintLineScrollOffset>();
