@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_script.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_module.h"
@@ -84,6 +85,7 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   engine.saveScreenshot = [renderModule](const fs::path& file) { return renderModule->SaveScreenshot(file); };
 
   // Motion (tweens, animators, skeletons): its module.
+  AddMotionModules(app);
 
   // Audio (mixer or the null backend when headless): its module.
   AudioOptions audio;
@@ -142,6 +144,16 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   }
 
   Clock::SetOffsetSeconds(options.clockOffsetSeconds);
+  // A headless run is a test or a CI job: it says which address it would open instead of
+  // starting a browser.
+  if (options.headless) {
+    Platform::SetUrlOpener([](const std::string& url) {
+      spdlog::info("headless run: not opening {}", url);
+      return true;
+    });
+  } else {
+    Platform::SetUrlOpener(nullptr);
+  }
 
   uint64_t seed = SeedFor(options);
   std::unique_ptr<Engine> engine(new Engine(options, seed));

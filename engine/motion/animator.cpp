@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -41,10 +42,25 @@ bool PropertyFromName(const std::string& n, AnimatedProperty& out) {
   return false;
 }
 
-// The colour a clip animates: the object's sprite renderer.
-Color* ColorOf(GameObject* go) {
-  if (auto* s = go->GetComponent<SpriteRenderer>()) return &s->color;
-  return nullptr;
+// The colour a clip animates: the object's sprite renderer, else its UI graphic.
+bool GetColor(GameObject* go, Color& out) {
+  if (auto* s = go->GetComponent<SpriteRenderer>()) {
+    out = s->color;
+    return true;
+  }
+  if (auto* g = go->GetComponent<ui::Graphic>()) {
+    out = g->color();
+    return true;
+  }
+  return false;
+}
+
+void SetColor(GameObject* go, Color c) {
+  if (auto* s = go->GetComponent<SpriteRenderer>()) {
+    s->color = c;
+  } else if (auto* g = go->GetComponent<ui::Graphic>()) {
+    g->SetColor(c);
+  }
 }
 
 }  // namespace
@@ -352,11 +368,12 @@ void Animator::ApplyPose() {
         if (go != gameObject()) go->SetActive(v >= 0.5f);
         break;
       default:
-        if (Color* c = ColorOf(go)) {
-          if (curve.property == AnimatedProperty::ColorR) c->r = v;
-          if (curve.property == AnimatedProperty::ColorG) c->g = v;
-          if (curve.property == AnimatedProperty::ColorB) c->b = v;
-          if (curve.property == AnimatedProperty::Alpha) c->a = v;
+        if (Color c; GetColor(go, c)) {
+          if (curve.property == AnimatedProperty::ColorR) c.r = v;
+          if (curve.property == AnimatedProperty::ColorG) c.g = v;
+          if (curve.property == AnimatedProperty::ColorB) c.b = v;
+          if (curve.property == AnimatedProperty::Alpha) c.a = v;
+          SetColor(go, c);
         }
         break;
     }

@@ -11,8 +11,8 @@
 //     "states": [ {"name": "Idle", "clip": "Tap", "speed": 1} ],
 //     "transitions": [ {"from": "Idle", "to": "Open", "conditions": [ {"parameter": "Open", "mode": "if"} ],
 //                       "hasExitTime": false, "exitTime": 1} ] }
-// Properties: positionX, positionY, scaleX, scaleY, rotation, colorR, colorG, colorB, alpha,
-// active (on at 0.5 and above). "from" may be "any". Condition modes: if, ifNot, greater, less,
+// Properties: positionX, positionY, scaleX, scaleY, rotation, colorR, colorG, colorB, alpha (of
+// the object's sprite renderer or UI graphic), active (of a child; on at 0.5 and above). "from" may be "any". Condition modes: if, ifNot, greater, less,
 // equals, notEqual.
 #pragma once
 

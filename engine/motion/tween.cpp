@@ -456,32 +456,36 @@ TweenHandle Tweens::Move(Transform* t, Vec3 world, float duration) {
   return OnTransform(t, To<Vec3>([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, world, duration));
 }
 
-TweenHandle Tweens::MoveX(Transform* t, float worldX, float duration) {
-  if (!t) return {};
-  return OnTransform(t, To<float>([t] { return t->position().x; },
-                                  [t](float x) {
-                                    Vec3 p = t->position();
-                                    p.x = x;
-                                    t->SetPosition(p);
-                                  },
-                                  worldX, duration));
-}
-
 TweenHandle Tweens::LocalMove(Transform* t, Vec3 local, float duration) {
   if (!t) return {};
   return OnTransform(t, To<Vec3>([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, local, duration));
 }
 
-TweenHandle Tweens::LocalMoveX(Transform* t, float localX, float duration) {
+namespace {
+// One coordinate (0 x, 1 y) of the world or local position.
+TweenHandle MoveAxis(Transform* t, int axis, bool local, float value, float duration) {
   if (!t) return {};
-  return OnTransform(t, To<float>([t] { return t->localPosition().x; },
-                                  [t](float x) {
-                                    Vec3 p = t->localPosition();
-                                    p.x = x;
-                                    t->SetLocalPosition(p);
-                                  },
-                                  localX, duration));
+  auto get = [t, axis, local] {
+    Vec3 p = local ? t->localPosition() : t->position();
+    return axis == 0 ? p.x : p.y;
+  };
+  auto set = [t, axis, local](float v) {
+    Vec3 p = local ? t->localPosition() : t->position();
+    (axis == 0 ? p.x : p.y) = v;
+    if (local) {
+      t->SetLocalPosition(p);
+    } else {
+      t->SetPosition(p);
+    }
+  };
+  return OnTransform(t, Tweens::To<float>(get, set, value, duration));
 }
+}  // namespace
+
+TweenHandle Tweens::MoveX(Transform* t, float worldX, float duration) { return MoveAxis(t, 0, false, worldX, duration); }
+TweenHandle Tweens::MoveY(Transform* t, float worldY, float duration) { return MoveAxis(t, 1, false, worldY, duration); }
+TweenHandle Tweens::LocalMoveX(Transform* t, float localX, float duration) { return MoveAxis(t, 0, true, localX, duration); }
+TweenHandle Tweens::LocalMoveY(Transform* t, float localY, float duration) { return MoveAxis(t, 1, true, localY, duration); }
 
 TweenHandle Tweens::Scale(Transform* t, Vec3 scale, float duration) {
   if (!t) return {};

@@ -230,9 +230,12 @@ Sequence NewSequence();
 
 // Transform tweens (target: the transform).
 TweenHandle Move(Transform* t, Vec3 world, float duration);
+// One axis only, so two tweens may move x and y at once.
 TweenHandle MoveX(Transform* t, float worldX, float duration);
+TweenHandle MoveY(Transform* t, float worldY, float duration);
 TweenHandle LocalMove(Transform* t, Vec3 local, float duration);
 TweenHandle LocalMoveX(Transform* t, float localX, float duration);
+TweenHandle LocalMoveY(Transform* t, float localY, float duration);
 TweenHandle Scale(Transform* t, Vec3 scale, float duration);
 TweenHandle Scale(Transform* t, float uniform, float duration);
 // z rotation in degrees; the short way round unless beyond360.

@@ -73,10 +73,16 @@ int RenderContext::height() const { return top().texture ? top().texture->height
 void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
                            int indexCount) {
   if (!renderer_ || count <= 0) return;
+  if (texture && !texture->sdl()) return;  // its renderer is gone
   if (hasClip() && (clipRect().width <= 0 || clipRect().height <= 0)) return;
   static thread_local std::vector<SDL_Vertex> sdlVerts;
   sdlVerts.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
+    // A transform gone bad (a zero scale inverted, data out of range) must not reach the
+    // rasteriser.
+    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y) || !std::isfinite(v[i].uv.x) ||
+        !std::isfinite(v[i].uv.y))
+      return;
     sdlVerts[static_cast<size_t>(i)] = SDL_Vertex{SDL_FPoint{v[i].position.x, v[i].position.y},
                                                   ToSdl(v[i].color), SDL_FPoint{v[i].uv.x, v[i].uv.y}};
   }
@@ -151,9 +157,12 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
     Rect tr = sprite.textureRect();
     float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
     float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
-    int w = static_cast<int>(std::ceil(pixelSize.x * sx));
-    int h = static_cast<int>(std::ceil(pixelSize.y * sy));
-    out.texture = textures_->Get(sprite.path, std::max(w, 1), std::max(h, 1));
+    float fw = pixelSize.x * sx, fh = pixelSize.y * sy;
+    if (!std::isfinite(fw) || !std::isfinite(fh)) return out;
+    // The cache caps the raster anyway; keep the request in range of an int.
+    int w = static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f)));
+    int h = static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f)));
+    out.texture = textures_->Get(sprite.path, w, h);
   } else {
     out.texture = sprite.texture;
   }
@@ -290,6 +299,9 @@ Rect RenderContext::clipRect() const {
 }
 
 void RenderContext::PushClipRect(Rect pixels) {
+  if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y) || !std::isfinite(pixels.width) ||
+      !std::isfinite(pixels.height))
+    pixels = {0, 0, 0, 0};
   Rect r = Intersect(clipRect(), pixels);
   top().clips.push_back(r);
   ApplyClip();
@@ -315,7 +327,7 @@ void RenderContext::ApplyClip() {
 }
 
 bool RenderContext::PushTarget(const std::shared_ptr<Texture>& target) {
-  if (!renderer_ || !target || target->kind() != Texture::Kind::Target) return false;
+  if (!renderer_ || !target || !target->sdl() || target->kind() != Texture::Kind::Target) return false;
   if (SDL_SetRenderTarget(renderer_, target->sdl()) != 0) return false;
   targets_.push_back(TargetState{target, {}});
   ApplyClip();

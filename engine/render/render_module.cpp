@@ -77,7 +77,13 @@ void RenderModule::DestroyAll() {
   if (kept_) SDL_FreeSurface(kept_);
   kept_ = nullptr;
   textures_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  maskLayer_.reset();
+  maskShape_.reset();
+  maskOut_.reset();
+  if (renderer_) {
+    Texture::ReleaseAll(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   renderer_ = nullptr;
   if (frame_) SDL_FreeSurface(frame_);
   frame_ = nullptr;
@@ -117,6 +123,10 @@ void RenderModule::Resize(int width, int height) {
     }
     // Textures belong to their renderer: drop the cache with the old one.
     textures_ = std::make_unique<TextureCache>(r);
+    maskLayer_.reset();
+    maskShape_.reset();
+    maskOut_.reset();
+    Texture::ReleaseAll(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(frame_);
     renderer_ = r;

@@ -14,15 +14,18 @@ RenderTexture::RenderTexture(int width, int height, int depthBits)
 }
 
 std::shared_ptr<Texture> RenderTexture::texture() {
-  if (!texture_) {
+  if (!texture_ || !texture_->sdl()) {
+    texture_.reset();
     if (RenderModule* m = RenderModule::Current(); m && m->ok())
       texture_ = Texture::CreateTarget(m->renderer(), width_, height_);
   }
   return texture_;
 }
 
+bool RenderTexture::IsCreated() const { return texture_ && texture_->sdl(); }
+
 SDL_Surface* RenderTexture::ReadPixels() {
-  if (!texture_) return nullptr;
+  if (!texture_ || !texture_->sdl()) return nullptr;
   SDL_Renderer* r = texture_->renderer();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;

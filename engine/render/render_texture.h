@@ -22,9 +22,10 @@ class RenderTexture {
   int width() const { return width_; }
   int height() const { return height_; }
   int depth() const { return depth_; }  // kept for callers that ask; 2D needs none
-  // The render target (created on first call when a render module exists).
+  // The render target (made on first call when a render module exists, and made again when
+  // the renderer it was made for has gone).
   std::shared_ptr<Texture> texture();
-  bool IsCreated() const { return texture_ != nullptr; }
+  bool IsCreated() const;
   void Release() { texture_.reset(); }
   // A copy of the pixels as an RGBA32 surface (caller frees); nullptr when not created.
   SDL_Surface* ReadPixels();

@@ -41,7 +41,7 @@ Rect Sprite::textureRect() const { return rect ? *rect : Rect{0, 0, nativeSize.x
 
 Vec2 Sprite::size() const {
   Rect r = textureRect();
-  return Vec2{r.width, r.height} / pixelsPerUnit;
+  return Vec2{r.width, r.height} / (pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f);
 }
 
 Rect Sprite::localBounds() const {

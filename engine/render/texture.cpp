@@ -8,17 +8,45 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 
+namespace {
+// Live textures by renderer, so a renderer that goes away can take its textures with it while
+// sprites or images still hold them.
+std::unordered_map<SDL_Renderer*, std::unordered_set<Texture*>>& Live() {
+  static std::unordered_map<SDL_Renderer*, std::unordered_set<Texture*>> live;
+  return live;
+}
+}  // namespace
+
 Texture::Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k)
-    : renderer_(r), texture_(t), width_(w), height_(h), kind_(k) {}
+    : renderer_(r), texture_(t), width_(w), height_(h), kind_(k) {
+  Live()[r].insert(this);
+}
 
 Texture::~Texture() {
-  if (texture_) SDL_DestroyTexture(texture_);
+  if (!texture_) return;
+  SDL_DestroyTexture(texture_);
+  auto it = Live().find(renderer_);
+  if (it != Live().end()) {
+    it->second.erase(this);
+    if (it->second.empty()) Live().erase(it);
+  }
+}
+
+void Texture::ReleaseAll(SDL_Renderer* renderer) {
+  auto it = Live().find(renderer);
+  if (it == Live().end()) return;
+  for (Texture* t : it->second) {
+    SDL_DestroyTexture(t->texture_);
+    t->texture_ = nullptr;
+  }
+  Live().erase(it);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -222,10 +250,12 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
   if (info.vector) {
     // Bucket the larger side so the raster is never smaller than drawn; keep the aspect.
     float aspect = info.nativeSize.x / info.nativeSize.y;
-    int wantW = pixelWidth > 0 ? pixelWidth : static_cast<int>(std::ceil(info.nativeSize.x));
-    int wantH = pixelHeight > 0 ? pixelHeight : static_cast<int>(std::ceil(info.nativeSize.y));
-    wantW = std::max(wantW, static_cast<int>(std::ceil(static_cast<float>(wantH) * aspect)));
-    wantH = std::max(wantH, static_cast<int>(std::ceil(static_cast<float>(wantW) / aspect)));
+    // Sizes stay in floats, capped, until they are small enough for an int.
+    auto capped = [](float v) { return static_cast<int>(std::ceil(std::min(v, 8192.0f))); };
+    float fw = pixelWidth > 0 ? static_cast<float>(pixelWidth) : info.nativeSize.x;
+    float fh = pixelHeight > 0 ? static_cast<float>(pixelHeight) : info.nativeSize.y;
+    int wantW = capped(std::max(fw, fh * aspect));
+    int wantH = capped(std::max(fh, fw / aspect));
     if (aspect >= 1) {
       rw = SizeBucket(wantW);
       rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) / aspect)));

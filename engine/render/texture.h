@@ -41,11 +41,16 @@ class Texture {
   int height() const { return height_; }
   Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   Kind kind() const { return kind_; }
+  // Null once the renderer it was made for is gone (it then draws nothing).
   SDL_Texture* sdl() const { return texture_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
   // Replaces the pixels of a streaming or static texture (straight-alpha RGBA, top row first).
   bool Update(const uint8_t* rgba, int pitchBytes);
+
+  // Frees every texture of `renderer` before the renderer itself goes (the render module's
+  // job); the Texture objects stay, empty.
+  static void ReleaseAll(SDL_Renderer* renderer);
 
  private:
   Texture(SDL_Renderer* r, SDL_Texture* t, int w, int h, Kind k);

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
@@ -177,20 +176,24 @@ void SkeletonView::CollectDrawItems(std::vector<DrawItem>& out) const {
   }
 }
 
+Rect BoundsOfPoints(const Vec2* points, size_t count) {
+  if (count == 0) return {};
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    x1 = std::max(x1, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    y1 = std::max(y1, points[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect SkeletonView::LocalBounds() const {
   std::vector<DrawItem> items;
   CollectDrawItems(items);
-  if (items.empty()) return {};
-  float inf = std::numeric_limits<float>::infinity();
-  float x0 = inf, y0 = inf, x1 = -inf, y1 = -inf;
-  for (const auto& it : items)
-    for (Vec2 p : it.corners) {
-      x0 = std::min(x0, p.x);
-      y0 = std::min(y0, p.y);
-      x1 = std::max(x1, p.x);
-      y1 = std::max(y1, p.y);
-    }
-  return {x0, y0, x1 - x0, y1 - y0};
+  std::vector<Vec2> corners;
+  for (const auto& it : items) corners.insert(corners.end(), it.corners.begin(), it.corners.end());
+  return BoundsOfPoints(corners.data(), corners.size());
 }
 
 }  // namespace engine

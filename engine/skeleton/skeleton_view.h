@@ -27,6 +27,9 @@ class SkeletonBoneLink : public Component {
   bool followScale = false;
 };
 
+// The axis-aligned rectangle around some points (empty for none).
+Rect BoundsOfPoints(const Vec2* points, size_t count);
+
 class SkeletonView {
  public:
   virtual ~SkeletonView() = default;

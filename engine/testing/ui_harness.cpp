@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -30,7 +31,11 @@ GameObject* FindNamed(std::string_view name, bool activeOnly) {
 }
 }  // namespace
 
-UiHarness::UiHarness(App& app) : app_(app) { ui::InstallUi(app); }
+UiHarness::UiHarness(App& app) : app_(app) {
+  // Without a render module nothing keeps the screen size; take the input's, as touches use it.
+  if (!app.GetModule<RenderModule>()) Screen::SetSize(Input::screenWidth(), Input::screenHeight());
+  ui::InstallUi(app);
+}
 
 void UiHarness::AddRenderer(App& app) {
   if (app.GetModule<RenderModule>()) return;

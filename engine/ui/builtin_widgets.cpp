@@ -56,9 +56,9 @@ void SelectableProperties(std::vector<PropertyIo>& p) {
         } fields[] = {{"normal", &b.normalColor}, {"highlighted", &b.highlightedColor}, {"pressed", &b.pressedColor},
                       {"disabled", &b.disabledColor}};
         for (auto& f : fields)
-          if (j.contains(f.key) && !ReadValue(j[f.key], *f.c)) return std::string("colors.") + f.key + " " + WrongValue(Expected<Color>(), j[f.key]);
-        if (j.contains("multiplier") && !ReadValue(j["multiplier"], b.colorMultiplier)) return "colors.multiplier should be a number";
-        if (j.contains("fadeDuration") && !ReadValue(j["fadeDuration"], b.fadeDuration)) return "colors.fadeDuration should be a number";
+          if (j.contains(f.key) && !ReadValue(j[f.key], *f.c)) return std::string(f.key) + " " + WrongValue(Expected<Color>(), j[f.key]);
+        if (j.contains("multiplier") && !ReadValue(j["multiplier"], b.colorMultiplier)) return "multiplier should be a number";
+        if (j.contains("fadeDuration") && !ReadValue(j["fadeDuration"], b.fadeDuration)) return "fadeDuration should be a number";
         s.SetColors(b);
         return {};
       },

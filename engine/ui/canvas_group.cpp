@@ -18,28 +18,10 @@ void ForGroups(const GameObject* go, F f) {
 }
 }  // namespace
 
-float CanvasGroup::AlphaAt(const GameObject* go) {
-  float a = 1;
-  ForGroups(go, [&](const CanvasGroup& cg) {
-    a *= cg.alpha();
-    return true;
-  });
-  return a;
-}
-
 bool CanvasGroup::InteractableAt(const GameObject* go) {
   bool ok = true;
   ForGroups(go, [&](const CanvasGroup& cg) {
     ok = cg.interactable();
-    return ok;
-  });
-  return ok;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const GameObject* go) {
-  bool ok = true;
-  ForGroups(go, [&](const CanvasGroup& cg) {
-    ok = cg.blocksRaycasts();
     return ok;
   });
   return ok;

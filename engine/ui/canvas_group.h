@@ -19,10 +19,9 @@ class CanvasGroup : public Behaviour {
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
   void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
 
-  // The combined effect of the enabled groups on `go` and above it.
-  static float AlphaAt(const GameObject* go);
+  // Whether the enabled groups on `go` and above it let its controls be pressed. (Alpha and
+  // raycast blocking are combined down the tree by the UI pass and the event system.)
   static bool InteractableAt(const GameObject* go);
-  static bool BlocksRaycastsAt(const GameObject* go);
 
  private:
   float alpha_ = 1;

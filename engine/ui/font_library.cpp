@@ -21,6 +21,9 @@ struct State {
   std::map<std::tuple<std::string, bool, int>, Open> open;
   uint64_t clock = 0;
   std::set<std::string> reported;
+  ~State() {
+    for (auto& [key, entry] : open) TTF_CloseFont(entry.font);
+  }
 };
 State& S() {
   static State s;

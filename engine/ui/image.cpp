@@ -67,26 +67,19 @@ void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettin
   float amount = mathf::Clamp01(fill.amount);
   if (amount <= 0) return;
   switch (fill.method) {
-    case FillMethod::Horizontal: {
-      Rect part = r, puv = uv;
-      part.width = r.width * amount;
-      puv.width = uv.width * amount;
-      if (fill.origin == 1) {
-        part.x = r.xMax() - part.width;
-        puv.x = uv.xMax() - puv.width;
-      }
-      mesh.AddQuad(part, puv, color);
-      break;
-    }
+    case FillMethod::Horizontal:
     case FillMethod::Vertical: {
-      Rect part = r, puv = uv;
-      part.height = r.height * amount;
-      puv.height = uv.height * amount;
-      if (fill.origin == 1) {
-        part.y = r.yMax() - part.height;
-        puv.y = uv.yMax() - puv.height;
-      }
-      mesh.AddQuad(part, puv, color);
+      // Cut the rectangle (and its texture part) along one axis, from the origin's end.
+      bool x = fill.method == FillMethod::Horizontal;
+      auto cut = [&](Rect r2) {
+        float& pos = x ? r2.x : r2.y;
+        float& len = x ? r2.width : r2.height;
+        float full = len;
+        len *= amount;
+        if (fill.origin == 1) pos += full - len;
+        return r2;
+      };
+      mesh.AddQuad(cut(r), cut(uv), color);
       break;
     }
     case FillMethod::Radial360:

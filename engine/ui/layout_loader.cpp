@@ -126,7 +126,7 @@ class Builder {
       auto it = props.find(p.name);
       if (it == props.end() || it->is_null()) continue;
       std::string err = p.read(*c, *it, ctx_, go);
-      if (!err.empty()) ctx_.Error(path, typeName + "." + p.name + " " + err);
+      if (!err.empty()) ctx_.Error(path, typeName + "." + p.name + ": " + err);
     }
     for (auto it = props.begin(); it != props.end(); ++it) {
       bool known = false;

@@ -199,19 +199,16 @@ void ScrollRect::LateUpdate() {
   }
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::NormalizedAxis(int axis) const {
   UpdateBounds();
-  float hidden = contentBounds_.size().x - viewBounds_.size().x;
-  if (hidden <= 0.001f) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
-  return (viewBounds_.min.x - contentBounds_.min.x) / hidden;
+  float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
+  float gap = At(viewBounds_.min, axis) - At(contentBounds_.min, axis);
+  if (hidden <= 0.001f) return gap > 0 ? 1.0f : 0.0f;
+  return gap / hidden;
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
-  UpdateBounds();
-  float hidden = contentBounds_.size().y - viewBounds_.size().y;
-  if (hidden <= 0.001f) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
-  return (viewBounds_.min.y - contentBounds_.min.y) / hidden;
-}
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedAxis(0); }
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedAxis(1); }
 
 void ScrollRect::SetNormalizedPosition(Vec2 v) {
   SetNormalizedAxis(v.x, 0);

@@ -80,6 +80,7 @@ class ScrollRect : public Behaviour,
   Vec2 CalculateOffset(Vec2 delta) const;
   bool LocalCursor(Vec2 screen, Vec2& out) const;
   void SetNormalizedAxis(float value, int axis);
+  float NormalizedAxis(int axis) const;
 
   Ref<RectTransform> content_;
   Ref<RectTransform> viewport_;

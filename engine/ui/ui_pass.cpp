@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +109,16 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
     out.uv = textured ? Vec2{uv.u0 + (uv.u1 - uv.u0) * v.uv.x, uv.v1 - (uv.v1 - uv.v0) * v.uv.y} : Vec2{};
     pass.vertices.push_back(out);
   }
+  // Rows scrolled out of a masked list are skipped before they reach the rasteriser.
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vertex& v : pass.vertices) {
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  Rect clip = pass.ctx.clipRect();
+  if (x1 < clip.x || y1 < clip.y || x0 > clip.xMax() || y0 > clip.yMax()) return;
   pass.ctx.DrawTriangles(textured ? texture.get() : nullptr, pass.vertices, pass.mesh.indices);
 }
 

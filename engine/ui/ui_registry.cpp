@@ -45,7 +45,13 @@ const ComponentType* UiRegistry::FindFor(const Component& c) {
   return it == r.byType.end() ? nullptr : Find(it->second);
 }
 
-void UiRegistry::RegisterPrefab(std::string name, PrefabBuilder build) { R().prefabs[std::move(name)] = std::move(build); }
+void UiRegistry::RegisterPrefab(std::string name, PrefabBuilder build) {
+  if (!build) {
+    R().prefabs.erase(name);
+    return;
+  }
+  R().prefabs[std::move(name)] = std::move(build);
+}
 
 const UiRegistry::PrefabBuilder* UiRegistry::FindPrefab(std::string_view name) {
   Registry& r = R();

@@ -66,6 +66,7 @@ class UiRegistry {
   static const ComponentType* FindFor(const Component& c);
 
   using PrefabBuilder = std::function<GameObject*(GameObject* parent)>;
+  // A null builder takes the prefab away again.
   static void RegisterPrefab(std::string name, PrefabBuilder build);
   static const PrefabBuilder* FindPrefab(std::string_view name);
 };

@@ -1,3 +1,4 @@
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -88,9 +89,8 @@ TEST(RunLoop, WindowedRunKeepsRealTimeAtTheTargetRate) {
   EXPECT_GT(e->app().time().realUs, 0);
 }
 
-TEST(RunLoop, ScreenshotWithoutPresentationIsReported) {
+TEST(RunLoop, HeadlessScreenshotIsTheDefaultWindowSize) {
   TempDir tmp;
-  engine::testing::LogCapture log;
   engine::EngineOptions o;
   o.headless = true;
   o.frames = 1;
@@ -98,7 +98,11 @@ TEST(RunLoop, ScreenshotWithoutPresentationIsReported) {
   auto e = MakeEngine(tmp, o);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->Run(), 0);
-  EXPECT_EQ(log.Count(spdlog::level::warn, "screenshot not available"), 1);
+  SDL_Surface* png = IMG_Load(o.screenshot.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1080);
+  EXPECT_EQ(png->h, 1920);
+  SDL_FreeSurface(png);
 }
 
 TEST(RunGame, BadInputScriptStopsBeforeAnythingStarts) {
@@ -146,6 +150,22 @@ TEST(Executable, SigtermEndsTheRunThroughTheQuitPath) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunLoop, HeadlessRunsOpenNoBrowser) {
+  TempDir tmp;
+  engine::testing::LogCapture log;
+  engine::EngineOptions o;
+  o.headless = true;
+  auto e = MakeEngine(tmp, o);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(engine::Platform::OpenURL("https://example.com/rate"));
+  EXPECT_EQ(log.Count(spdlog::level::info, "not opening https://example.com/rate"), 1);
+  engine::Platform::SetUrlOpener(nullptr);
 }
 
 }  // namespace

@@ -201,6 +201,25 @@ TEST_F(TweenTest, SequenceInsertsCallbacksAndWholeEase) {
   EXPECT_NEAR(X(), 0.5f, 1e-5);
 }
 
+TEST_F(TweenTest, AxisMovesRunTogetherUnderOneSequenceEase) {
+  // A floor coin: x and y by relative amounts at once, then to a spot, the whole eased.
+  tr->SetPosition({1, 1, 0});
+  auto seq = Tweens::NewSequence();
+  seq.Insert(0, Tweens::MoveX(tr, -2, 1.0f).SetRelative().SetEase(Ease::Linear))
+      .Insert(0, Tweens::MoveY(tr, -1.5f, 1.0f).SetRelative().SetEase(Ease::Linear))
+      .Insert(1.5f, Tweens::Move(tr, {4, 4, 0}, 0.5f).SetEase(Ease::Linear));
+  seq.SetEase(Ease::OutQuad);
+  app.StepFrames(5);  // 0.5 s of 2, eased: 0.4375 of the way, 0.875 s into the moves
+  EXPECT_NEAR(tr->position().x, -0.75f, 1e-5);
+  EXPECT_NEAR(tr->position().y, -0.3125f, 1e-5);
+  app.Step();  // 0.6 s eased is 1.02 s: the first moves are done
+  EXPECT_NEAR(tr->position().x, -1, 1e-5);
+  EXPECT_NEAR(tr->position().y, -0.5f, 1e-5);
+  app.StepFrames(14);
+  EXPECT_EQ(tr->position(), Vec3(4, 4, 0));
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenTest, SequenceRestartLoopsRewindItsSteps) {
   auto seq = Tweens::NewSequence();
   seq.Append(Tweens::LocalMoveX(tr, 1, 0.2f).SetEase(Ease::Linear)).AppendInterval(0.1f);

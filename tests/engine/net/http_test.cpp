@@ -78,6 +78,17 @@ class HttpTest : public ::testing::Test {
     ASSERT_TRUE(r->isDone()) << r->url();
   }
 
+  static HttpOptions Quick() {
+    HttpOptions o;
+    o.totalTimeoutMs = 300;  // well before /slow answers
+    return o;
+  }
+  static HttpOptions Capped() {
+    HttpOptions o;
+    o.maxBytes = 100'000;  // below what /big sends
+    return o;
+  }
+
   httplib::Server server_;
   std::atomic<bool> stopping_{false};
   int port_ = 0;
@@ -85,10 +96,6 @@ class HttpTest : public ::testing::Test {
 };
 
 TEST_F(HttpTest, GetToMemory) {
-  HttpOptions quick;
-  quick.totalTimeoutMs = 300;
-  HttpOptions capped;
-  capped.maxBytes = 100'000;
   struct Case {
     std::string path;
     HttpOptions options;
@@ -101,9 +108,9 @@ TEST_F(HttpTest, GetToMemory) {
       {"/to-ok", {}, HttpResult::Success, 200, "hello", ""},
       {"/missing", {}, HttpResult::ProtocolError, 404, "no such thing", "HTTP 404"},
       {"/fail", {}, HttpResult::ProtocolError, 500, "oops", "HTTP 500"},
-      {"/slow", quick, HttpResult::ConnectionError, 0, "", "timed out"},
-      {"/big", capped, HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
-      {"/big-chunked", capped, HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
+      {"/slow", Quick(), HttpResult::ConnectionError, 0, "", "timed out"},
+      {"/big", Capped(), HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
+      {"/big-chunked", Capped(), HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
       {"/to-file", {}, HttpResult::ConnectionError, 302, "", ""},
   };
   for (const auto& c : cases) {
@@ -144,17 +151,13 @@ TEST_F(HttpTest, OnlyHttpSchemesAreSpoken) {
 
 TEST_F(HttpTest, DownloadLeavesAFileOnlyOnSuccess) {
   TempDir tmp;
-  HttpOptions quick;
-  quick.totalTimeoutMs = 300;
-  HttpOptions capped;
-  capped.maxBytes = 100'000;
   struct Case {
     std::string path;
     HttpOptions options;
     bool kept;
   } cases[] = {
       {"/ok", {}, true},          {"/big", {}, true},          {"/missing", {}, false},
-      {"/fail", {}, false},       {"/slow", quick, false},     {"/big-chunked", capped, false},
+      {"/fail", {}, false},       {"/slow", Quick(), false},     {"/big-chunked", Capped(), false},
   };
   for (const auto& c : cases) {
     fs::path file = tmp.path() / "promodownload.temp";

@@ -2,7 +2,11 @@
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/paint/paint_renderer.h"
 #include "engine/paint/painter.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_module.h"
+#include <SDL2/SDL.h>
 
 namespace {
 
@@ -97,6 +101,42 @@ TEST_F(PaintTest, ErasingRubsTheCoverAwayAndTheShareGrows) {
   painter->Clear();
   EXPECT_FLOAT_EQ(painter->surface().RemovedShare(), 0);
   EXPECT_FLOAT_EQ(Alpha(5, 5), 1);
+}
+
+// The painted pixels reach the screen where the strokes are, over the camera's whole view.
+TEST(PaintRenderer, DrawsTheSurfaceOverTheCameraView) {
+  engine::App app;
+  engine::RenderOptions options;
+  options.width = 100;
+  options.height = 200;
+  auto* rm = engine::AddRenderModules(app, options);
+  ASSERT_TRUE(rm && rm->ok());
+  auto* camGo = engine::GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->backgroundColor = engine::Color::White();
+  auto* go = engine::GameObject::Create("ink");
+  auto* painter = go->AddComponent<engine::Painter>();
+  painter->FitToCamera(*cam);
+  EXPECT_EQ(painter->surface().width(), 100);
+  EXPECT_EQ(painter->surface().height(), 200);
+  painter->SetBrushSize(0.5f);
+  painter->SetBrushColor({0.9f, 0.1f, 0.2f, 1});
+  go->AddComponent<engine::PaintRenderer>()->painter = painter;
+  painter->PaintTo({-2, 0});
+  painter->PaintTo({2, 0});
+  app.Step();
+  SDL_Surface* frame = rm->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  auto px = [&](int x, int y) { return static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4; };
+  const uint8_t* on = px(50, 100);
+  EXPECT_GT(on[0], 200);
+  EXPECT_LT(on[1], 60);
+  EXPECT_LT(on[2], 80);
+  const uint8_t* off = px(50, 40);
+  EXPECT_GT(off[1], 240);
+  SDL_FreeSurface(frame);
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST(EngineRenderTest, HeadlessRunWritesTheLastFrameAtTheWindowSize) {
 
 // The window path, on SDL's dummy video driver (the tests' environment).
 TEST(RenderWindowTest, WindowEventsReachTheApp) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   App app;
   RenderOptions ro;
   ro.headless = false;

@@ -46,14 +46,30 @@ TEST_F(RenderTextureTest, CameraDrawsIntoItAndASpriteShowsItTheSameFrame) {
   EXPECT_TRUE(Near(At(img, {0.5f, 0}), kGreen)) << "a frame behind";
 }
 
-TEST_F(RenderTextureTest, ExistsOnlyWithARenderer) {
-  auto rt = RenderTexture::Create(0, -3);
-  EXPECT_EQ(rt->width(), 1);
-  EXPECT_EQ(rt->height(), 1);
-  app_.reset();  // no app, no render module
-  auto later = RenderTexture::Create(16, 16);
-  EXPECT_EQ(later->texture(), nullptr);
-  EXPECT_EQ(later->ReadPixels(), nullptr);
+TEST_F(RenderTextureTest, OutlivesItsRenderer) {
+  auto tiny = RenderTexture::Create(0, -3);
+  EXPECT_EQ(tiny->width(), 1);
+  EXPECT_EQ(tiny->height(), 1);
+
+  // Textures held past the renderer that made them are emptied with it, not freed twice.
+  auto rt = RenderTexture::Create(16, 16);
+  std::shared_ptr<Texture> held = rt->texture();
+  ASSERT_TRUE(rt->IsCreated());
+  Sprite sprite = Sprite::FromTexture(held);
+  app_.reset();
+  EXPECT_EQ(held->sdl(), nullptr);
+  EXPECT_FALSE(rt->IsCreated());
+  EXPECT_EQ(rt->texture(), nullptr);  // no render module now
+  EXPECT_EQ(rt->ReadPixels(), nullptr);
+
+  // A new renderer makes it again; the old sprite draws nothing.
+  SetUp();
+  AddCamera("Main Camera", kBack);
+  EXPECT_NE(rt->texture(), nullptr);
+  auto* sr = GameObject::Create("old")->AddComponent<SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->color = kRed;
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBack));
 }
 
 }  // namespace

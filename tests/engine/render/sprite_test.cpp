@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -93,6 +95,14 @@ TEST_F(SpriteTest, MissingOrBrokenImagesDrawNothing) {
     EXPECT_EQ(render_->textures().Get(path, 10, 10), nullptr);
     Object::Destroy(sr->gameObject());
   }
+
+  // A transform that has gone bad draws nothing rather than reaching the rasteriser.
+  auto* nan = AddSquare("nan", {0, 0, 0}, 2, kRed);
+  nan->transform()->SetLocalScale({std::nanf(""), 1, 1});
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBack));
+  nan->transform()->SetLocalScale({1, 1, 1});
+  nan->sprite.pixelsPerUnit = 0;
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), kRed));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
@@ -154,8 +156,14 @@ TEST(AnimationState, UnknownAndEmptyAnimations) {
   auto d = Rig();
   Skeleton sk(d);
   AnimationState st(d);
+  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+  spdlog::default_logger()->sinks().push_back(sink);
   auto e = st.SetAnimation(0, "nope", true);
   EXPECT_FLOAT_EQ(e->AnimationEnd(), 0);
+  EXPECT_FLOAT_EQ(d->AnimationDuration("nope"), 0);
+  st.AddAnimation(0, "nope", false, 0);
+  std::erase(spdlog::default_logger()->sinks(), sink);
+  EXPECT_EQ(sink->last_formatted().size(), 1u);  // one warning per unknown name
   st.Update(0.1f);
   // Empty after wave puts keyed properties back to the setup pose; unkeyed changes stay.
   sk.FindSlot("hat")->SetAlpha(0.25f);

@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -55,6 +57,25 @@ TEST_F(SkeletonViewTest, NodesFollowOrDriveTheirBones) {
   EXPECT_NEAR(face->localPosition().x, 0.5f, 1e-5);
   EXPECT_NEAR(face->localPosition().y, 0.8f, 1e-5);
   EXPECT_EQ(v->AddBoneNode("Bad", "no_such_bone"), nullptr);
+}
+
+TEST_F(SkeletonViewTest, UiViewPlacesNodesByAnchoredPositionInCanvasUnits) {
+  auto* go = engine::GameObject::Create<engine::ui::RectTransform>("floor");
+  auto* view = go->AddComponent<engine::SkeletonGraphic>();
+  view->unitsPerSkeletonUnit = 100;
+  view->SetSkeletonDataPath(kSample);
+  auto* face = dynamic_cast<engine::ui::RectTransform*>(view->FindNode("Face"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_NEAR(face->anchoredPosition().y, 80, 1e-3);
+  // A walking object: its node drives the bone; moving the anchored position moves the part.
+  auto* link = view->AddBoneNode("Walker", "stem", engine::BoneLinkMode::Override);
+  auto* walker = static_cast<engine::ui::RectTransform*>(link->transform());
+  walker->SetAnchoredPosition({150, -70});
+  app.Step();
+  EXPECT_NEAR(view->skeleton()->FindBone("stem")->WorldPosition().x, 1.5f, 1e-5);
+  EXPECT_NEAR(face->anchoredPosition().x, 150, 1e-3);
+  // Two views, one world and one UI, share the data.
+  EXPECT_EQ(View("world")->skeletonData().get(), view->skeletonData().get());
 }
 
 TEST_F(SkeletonViewTest, SkinsThroughTheView) {

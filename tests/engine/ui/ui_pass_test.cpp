@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_test_util.h"
+
+namespace engine::ui {
+namespace {
+
+// A 270 x 480 screen with a panel, an SVG picture, a title, a button, a countdown ring, a faded
+// square and a masked strip, drawn headless and compared with a reference image.
+TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
+  testing::TestAppOptions o;
+  o.width = 270;
+  o.height = 480;
+  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
+  test::UiApp app(o, true);
+  GameObject* root = test::MakeCanvas();
+  root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
+
+  Image* bg = test::MakeImage("Background", root, {0, 0}, {0, 0});
+  RectOf(bg->gameObject())->SetFullScreen();
+  bg->SetColor({0.1f, 0.12f, 0.2f, 1});
+  Image* picture = test::MakeImage("Picture", root, {0, 150}, {128, 64});
+  picture->SetSprite(Sprite::Load("Sprites/box"));
+  auto* title = test::MakeRect("Title", root, {0, 210}, {260, 40})->AddComponent<Text>();
+  title->SetText("Doodle<color=#ffcc00>wit</color>");
+  title->SetFontSize(28);
+  title->SetBold(true);
+  title->SetAlignment(TextAnchor::MiddleCenter);
+  Image* buttonImage = test::MakeImage("Button", root, {0, 40}, {160, 56});
+  buttonImage->SetColor({0.2f, 0.7f, 0.3f, 1});
+  buttonImage->gameObject()->AddComponent<Button>();
+  auto* label = test::MakeRect("Label", buttonImage->gameObject(), {0, 0}, {160, 56})->AddComponent<Text>();
+  label->SetText("Play");
+  label->SetFontSize(24);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  Image* ring = test::MakeImage("Ring", root, {-70, -80}, {80, 80});
+  ring->SetColor({1, 0.5f, 0, 1});
+  ring->SetType(ImageType::Filled);
+  ring->SetFillMethod(FillMethod::Radial360);
+  ring->SetFillOrigin(2);
+  ring->SetFillAmount(0.6f);
+  GameObject* faded = test::MakeRect("Faded", root, {70, -80}, {80, 80});
+  faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  test::MakeImage("Square", faded, {0, 0}, {80, 80})->SetColor({1, 0, 0, 1});
+  GameObject* mask = test::MakeRect("Mask", root, {0, -180}, {200, 40});
+  mask->AddComponent<RectMask2D>();
+  test::MakeImage("Strip", mask, {0, 0}, {260, 100})->SetColor({0.9f, 0.9f, 0.9f, 1});
+
+  app.t.Step();
+  auto frame = app.ui->Screenshot();
+  ASSERT_TRUE(frame.has_value());
+  ASSERT_EQ(frame->width, 270);
+  ASSERT_EQ(frame->height, 480);
+  // Window pixels: rows from the top, so a canvas point (x, y) is at (135 + x, 240 - y).
+  auto near = [&](Vec2 canvasPos, std::vector<int> rgb) {
+    const uint8_t* p = frame->Pixel(135 + static_cast<int>(canvasPos.x), 240 - static_cast<int>(canvasPos.y));
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(p[i] - rgb[static_cast<size_t>(i)]) > 2) return false;
+    return true;
+  };
+  EXPECT_TRUE(near({-70, 40}, {51, 179, 77}));    // the button, left of its label
+  EXPECT_TRUE(near({70, -80}, {140, 15, 25}));    // red at half alpha over the panel
+  EXPECT_TRUE(near({-120, -180}, {26, 31, 51}));  // the strip outside its mask: the panel
+  EXPECT_TRUE(near({-90, -180}, {230, 230, 230}));  // ...and inside it
+  EXPECT_TRUE(near({-50, -60}, {255, 128, 0}));   // the ring's filled part, clockwise from the top
+  EXPECT_TRUE(near({-90, -100}, {26, 31, 51}));   // its empty part
+
+  std::filesystem::path golden = DOODLEWIT_TEST_FIXTURES "/ui/golden/small_screen.png";
+  auto result = testing::MatchGolden(*frame, golden, {}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "ui_small_screen");
+  EXPECT_TRUE(result.match) << result.message;
+}
+
+}  // namespace
+}  // namespace engine::ui
