@@ -284,6 +284,22 @@ engine::Routine DrawModeController::ShowTutorial() {
       .SetLoops(-1, engine::LoopType::Restart);
 }
 
+engine::Routine DrawModeController::CRRunAnimEnd() {
+  Finish();
+  engine::SkeletonAnimation* view = skeleton.get();
+  if (!view || !view->state() || !levelConfig) co_return;
+  if (levelConfig->hasAnim3) {
+    // The end animation holds the picture for its whole length; the screen clears at once.
+    LevelManager::OnPreComplete.Invoke();
+    if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
+    view->state()->SetAnimation(0, levelConfig->anim2, false);
+    co_await engine::WaitForSeconds{view->AnimationDuration(levelConfig->anim2)};
+    if (auto* v = skeleton.get(); v && v->state()) v->state()->SetAnimation(0, levelConfig->Anim3(), true);
+    co_return;
+  }
+  view->state()->SetAnimation(0, levelConfig->anim2, true);
+}
+
 std::string DrawModeController::GetDescription() {
   return levelConfig ? engine::Localization::Get(levelConfig->name) : std::string{};
 }

@@ -39,7 +39,7 @@ void TutorialManager::HideTutorial() {
 }
 
 void TutorialManager::HideHand() {
-  GameObject* hand = TutorialHand.get();
+  engine::GameObject* hand = TutorialHand.get();
   if (!hand) return;
   engine::Tweens::Kill(hand->transform());
   if (hand->childCount() > 0) engine::Tweens::Kill(hand->GetChild(0)->transform());
@@ -67,7 +67,7 @@ bool TutorialManager::IsMouseDown() {
 }
 
 void TutorialManager::Update() {
-  GameObject* hand = TutorialHand.get();
+  engine::GameObject* hand = TutorialHand.get();
   if (IsTutorial || _isXrayTutorial) {
     bool popupOpen = ZelkFramework::CanvasManager::IsPopupShown();
     if (popupOpen) _isXrayTutorial = false;

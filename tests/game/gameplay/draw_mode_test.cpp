@@ -37,7 +37,7 @@ TEST_F(DrawModeTest, StrokeAlongTheOutlineWins) {
   TraceHint();
   EXPECT_TRUE(Won());
   EXPECT_EQ(draw->DrawCount, 1);
-  EXPECT_EQ(Buzzes(), 0);
+  EXPECT_EQ(Buzzes(), 1) << "the win's own, no fail feedback";
 }
 
 TEST_F(DrawModeTest, LeavingTheRegionAnywhereFails) {

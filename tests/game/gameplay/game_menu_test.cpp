@@ -14,10 +14,6 @@ using leveltest::LevelTest;
 class GameMenuTest : public LevelTest {
  protected:
   GameMenu* menu() const { return GameMenu::I(); }
-  void TapControl(engine::ui::Button* b) {
-    ASSERT_NE(b, nullptr);
-    t.Tap(Window(b->transform()->position()));
-  }
   bool HintShown() const { return !draw->hintLineRenderer->positions.empty(); }
 };
 

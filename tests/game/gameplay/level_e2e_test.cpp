@@ -70,14 +70,26 @@ TEST_F(LevelEndToEnd, FirstStoryLevelIsWonByTracingItsOutline) {
   t.Step();
   ASSERT_TRUE(levels->isFinish);
 
-  t.StepSeconds(2.5);
-  ASSERT_TRUE(Shown(GlobalInfo::WinPopup));
+  // The end animation and the burst, before the cheer's popup.
+  t.StepSeconds(0.45);
+  EXPECT_FALSE(Shown(GlobalInfo::WinPopup));
   auto won = engine::testing::CaptureFrame();
   ASSERT_TRUE(won);
+  {
+    // The stroke's ink is gone: the picture draws its own handle there now.
+    const auto& surface = draw->paintManager->surface();
+    engine::Vec2 px = surface.WorldToPixel(stroke[half / 2].xy());
+    EXPECT_EQ(surface.AlphaAt(static_cast<int>(px.x), static_cast<int>(px.y)), 0.0f);
+  }
+  t.StepSeconds(2.0);
+  ASSERT_TRUE(Shown(GlobalInfo::WinPopup));
+  auto popup = engine::testing::CaptureFrame();
+  ASSERT_TRUE(popup);
   const auto folder = ScreenshotFolder(t.dataDir());
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(midStroke->SavePng(folder / "draw_level_mid_stroke.png"));
   EXPECT_TRUE(won->SavePng(folder / "draw_level_won.png"));
+  EXPECT_TRUE(popup->SavePng(folder / "draw_level_win_popup.png"));
 
   EXPECT_EQ(data->GetStateLevel(*Story1(), 0), LevelState::Finish);
   SaveGameManager::I().Save(true, true, true);

@@ -11,6 +11,7 @@
 namespace {
 
 using leveltest::LevelTest;
+using ZelkFramework::CanvasManager;
 
 class LevelFlowTest : public LevelTest {
  protected:
@@ -127,8 +128,9 @@ TEST_F(LevelFlowTest, UnlockedFloorStaysNamedUntilTheHomeScreenReadsIt) {
   Start(Chapter(GameMode::Draw, 1), 0);
   WinByStroke();
   ASSERT_EQ(levels->unlockBaseIndex, 0);
-  levels->StopGame();
-  Start(Chapter(GameMode::Draw, 1), 1);
+  PressPopupButton(GlobalInfo::WinPopup);
+  t.StepSeconds(0.5);
+  ASSERT_EQ(levels->levelIndex, 1);
   WinByStroke();
   EXPECT_EQ(levels->unlockBaseIndex, 0);
 }

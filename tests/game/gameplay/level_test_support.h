@@ -14,10 +14,17 @@
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
+#include "engine/paint/painter.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/ui_harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/game_helper.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
@@ -80,6 +87,13 @@ class LevelTest : public ::testing::Test {
     t.StepSeconds(settle);
   }
 
+  // A phone-shaped screen at half the reference size keeps the software-drawn frames cheap.
+  static engine::testing::TestAppOptions Options() {
+    engine::testing::TestAppOptions o;
+    o.width = 540;
+    o.height = 960;
+    return o;
+  }
   // Window pixels (origin top-left) of a world point.
   engine::Vec2 Window(engine::Vec3 world) const {
     engine::Vec3 s = camera->WorldToScreenPoint(world);
@@ -129,8 +143,14 @@ class LevelTest : public ::testing::Test {
   bool Shown(const std::string& identifier) const { return CanvasManager::IsSpecificUIShown(identifier) != nullptr; }
   // Closes a popup through its button, as the player does.
   void PressPopupButton(const std::string& identifier);
+  // A tap on a control's centre.
+  void TapControl(const engine::Component* control) {
+    ASSERT_NE(control, nullptr);
+    ui.TapScreen(engine::testing::UiHarness::ScreenCenter(control->gameObject()));
+  }
 
-  engine::testing::TestApp t;
+  engine::testing::TestApp t{Options()};
+  engine::testing::UiHarness ui{t.app()};
   engine::Camera* camera = nullptr;
   GameData* data = nullptr;
   FloorData* floors = nullptr;
@@ -145,9 +165,7 @@ inline void LevelTest::PressPopupButton(const std::string& identifier) {
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
   auto* button = popup->gameObject()->Find("Panel/Button");
   ASSERT_NE(button, nullptr);
-  // A tap on the button's centre, through the event system like a finger.
-  engine::Vec3 at = button->transform()->position();
-  t.Tap(Window(at));
+  ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
 }
 
 }  // namespace leveltest

@@ -44,7 +44,7 @@ TEST_F(TutorialTest, HandIgnoresTapsOnButtonsAndHidesUnderPopups) {
   Start(Chapter(GameMode::Draw, 0), 0, 1.0);
   TutorialManager* tutorial = TutorialManager::I();
   ASSERT_TRUE(tutorial->TutorialHand->activeSelf());
-  t.Tap(Window(GameMenu::I()->ButtonPause->transform()->position()));
+  TapControl(GameMenu::I()->ButtonPause.get());
   EXPECT_TRUE(tutorial->TutorialHand->activeSelf()) << "a tap on a button is not a tap on the picture";
   EXPECT_FALSE(tutorial->IsStopped);
   ASSERT_TRUE(Shown(GlobalInfo::PausePopup));
