@@ -233,6 +233,9 @@ void LevelManager::StopGame() {
   NewSession();
   if (fx_complete) fx_complete->SetActive(false);
   if (inGame) inGame->SetActive(false);
+  // What lies outside the level's root goes with it too: a half-faded mask, a walking hand.
+  if (whiteMask) whiteMask->gameObject()->SetActive(false);
+  if (tutorialManager) tutorialManager->HideTutorial();
   isPlaying = false;
   isFinish = false;
 }

@@ -177,12 +177,21 @@ TEST_F(LevelFlowTest, StoppedLevelStaysQuiet) {
   levels->StopGame();
   t.StepSeconds(0.5);
   EXPECT_FALSE(levels->isPlaying);
+  EXPECT_FALSE(levels->whiteMask->gameObject()->activeSelf());
 
   // Stopped before the tutorial hand came: it never comes.
   Start(Chapter(GameMode::Draw, 0), 0, 0.4);
   levels->StopGame();
   t.StepSeconds(1.5);
   EXPECT_FALSE(TutorialManager::I()->TutorialHand->activeSelf());
+
+  // Stopped while the hand walks the outline: it stops and goes.
+  Start(Chapter(GameMode::Draw, 0), 1, 1.0);
+  engine::GameObject* hand = TutorialManager::I()->TutorialHand.get();
+  ASSERT_TRUE(hand->activeSelf());
+  levels->StopGame();
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_FALSE(engine::Tweens::IsTweening(hand->transform()));
 }
 
 TEST_F(LevelFlowTest, CoinRewardClosedAfterTheLevelWasLeftOpensNothing) {
