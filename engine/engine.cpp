@@ -17,6 +17,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
 #include "engine/render/render_module.h"
+#include "engine/ui/ui_pass.h"
 
 namespace engine {
 
@@ -83,6 +84,8 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   render.height = EffectiveSize(options).height;
   RenderModule* renderModule = AddRenderModules(app, render);
   engine.saveScreenshot = [renderModule](const fs::path& file) { return renderModule->SaveScreenshot(file); };
+  // The UI's event system reads the input, and its pass draws over the cameras.
+  ui::InstallUi(app);
 
   // Motion (tweens, animators, skeletons): its module.
   AddMotionModules(app);

@@ -1,7 +1,9 @@
 #include "engine/render/render_context.h"
 
 #include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/texture.h"
@@ -63,6 +65,8 @@ Vec2 Bilerp(const std::array<Vec2, 4>& c, float s, float t) {
 RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, int width, int height)
     : renderer_(renderer), textures_(textures), screenWidth_(width), screenHeight_(height) {
   targets_.push_back(TargetState{});
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int RenderContext::width() const { return top().texture ? top().texture->width() : screenWidth_; }
@@ -75,6 +79,17 @@ void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, c
   if (!renderer_ || count <= 0) return;
   if (texture && !texture->sdl()) return;  // its renderer is gone
   if (hasClip() && (clipRect().width <= 0 || clipRect().height <= 0)) return;
+  if (indices) {
+    for (int i = 0; i < indexCount; ++i)
+      if (indices[i] < 0 || indices[i] >= count) {
+        spdlog::error("render: triangle index {} out of range ({} vertices); nothing drawn", indices[i], count);
+        return;
+      }
+  }
+  if (texture && software_) {
+    SubmitTexturedSoftware(texture, v, count, indices, indexCount);
+    return;
+  }
   static thread_local std::vector<SDL_Vertex> sdlVerts;
   sdlVerts.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -91,6 +106,98 @@ void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, c
   else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
   SDL_RenderGeometry(renderer_, t, sdlVerts.data(), count, indices, indexCount);
   ++drawCalls_;
+}
+
+void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
+                                           const int* indices, int indexCount) {
+  int n = indices ? indexCount : count;
+  auto at = [&](int i) { return indices ? indices[i] : i; };
+  for (int t = 0; t + 2 < n; t += 3) {
+    // Two triangles that share an edge make a quad.
+    if (t + 5 < n) {
+      int a[3] = {at(t), at(t + 1), at(t + 2)}, b[3] = {at(t + 3), at(t + 4), at(t + 5)};
+      int shared = 0, extra = -1;
+      for (int j : b) {
+        if (j == a[0] || j == a[1] || j == a[2]) {
+          ++shared;
+        } else {
+          extra = j;
+        }
+      }
+      if (shared == 2 && extra >= 0) {
+        const Vertex* quad[4] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[extra]};
+        if (CopyTexturedQuad(texture, quad)) {
+          t += 3;
+          continue;
+        }
+      }
+    }
+    // A lone textured triangle (a radial fill): drawn in its vertex colours only.
+    SDL_Vertex tri[3];
+    for (int k = 0; k < 3; ++k) {
+      const Vertex& src = v[at(t + k)];
+      if (!std::isfinite(src.position.x) || !std::isfinite(src.position.y)) return;
+      tri[k] = SDL_Vertex{SDL_FPoint{src.position.x, src.position.y}, ToSdl(src.color), SDL_FPoint{0, 0}};
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+    SDL_RenderGeometry(renderer_, nullptr, tri, 3, nullptr, 0);
+    ++drawCalls_;
+  }
+}
+
+bool RenderContext::CopyTexturedQuad(const Texture* texture, const Vertex* quad[4]) {
+  // The quad's UVs must be the corners of one axis-aligned UV rectangle.
+  float u0 = quad[0]->uv.x, u1 = u0, v0 = quad[0]->uv.y, v1 = v0;
+  for (int i = 1; i < 4; ++i) {
+    u0 = std::min(u0, quad[i]->uv.x);
+    u1 = std::max(u1, quad[i]->uv.x);
+    v0 = std::min(v0, quad[i]->uv.y);
+    v1 = std::max(v1, quad[i]->uv.y);
+  }
+  const float eps = 1e-4f;
+  const Vertex* corner[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [v][u]
+  for (int i = 0; i < 4; ++i) {
+    bool atU0 = std::fabs(quad[i]->uv.x - u0) < eps, atU1 = std::fabs(quad[i]->uv.x - u1) < eps;
+    bool atV0 = std::fabs(quad[i]->uv.y - v0) < eps, atV1 = std::fabs(quad[i]->uv.y - v1) < eps;
+    if ((!atU0 && !atU1) || (!atV0 && !atV1)) return false;
+    const Vertex*& slot = corner[atV0 ? 0 : 1][atU0 ? 0 : 1];
+    if (slot) return false;
+    slot = quad[i];
+  }
+  if (u1 - u0 < eps || v1 - v0 < eps) return true;  // nothing of the texture shows
+  Vec2 a = corner[0][0]->position;
+  Vec2 x = corner[0][1]->position - a;  // along u
+  Vec2 y = corner[1][0]->position - a;  // along v
+  float w = x.Length(), h = y.Length();
+  if (!std::isfinite(w) || !std::isfinite(h)) return true;
+  if (w < 0.01f || h < 0.01f) return true;
+  float angle = std::atan2(x.y, x.x) * kRad2Deg;
+  bool mirrored = Vec2::Cross(x, y) < 0;
+  Vec2 c = a + (x + y) * 0.5f;
+  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  int tw = texture->width(), th = texture->height();
+  SDL_Rect src;
+  src.x = std::clamp(static_cast<int>(std::lround(u0 * static_cast<float>(tw))), 0, tw - 1);
+  src.y = std::clamp(static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, th - 1);
+  src.w = std::clamp(static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x, 1, tw - src.x);
+  src.h = std::clamp(static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y, 1, th - src.y);
+  Color tint{0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    tint.r += quad[i]->color.r * 0.25f;
+    tint.g += quad[i]->color.g * 0.25f;
+    tint.b += quad[i]->color.b * 0.25f;
+    tint.a += quad[i]->color.a * 0.25f;
+  }
+  SDL_Color mod = ToSdl(tint);
+  SDL_Texture* t = texture->sdl();
+  SDL_SetTextureBlendMode(t, ToSdl(blend_));
+  SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(t, mod.a);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  ++drawCalls_;
+  return true;
 }
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

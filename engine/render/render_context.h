@@ -2,7 +2,8 @@
 // pixels of the current target (the screen or a render texture), origin top-left, y down, as
 // SDL has them; Camera::WorldToPixels() and the UI's canvas matrix map their own spaces there.
 // Everything goes through SDL_RenderGeometry, so rotation, tint and alpha work with the
-// software renderer as well as with an accelerated one.
+// software renderer as well as with an accelerated one (textured quads take SDL's rotated copy
+// on the software renderer; see SubmitTexturedSoftware).
 #pragma once
 
 #include <array>
@@ -130,10 +131,16 @@ class RenderContext {
   };
   void ApplyClip();
   void Submit(const Texture* texture, const Vertex* v, int count, const int* indices, int indexCount);
+  // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
+  // there textured quads go through its (sound) scaled and rotated copy instead.
+  void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count, const int* indices,
+                              int indexCount);
+  bool CopyTexturedQuad(const Texture* texture, const Vertex* quad[4]);
   TargetState& top() { return targets_.back(); }
   const TargetState& top() const { return targets_.back(); }
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   TextureCache* textures_;
   int screenWidth_, screenHeight_;
   const Camera* camera_ = nullptr;

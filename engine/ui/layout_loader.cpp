@@ -116,17 +116,18 @@ class Builder {
       return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(c); b && !enabled) b->SetEnabled(false);
-    if (type->bind) {
-      auto shared = std::make_shared<const Json>(std::move(props));
-      if (auto* lb = dynamic_cast<LayoutBound*>(c)) LayoutAccess::SetProperties(*lb, shared);
-      bindables_.push_back({Ref<engine::Component>(c), type, shared});
-      return;
-    }
     for (const PropertyIo& p : type->properties) {
       auto it = props.find(p.name);
       if (it == props.end() || it->is_null()) continue;
       std::string err = p.read(*c, *it, ctx_, go);
       if (!err.empty()) ctx_.Error(path, typeName + "." + p.name + ": " + err);
+    }
+    if (type->bind) {
+      // The behaviour reads its own keys from the same properties.
+      auto shared = std::make_shared<const Json>(std::move(props));
+      if (auto* lb = dynamic_cast<LayoutBound*>(c)) LayoutAccess::SetProperties(*lb, shared);
+      bindables_.push_back({Ref<engine::Component>(c), type, shared});
+      return;
     }
     for (auto it = props.begin(); it != props.end(); ++it) {
       bool known = false;
@@ -263,14 +264,11 @@ Json WriteNode(const GameObject* go, LayoutContext& ctx, std::set<std::string>& 
     Json spec = Json::object();
     spec["component"] = type->name;
     if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) spec["enabled"] = false;
-    if (type->bind) {
-      if (auto* lb = dynamic_cast<const LayoutBound*>(c.get()))
-        for (auto it = lb->layoutProperties().begin(); it != lb->layoutProperties().end(); ++it) spec[it.key()] = it.value();
-    } else {
-      for (const PropertyIo& p : type->properties) {
-        Json v = p.write(*c, ctx, const_cast<GameObject*>(go));
-        if (!v.is_null()) spec[p.name] = std::move(v);
-      }
+    if (auto* lb = dynamic_cast<const LayoutBound*>(c.get()))
+      for (auto it = lb->layoutProperties().begin(); it != lb->layoutProperties().end(); ++it) spec[it.key()] = it.value();
+    for (const PropertyIo& p : type->properties) {
+      Json v = p.write(*c, ctx, const_cast<GameObject*>(go));
+      if (!v.is_null()) spec[p.name] = std::move(v);
     }
     comps.push_back(std::move(spec));
   }

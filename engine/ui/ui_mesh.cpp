@@ -13,16 +13,19 @@ Vec2 UvAt(Vec2 p, const Rect& bounds, const Rect& uv) {
 }  // namespace
 
 void UiMesh::AddQuad(const Rect& r, const Rect& uv, Color c) {
+  // Top-left, top-right, bottom-right, bottom-left, split along the same diagonal as the
+  // render context's quads, so an upright one is copied as a rectangle.
   int base = static_cast<int>(vertices.size());
-  vertices.push_back({{r.x, r.y}, {uv.x, uv.y}, c});
   vertices.push_back({{r.x, r.yMax()}, {uv.x, uv.yMax()}, c});
   vertices.push_back({{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, c});
   vertices.push_back({{r.xMax(), r.y}, {uv.xMax(), uv.y}, c});
-  for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(base + i);
+  vertices.push_back({{r.x, r.y}, {uv.x, uv.y}, c});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
 void UiMesh::AddFan(const std::vector<Vec2>& points, const Rect& bounds, const Rect& uv, Color c) {
   if (points.size() < 3) return;
+  quadsOnly = false;
   int base = static_cast<int>(vertices.size());
   for (Vec2 p : points) vertices.push_back({p, UvAt(p, bounds, uv), c});
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {

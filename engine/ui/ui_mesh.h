@@ -17,10 +17,12 @@ struct UiVertex {
 struct UiMesh {
   std::vector<UiVertex> vertices;
   std::vector<int> indices;
+  bool quadsOnly = true;  // made of AddQuad rectangles only
 
   void Clear() {
     vertices.clear();
     indices.clear();
+    quadsOnly = true;
   }
   // A rectangle with texture coordinates `uv` (x, y, width, height in 0..1).
   void AddQuad(const Rect& r, const Rect& uv, Color c);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,39 @@ void PruneGlyphs(GlyphCache& cache) {
   }
 }
 
+// SDL 2.26's software rasteriser multiplies the texel position of a triangle's last corner by
+// four times its doubled pixel area in 32 bits; past 2^31 it reads outside the texture. Each
+// textured triangle that is not an upright rectangle is turned (keeping its winding) to end on
+// its corner nearest the texture's origin, and split in four until that product is safe.
+void AppendSafeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int texW, int texH, std::vector<Vertex>& out,
+                        int depth) {
+  const Vertex* t[3] = {&a, &b, &c};
+  auto reach = [&](const Vertex* v) {
+    return std::max(v->uv.x * static_cast<float>(texW), v->uv.y * static_cast<float>(texH));
+  };
+  int last = 0;
+  for (int k = 1; k < 3; ++k)
+    if (reach(t[k]) < reach(t[last])) last = k;
+  const Vertex& p0 = *t[(last + 1) % 3];
+  const Vertex& p1 = *t[(last + 2) % 3];
+  const Vertex& p2 = *t[last];
+  double area = std::fabs(static_cast<double>(Vec2::Cross(p1.position - p0.position, p2.position - p0.position))) * 4.0;
+  if (area * (reach(&p2) + 1) < 1073741824.0 || depth >= 8) {
+    out.push_back(p0);
+    out.push_back(p1);
+    out.push_back(p2);
+    return;
+  }
+  auto mid = [](const Vertex& x, const Vertex& y) {
+    return Vertex{(x.position + y.position) * 0.5f, Color::Lerp(x.color, y.color, 0.5f), (x.uv + y.uv) * 0.5f};
+  };
+  Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+  AppendSafeTriangle(a, ab, ca, texW, texH, out, depth + 1);
+  AppendSafeTriangle(ab, b, bc, texW, texH, out, depth + 1);
+  AppendSafeTriangle(ca, bc, c, texW, texH, out, depth + 1);
+  AppendSafeTriangle(ab, bc, ca, texW, texH, out, depth + 1);
+}
+
 struct Pass {
   RenderContext& ctx;
   GlyphCache& glyphs;
@@ -65,6 +99,7 @@ struct Pass {
   float height;
   UiMesh mesh;
   std::vector<Vertex> vertices;
+  std::vector<Vertex> safe;
 };
 
 void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
@@ -119,7 +154,17 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   }
   Rect clip = pass.ctx.clipRect();
   if (x1 < clip.x || y1 < clip.y || x0 > clip.xMax() || y0 > clip.yMax()) return;
-  pass.ctx.DrawTriangles(textured ? texture.get() : nullptr, pass.vertices, pass.mesh.indices);
+  bool upright = toPixels.b == 0 && toPixels.c == 0;
+  if (!textured || (upright && pass.mesh.quadsOnly)) {
+    pass.ctx.DrawTriangles(textured ? texture.get() : nullptr, pass.vertices, pass.mesh.indices);
+    return;
+  }
+  pass.safe.clear();
+  const auto& idx = pass.mesh.indices;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3)
+    AppendSafeTriangle(pass.vertices[static_cast<size_t>(idx[i])], pass.vertices[static_cast<size_t>(idx[i + 1])],
+                       pass.vertices[static_cast<size_t>(idx[i + 2])], texture->width(), texture->height(), pass.safe, 0);
+  pass.ctx.DrawTriangles(texture.get(), pass.safe);
 }
 
 void DrawTree(Pass& pass, const GameObject* go, float alpha) {
@@ -157,7 +202,7 @@ void UiPass::Draw(RenderContext& ctx) {
     Matrix2D worldToPixels{1, 0, 0, -1, 0, height};  // overlay: world units are screen points
     if (canvas->renderMode() == RenderMode::ScreenSpaceCamera)
       if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0) worldToPixels = cam->WorldToPixels();
-    Pass pass{ctx, state_->glyphs, canvas, worldToPixels, height, {}, {}};
+    Pass pass{ctx, state_->glyphs, canvas, worldToPixels, height, {}, {}, {}};
     DrawTree(pass, canvas->gameObject(), 1.0f);
   }
   PruneGlyphs(state_->glyphs);

@@ -39,10 +39,19 @@ const ComponentType* UiRegistry::Find(std::string_view name) {
   return it == r.types.end() ? nullptr : &it->second;
 }
 
-const ComponentType* UiRegistry::FindFor(const Component& c) {
+const ComponentType* UiRegistry::FindFor(const Component& c) { return FindByType(typeid(c)); }
+
+const ComponentType* UiRegistry::FindByType(const std::type_info& type) {
   Registry& r = R();
-  auto it = r.byType.find(std::type_index(typeid(c)));
+  auto it = r.byType.find(std::type_index(type));
   return it == r.byType.end() ? nullptr : Find(it->second);
+}
+
+void UiRegistry::InheritProperties(const std::type_info& derived, const std::type_info& base) {
+  const ComponentType* b = FindByType(base);
+  const ComponentType* d = FindByType(derived);
+  if (!b || !d) return;
+  const_cast<ComponentType*>(d)->properties = b->properties;
 }
 
 void UiRegistry::RegisterPrefab(std::string name, PrefabBuilder build) {

@@ -59,16 +59,28 @@ class UiRegistry {
       t.bind = [](Component& c, LayoutBinder& b) { dynamic_cast<T&>(c).BindLayout(b); };
     RegisterType(std::move(t));
   }
+  // A behaviour that extends one of the toolkit's widgets (a paged scroll view on ScrollRect):
+  // the layout sets the widget's own properties as for Base, and binds the rest.
+  template <class T, class Base>
+  static void RegisterWidgetBehaviour(std::string typeName) {
+    static_assert(std::is_base_of_v<Base, T>, "the behaviour must derive from the widget");
+    RegisterBehaviour<T>(std::move(typeName));
+    InheritProperties(typeid(T), typeid(Base));
+  }
   // Adds a type, replacing one of the same name.
   static void RegisterType(ComponentType type);
   static const ComponentType* Find(std::string_view name);
   // The registered type of a live component (its exact class), or null.
   static const ComponentType* FindFor(const Component& c);
+  static const ComponentType* FindByType(const std::type_info& type);
 
   using PrefabBuilder = std::function<GameObject*(GameObject* parent)>;
   // A null builder takes the prefab away again.
   static void RegisterPrefab(std::string name, PrefabBuilder build);
   static const PrefabBuilder* FindPrefab(std::string_view name);
+
+ private:
+  static void InheritProperties(const std::type_info& derived, const std::type_info& base);
 };
 
 }  // namespace engine::ui

@@ -164,4 +164,38 @@ TEST(RenderWindowTest, WindowEventsReachTheApp) {
 }
 
 }  // namespace
+// Large textures drawn smaller, turned and mirrored, in every corner order, on a phone-sized
+// frame: the software rasteriser must never read outside the texture (SDL's own textured
+// triangles did, and crashed under the sanitizers).
+class BigFrameTest : public RenderFixture {
+ protected:
+  BigFrameTest() : RenderFixture(1080, 1920) {}
+};
+
+TEST_F(BigFrameTest, DownscaledTexturedQuadsInAnyOrderAreSafeAndPlaced) {
+  AddCamera("Main Camera", kBlue);
+  std::vector<uint8_t> px(1218 * 1218 * 4, 255);
+  auto big = Texture::FromPixels(render_->renderer(), 1218, 1218, px.data());
+  ASSERT_TRUE(big);
+  Subscription s = render_->AddOverlay(0, [&](RenderContext& ctx) {
+    const int orders[4][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 3, 0, 1, 2}, {1, 2, 3, 1, 3, 0}, {3, 0, 2, 2, 0, 1}};
+    for (int k = 0; k < 16; ++k) {
+      float a = static_cast<float>(k) * 0.7f, cx = 540, cy = 960, hw = 400 - 10.0f * k, hh = 300 + 13.0f * k;
+      Vec2 ax{std::cos(a) * hw, std::sin(a) * hw}, ay{-std::sin(a) * hh, std::cos(a) * hh};
+      if (k % 3 == 0) ay = -ay;  // mirrored
+      std::vector<Vertex> v = {{Vec2{cx, cy} - ax + ay, kGreen, {0, 1}},
+                               {Vec2{cx, cy} - ax - ay, kGreen, {0, 0}},
+                               {Vec2{cx, cy} + ax - ay, kGreen, {1, 0}},
+                               {Vec2{cx, cy} + ax + ay, kGreen, {1, 1}}};
+      ctx.DrawTriangles(big.get(), v, std::span<const int>(orders[k % 4], 6));
+      // The same quad as two lone triangles in other orders.
+      const int lone[3] = {0, 2, 3};
+      ctx.DrawTriangles(big.get(), v, std::span<const int>(lone, 3));
+    }
+  });
+  auto img = Frame();
+  EXPECT_EQ(img.Pixel(540, 960)[1], 255);  // the tinted texture covers the centre
+  EXPECT_EQ(img.Pixel(540, 960)[2], 0);
+}
+
 }  // namespace engine::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/locale/localization.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_binder.h"
@@ -43,11 +45,7 @@ struct TestCard : Behaviour, LayoutBound {
   }
 };
 
-testing::TestAppOptions FixtureAssets() {
-  testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
-  return o;
-}
+using test::FixtureAssets;
 
 void RegisterTestTypes() {
   UiRegistry::RegisterBehaviour<TestPanel>("TestPanel");
@@ -56,6 +54,7 @@ void RegisterTestTypes() {
 
 TEST(LayoutLoader, BuildsBindsAndWakesAScreen) {
   test::UiApp app(FixtureAssets());
+  engine::Localization::SetTable("en", {{"Hello", "Hello {NAME}!"}});
   RegisterTestTypes();
   GameObject* canvas = test::MakeCanvas();
   auto file = LayoutFile::Load("UI/Test/Panel");
@@ -195,6 +194,44 @@ TEST(LayoutLoader, PrefabsRegisteredInCodeComeFirst) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->name(), "FromCode");
   UiRegistry::RegisterPrefab("UI/Test/Panel", nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A paged scroll view: the scroll view's properties from the layout, its own bound on top.
+struct PagedScroll : ScrollRect, LayoutBound {
+  float pageWidth = 0;
+  Button* next = nullptr;
+  void BindLayout(LayoutBinder& b) override {
+    b.Value("pageWidth", pageWidth);
+    b.Bind(next, "Next");
+  }
+};
+
+TEST(LayoutLoader, BehavioursOnTopOfWidgetsGetBothKindsOfProperties) {
+  test::UiApp app;
+  UiRegistry::RegisterWidgetBehaviour<PagedScroll, ScrollRect>("PagedScroll");
+  GameObject* canvas = test::MakeCanvas();
+  auto file = LayoutFile::FromJson(json::Json::parse(R"({"root":{"name":"Pages","components":[
+      {"component":"PagedScroll","content":"Content","vertical":false,"pageWidth":1080}],
+      "children":[{"name":"Content"},{"name":"Next","components":[{"component":"Button"}]}]}})"),
+                                   "UI/Test/Pages");
+  GameObject* root = file->Instantiate(canvas);
+  ASSERT_NE(root, nullptr);
+  auto* paged = root->GetComponent<PagedScroll>();
+  EXPECT_EQ(paged->content(), RectOf(root->Find("Content")));
+  EXPECT_FALSE(paged->vertical());
+  EXPECT_EQ(paged->pageWidth, 1080);
+  ASSERT_NE(paged->next, nullptr);
+  GameObject* copy = Instantiate(root, canvas);
+  auto* copied = copy->GetComponent<PagedScroll>();
+  EXPECT_EQ(copied->content(), RectOf(copy->Find("Content")));
+  EXPECT_FALSE(copied->vertical());
+  EXPECT_EQ(copied->pageWidth, 1080);
 }
 
 }  // namespace

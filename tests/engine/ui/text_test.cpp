@@ -92,7 +92,7 @@ TEST(Text, LinkUnderAScreenPoint) {
 }
 
 TEST(Text, LocalizedTermWithParameters) {
-  test::UiApp app;
+  test::UiApp app(test::FixtureAssets());
   GameObject* canvas = test::MakeCanvas();
   GameObject* go = test::MakeRect("Title", canvas, {0, 0}, {400, 100});
   auto* label = go->AddComponent<Text>();

@@ -12,10 +12,9 @@ namespace {
 // A 270 x 480 screen with a panel, an SVG picture, a title, a button, a countdown ring, a faded
 // square and a masked strip, drawn headless and compared with a reference image.
 TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
-  testing::TestAppOptions o;
+  testing::TestAppOptions o = test::FixtureAssets();
   o.width = 270;
   o.height = 480;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
   test::UiApp app(o, true);
   GameObject* root = test::MakeCanvas();
   root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
@@ -72,6 +71,32 @@ TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
   std::filesystem::path golden = DOODLEWIT_TEST_FIXTURES "/ui/golden/small_screen.png";
   auto result = testing::MatchGolden(*frame, golden, {}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "ui_small_screen");
   EXPECT_TRUE(result.match) << result.message;
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// Large textured triangles that are not upright rectangles (a rotated picture, a radial fill)
+// once made SDL's software rasteriser read outside the texture.
+TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
+  test::UiApp app(test::FixtureAssets());
+  GameObject* root = test::MakeCanvas();
+  Image* rotated = test::MakeImage("Rotated", root, {0, 300}, {1000, 900});
+  rotated->SetSprite(Sprite::Load("Sprites/box"));
+  RectOf(rotated->gameObject())->SetLocalRotation(30);
+  Image* ring = test::MakeImage("Ring", root, {0, -400}, {1000, 1000});
+  ring->SetSprite(Sprite::Load("Sprites/box"));
+  ring->SetType(ImageType::Filled);
+  ring->SetFillMethod(FillMethod::Radial360);
+  ring->SetFillAmount(0.7f);
+  app.t.Step();
+  auto frame = app.ui->Screenshot();
+  ASSERT_TRUE(frame.has_value());
+  const uint8_t* centre = frame->Pixel(540, 960 - 300);
+  EXPECT_GT(centre[0] + centre[1] + centre[2], 200);  // the picture's white middle is there
 }
 
 }  // namespace

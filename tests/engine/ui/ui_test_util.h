@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/locale/localization.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/canvas.h"
@@ -12,11 +13,19 @@
 
 namespace engine::ui::test {
 
+// Test options that read assets from tests/fixtures/ui.
+inline testing::TestAppOptions FixtureAssets() {
+  testing::TestAppOptions o;
+  o.assetsDir = DOODLEWIT_TEST_FIXTURES "/ui";
+  return o;
+}
+
 // A 1080 x 1920 headless app (canvas scale 1) with the UI's event system.
 struct UiApp {
   explicit UiApp(testing::TestAppOptions options = {}, bool render = false) : t(options) {
     if (render) testing::UiHarness::AddRenderer(t.app());
     ui = std::make_unique<testing::UiHarness>(t.app());
+    Localization::SetLanguage("en");  // the terms of this test's assets
   }
   testing::TestApp t;
   std::unique_ptr<testing::UiHarness> ui;
