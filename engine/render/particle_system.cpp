@@ -100,21 +100,27 @@ void ParticleSystem::Simulate(float dt) {
   if (emitting_) {
     float before = time_;
     float after = time_ + dt;
-    for (const ParticleBurst& b : emission.bursts)
-      if (b.time >= before && b.time < after) Emit(b.count);
+    float duration = std::max(main.duration, 1e-3f);
+    auto fireBursts = [&](float from, float to) {
+      for (const ParticleBurst& b : emission.bursts)
+        if (b.time >= from && b.time < to) Emit(b.count);
+    };
     emitDebt_ += emission.rateOverTime * dt;
     int n = static_cast<int>(std::floor(emitDebt_));
     emitDebt_ -= static_cast<float>(n);
     for (int i = 0; i < n; ++i) Spawn();
-    time_ = after;
-    float duration = std::max(main.duration, 1e-3f);
-    if (time_ >= duration) {
-      if (main.loop) {
-        time_ = std::fmod(time_, duration);
-      } else {
-        time_ = duration;
-        emitting_ = false;
-      }
+    if (after < duration) {
+      fireBursts(before, after);
+      time_ = after;
+    } else if (main.loop) {
+      // The step crosses into the next cycle: its early bursts (one at 0 too) fire as well.
+      fireBursts(before, duration);
+      time_ = std::fmod(after, duration);
+      fireBursts(0, time_);
+    } else {
+      fireBursts(before, duration);
+      time_ = duration;
+      emitting_ = false;
     }
   }
   if (!emitting_ && particles_.empty()) playing_ = false;

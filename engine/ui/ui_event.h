@@ -47,7 +47,7 @@ class UiEvent {
     int id;
     Listener f;
     bool hasOwner;
-    std::shared_ptr<detail::LifeToken> owner;
+    std::shared_ptr<::engine::detail::LifeToken> owner;
   };
   std::vector<Item> items_;
   int nextId_ = 1;

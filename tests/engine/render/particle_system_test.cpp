@@ -31,6 +31,8 @@ TEST_F(ParticleSystemTest, LivingCountOverTime) {
       {"a steady rate fills to rate x lifetime", 30, 0, {}, true, 5, {{0.5f, 15}, {2.0f, 30}, {3.0f, 30}}},
       {"a burst at its time", 0, 0, {{0.5f, 7}}, true, 5, {{0.45f, 0}, {0.55f, 7}, {1.45f, 7}, {1.6f, 0}}},
       {"once through: emission stops at the duration", 20, 0, {}, false, 1, {{1.0f, 20}, {1.5f, 10}, {2.1f, 0}}},
+      {"a burst at 0 fires again in every loop", 0, 0, {{0.0f, 5}}, true, 0.5f,
+       {{0.05f, 5}, {0.45f, 5}, {0.55f, 10}, {1.05f, 10}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

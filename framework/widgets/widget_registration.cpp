@@ -1,0 +1,37 @@
+#include "framework/widgets/widget_registration.h"
+
+// Before the registry: ui_event.h names detail::LifeToken, which the registry's
+// engine::ui::detail would hide.
+#include "engine/ui/button.h"
+#include "engine/ui/ui_registry.h"
+#include "framework/widgets/auto_rotate.h"
+#include "framework/widgets/block_ui.h"
+#include "framework/widgets/button_on_off.h"
+#include "framework/widgets/dot_effect.h"
+#include "framework/widgets/effect_pool.h"
+#include "framework/widgets/my_button_sprite_animation.h"
+#include "framework/widgets/my_image_sprite_animation.h"
+#include "framework/widgets/play_sound_for_particle.h"
+#include "framework/widgets/select_level_item.h"
+#include "framework/widgets/sound_controller.h"
+#include "framework/widgets/test_anim.h"
+
+namespace ZelkFramework {
+
+void RegisterFrameworkWidgets() {
+  using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<BlockUI>("BlockUI");
+  UiRegistry::RegisterBehaviour<ButtonOnOff>("ButtonOnOff");
+  UiRegistry::RegisterBehaviour<SelectLevelItem>("SelectLevelItem");
+  UiRegistry::RegisterBehaviour<SoundController>("SoundController");
+  UiRegistry::RegisterBehaviour<AutoRotate>("AutoRotate");
+  UiRegistry::RegisterBehaviour<DotEffect>("DotEffect");
+  UiRegistry::RegisterBehaviour<EffectPool>("EffectPool");
+  UiRegistry::RegisterBehaviour<EffectAutoDespawn>("EffectAutoDespawn");
+  UiRegistry::RegisterBehaviour<MyButtonSpriteAnimation>("MyButtonSpriteAnimation");
+  UiRegistry::RegisterBehaviour<MyImageSpriteAnimation>("MyImageSpriteAnimation");
+  UiRegistry::RegisterBehaviour<PlaySoundForParticle>("PlaySoundForParticle");
+  UiRegistry::RegisterBehaviour<TestAnim>("TestAnim");
+}
+
+}  // namespace ZelkFramework
