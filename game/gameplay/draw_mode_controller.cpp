@@ -182,7 +182,7 @@ void DrawModeController::HandleTouch() {
     isDrew = true;
     isTouch = true;
     if (auto* cam = secondCamera.get()) cam->clearFlags = engine::CameraClearFlags::Depth;
-    if (auto* sound = drawSound.get(); sound && IsSoundOn()) sound->Play();
+    if (auto* sound = drawSound.get(); sound && ZelkFramework::SoundController::IsSoundOn()) sound->Play();
     engine::Vec3 p = input->GetMousePosition();
     points = {p};
     oldPosition = p;
@@ -195,7 +195,7 @@ void DrawModeController::HandleTouch() {
       points.push_back(p);
       if (isInside) isInside = Inside(p);
       moveTime = kPenSoundHold;
-      if (auto* sound = drawSound.get(); sound && IsSoundOn() && !sound->isPlaying()) sound->Play();
+      if (auto* sound = drawSound.get(); sound && ZelkFramework::SoundController::IsSoundOn() && !sound->isPlaying()) sound->Play();
     }
     ShowHand(p);
   } else if (input->IsMouseUp2()) {
@@ -242,12 +242,12 @@ void DrawModeController::FailFeedback() {
   // A tap, or a stroke that ends on a button, is not an attempt worth a buzz.
   if (points.size() <= 1) return;
   if (MyInputController* input = myInputController.get(); input && input->IsOverUi()) return;
-  if (IsVibrationOn()) engine::Haptics::LightImpact();
-  PlayGameSound(GameSound::pen_fail);
+  if (ZelkFramework::SoundController::IsVibration()) engine::Haptics::LightImpact();
+  PlayGameSound(&ZelkFramework::SoundController::pen_fail);
 }
 
 bool DrawModeController::ShowHint() {
-  PlayGameSound(GameSound::hint);
+  PlayGameSound(&ZelkFramework::SoundController::hint);
   if (auto* line = hintLineRenderer.get()) {
     std::vector<engine::Vec3> closed = hintLine;
     if (!closed.empty()) closed.push_back(closed.front());

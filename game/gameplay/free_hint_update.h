@@ -3,8 +3,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-// Before the binder: its engine::ui::detail would hide engine::detail from the event list.
-#include "engine/ui/ui_event.h"
 #include "engine/ui/layout_binder.h"
 
 namespace engine::ui {

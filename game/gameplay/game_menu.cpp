@@ -12,7 +12,7 @@
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/free_hint_update.h"
-#include "game/gameplay/game_sound.h"
+#include "framework/widgets/sound_ext.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_ads.h"
@@ -74,20 +74,20 @@ bool GameMenu::UseHint() {
 
 void GameMenu::OnPauseClicked() {
   if (MultiTouch()) return;
-  PlayGameSound(GameSound::common_button);
+  ZelkFramework::SoundExt::PlayClick();
   ZelkFramework::CanvasManager::Push(GlobalInfo::PausePopup);
 }
 
 void GameMenu::OnSkipClicked() {
   if (MultiTouch()) return;
-  PlayGameSound(GameSound::common_button);
+  ZelkFramework::SoundExt::PlayClick();
   if (LevelManager* lm = LevelManager::I()) lm->SetSkip();
 }
 
 void GameMenu::OnAdHintClicked() {
   TutorialManager* tutorial = TutorialManager::I();
   if (MultiTouch() || (tutorial && tutorial->IsTutorial)) return;
-  PlayGameSound(GameSound::common_button);
+  ZelkFramework::SoundExt::PlayClick();
   engine::Ref<GameMenu> self = this;
   GameAds::ShowReward(
       [self] {
@@ -98,7 +98,7 @@ void GameMenu::OnAdHintClicked() {
 
 void GameMenu::OnCoinHintClicked() {
   if (MultiTouch()) return;
-  PlayGameSound(GameSound::common_button);
+  ZelkFramework::SoundExt::PlayClick();
   GameData* data = GameData::I();
   if (!data) return;
   TutorialManager* tutorial = TutorialManager::I();

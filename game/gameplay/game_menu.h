@@ -9,8 +9,6 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-// Before the binder: its engine::ui::detail would hide engine::detail from the event list.
-#include "engine/ui/ui_event.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_menu.h"
 #include "game/data/game_mode.h"

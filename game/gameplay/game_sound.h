@@ -1,19 +1,11 @@
-// The sounds of the level flow and its modes, played through the game's sound service, and the
-// player's sound and vibration switches.
+// Plays one of the sound service's sounds by member, when the scene has the service.
+//
+//   PlayGameSound(&ZelkFramework::SoundController::new_level);
 #pragma once
 
-enum class GameSound {
-  common_button,
-  hint,
-  pen_fail,
-  new_level,
-  level_complete,
-  dialog_win_1,
-  dialog_win_2,
-  dialog_win_3,
-  firework1,
-};
+#include "framework/widgets/sound_controller.h"
+#include "framework/widgets/sound_ext.h"
 
-void PlayGameSound(GameSound sound);
-bool IsSoundOn();
-bool IsVibrationOn();
+inline void PlayGameSound(ZelkFramework::SoundInfo ZelkFramework::SoundController::*sound) {
+  if (auto* service = ZelkFramework::SoundController::I()) ZelkFramework::SoundExt::PlaySound(service->*sound);
+}

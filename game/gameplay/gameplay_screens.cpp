@@ -1,7 +1,5 @@
 #include "game/gameplay/gameplay_screens.h"
 
-// Before the registry: its engine::ui::detail would hide engine::detail from the event list.
-#include "engine/ui/ui_event.h"
 #include "engine/ui/ui_registry.h"
 #include "game/gameplay/free_hint_update.h"
 #include "game/gameplay/game_menu.h"

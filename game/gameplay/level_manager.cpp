@@ -35,18 +35,19 @@ std::string Describe(const ChapterConfigItem& chapter, int levelIndex, int realL
 
 void LevelManager::Awake() {
   ManualSingletonComponent::Awake();
-  StartCoroutine(CRHideAtStart());
   if (!pool) pool = gameObject()->AddComponent<engine::SpawnPool>();
   allControllerList.clear();
   for (auto* c : gameObject()->GetComponentsInChildren<BaseModeController>(true)) allControllerList.emplace_back(c);
   unlockBaseIndex = -1;
 }
 
+// Routines cannot start before the object is enabled, so the hiding waits for Start.
+void LevelManager::Start() { StartCoroutine(CRHideAtStart()); }
+
 engine::Routine LevelManager::CRHideAtStart() {
-  uint64_t session = session_;
   co_await engine::NextFrame();
-  // A level started in the very first frame keeps its world.
-  if (session != session_) co_return;
+  // A level started (or stopped) before now keeps its world as it left it.
+  if (session_ != 0) co_return;
   if (inGame) inGame->SetActive(false);
   if (fx_complete) fx_complete->SetActive(false);
   if (tutorialManager) tutorialManager->gameObject()->SetActive(false);
@@ -151,7 +152,7 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   levelConfig = load.asset;
   GameData::HasPushLastModePopup = true;
   data->SetLastPlayChapter(chapter->ChapterHash);
-  PlayGameSound(GameSound::new_level);
+  PlayGameSound(&ZelkFramework::SoundController::new_level);
 
   for (const auto& c : allControllerList) {
     if (!c) continue;
@@ -295,10 +296,10 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   // The chapter's holder is written in place, so the record is marked by hand.
   data->Save();
 
-  PlayGameSound(GameSound::level_complete);
+  PlayGameSound(&ZelkFramework::SoundController::level_complete);
   if (tutorialManager) tutorialManager->HideTutorial();
   if (data->LevelFinished() == 0) GameTracking::TrackTutorialEnd();
-  PlayGameSound(GameSound::firework1);
+  PlayGameSound(&ZelkFramework::SoundController::firework1);
   if (!isFinish) {
     isFinish = true;
     GameTracking::TrackingEnd(currentMode, realLevelIndex + 1, engine::Time::time() - _startTime, hintCount);
@@ -317,11 +318,13 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
     fx_complete->SetActive(true);
     if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>()) fx->Play();
   }
-  if (IsVibrationOn()) engine::Haptics::LightImpact();
+  if (ZelkFramework::SoundController::IsVibration()) engine::Haptics::LightImpact();
 
   co_await engine::WaitForSeconds{1.0f};
   if (session != session_) co_return;
-  static constexpr GameSound kCheers[] = {GameSound::dialog_win_1, GameSound::dialog_win_2, GameSound::dialog_win_3};
+  using ZelkFramework::SoundController;
+  static constexpr ZelkFramework::SoundInfo SoundController::*kCheers[] = {
+      &SoundController::dialog_win_1, &SoundController::dialog_win_2, &SoundController::dialog_win_3};
   PlayGameSound(kCheers[engine::Random::Range(0, 3)]);
   if (auto* c = controllerRef.get())
     engine::Tweens::Scale(c->transform(), engine::Vec3{0.02f, 0.02f, 0.02f}, 0.6f).SetRelative();

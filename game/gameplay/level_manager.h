@@ -128,6 +128,7 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   engine::RoutineHandle StartLevelRoutine(engine::Routine routine);
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

@@ -8,7 +8,7 @@
 #include "framework/ui/canvas_manager.h"
 #include "game/data/chapter_config.h"
 #include "game/data/global_info.h"
-#include "game/gameplay/game_sound.h"
+#include "framework/widgets/sound_ext.h"
 #include "game/gameplay/level_manager.h"
 
 using ZelkFramework::CanvasManager;
@@ -19,13 +19,7 @@ void PlaceholderPopup::BindLayout(engine::ui::LayoutBinder& b) {
 }
 
 void PlaceholderPopup::Awake() {
-  if (Button)
-    Button->onClick.AddListener(
-        [this] {
-          PlayGameSound(GameSound::common_button);
-          OnButton();
-        },
-        this);
+  if (Button) ZelkFramework::SoundExt::AddClickListener(Button.get(), [this] { OnButton(); }, this);
 }
 
 void PlaceholderPopup::Init(const ZelkFramework::InitParams& args) {

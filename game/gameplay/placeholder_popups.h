@@ -6,8 +6,6 @@
 #include <functional>
 
 #include "engine/core/ref.h"
-// Before the binder: its engine::ui::detail would hide engine::detail from the event list.
-#include "engine/ui/ui_event.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_menu.h"
 

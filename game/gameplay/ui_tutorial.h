@@ -8,8 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-// Before the binder: its engine::ui::detail would hide engine::detail from the event list.
-#include "engine/ui/ui_event.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_menu.h"
 

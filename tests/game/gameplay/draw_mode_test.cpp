@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "level_test_support.h"
 
 namespace {
@@ -34,10 +35,12 @@ class DrawModeTest : public LevelTest {
 };
 
 TEST_F(DrawModeTest, StrokeAlongTheOutlineWins) {
+  WaitForQuiet();
   TraceHint();
   EXPECT_TRUE(Won());
   EXPECT_EQ(draw->DrawCount, 1);
   EXPECT_EQ(Buzzes(), 1) << "the win's own, no fail feedback";
+  EXPECT_EQ(PlayingSounds(), (std::vector<std::string>{"Sounds/firework1", "Sounds/level_complete"}));
 }
 
 TEST_F(DrawModeTest, LeavingTheRegionAnywhereFails) {
@@ -51,9 +54,11 @@ TEST_F(DrawModeTest, LeavingTheRegionAnywhereFails) {
     // Far outside every region of the pack.
     bent[c.at] = {-2.5f, -3.8f, 0};
     engine::Haptics::Reset();
+    WaitForQuiet();
     Stroke(bent);
     EXPECT_FALSE(Won()) << c.name;
     EXPECT_EQ(Buzzes(), 1) << c.name << ": a lost stroke buzzes";
+    EXPECT_EQ(PlayingSounds(), std::vector<std::string>{"Sounds/pen_fail"}) << c.name;
   }
   TraceHint();
   EXPECT_TRUE(Won()) << "the player simply tries again";
@@ -78,9 +83,11 @@ TEST_F(DrawModeTest, TooShortFailsAndJitterAddsNoLength) {
 TEST_F(DrawModeTest, TapGivesNoFeedback) {
   engine::Vec3 inside = DrawLevel().hintLine[3];
   engine::Vec3 outside{-2.5f, -3.8f, 0};
+  WaitForQuiet();
   for (engine::Vec3 p : {inside, outside}) t.Tap(Window(p));
   EXPECT_FALSE(Won());
   EXPECT_EQ(Buzzes(), 0);
+  EXPECT_TRUE(PlayingSounds().empty());
   EXPECT_EQ(draw->DrawCount, 2) << "taps are attempts all the same";
 }
 
@@ -144,6 +151,31 @@ TEST_F(DrawModeTest, HintDrawsTheClosedOutline) {
   EXPECT_NEAR(draw->hintLineRenderer->textureScale.x, GameHelper::GetLength(hint) / width * 400, 1e-3);
   ASSERT_TRUE(draw->ShowHint()) << "a second hint draws the same line";
   EXPECT_EQ(draw->hintLineRenderer->positions.size(), hint.size() + 1);
+}
+
+TEST_F(DrawModeTest, ThirdAnimationHoldsThePictureThenLoops) {
+  auto level = std::make_shared<DrawLevelConfig>(DrawLevel());
+  level->hasAnim3 = true;
+  level->assetAndroid = "Pictures/Cup/cup";
+  level->anim2 = "Draw_01_02";
+  draw->InitLevel(level);
+  int raised = 0;
+  auto sub = LevelManager::OnPreComplete.Connect([&] { ++raised; });
+  engine::RoutineHandle end = levels->StartCoroutine(draw->CRRunAnimEnd());
+  EXPECT_EQ(raised, 1) << "raised by the controller before it waits";
+  EXPECT_FALSE(levels->isPlaying);
+  auto* state = draw->skeleton->state();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->GetCurrent(0)->animation().name, "Draw_01_02");
+  EXPECT_FALSE(state->GetCurrent(0)->loop);
+  float length = draw->skeleton->AnimationDuration("Draw_01_02");
+  ASSERT_GT(length, 0);
+  t.StepSeconds(length * 0.5);
+  EXPECT_TRUE(end.IsRunning());
+  t.StepSeconds(length * 0.5 + 0.1);
+  EXPECT_FALSE(end.IsRunning());
+  EXPECT_NE(state->GetCurrent(0)->animation().name, "Draw_01_02");
+  EXPECT_TRUE(state->GetCurrent(0)->loop);
 }
 
 // The hand tutorial on the first Draw level.

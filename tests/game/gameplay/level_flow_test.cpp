@@ -37,6 +37,20 @@ class LevelFlowTest : public LevelTest {
   engine::Subscription preSub, completeSub, pushSub;
 };
 
+TEST_F(LevelFlowTest, WorldHidesUntilALevelStarts) {
+  t.StepFrames(3);
+  EXPECT_FALSE(levels->inGame->activeSelf());
+  EXPECT_FALSE(levels->fx_complete->activeSelf());
+  EXPECT_FALSE(levels->tutorialManager->gameObject()->activeSelf());
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "routine not started"), 0);
+}
+
+TEST_F(LevelFlowTest, LevelStartedInTheFirstFrameKeepsItsWorld) {
+  Start(Chapter(GameMode::Draw, 1), 0);
+  EXPECT_TRUE(levels->inGame->activeSelf());
+  EXPECT_TRUE(levels->isPlaying);
+}
+
 TEST_F(LevelFlowTest, WinCountsRecordsAndOpensTheWinPopup) {
   ChapterConfigItem* story = Story1();
   Start(story, 0);

@@ -7,9 +7,12 @@
 
 #include <cmath>
 #include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "framework/game_helper.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/widgets/sound_controller.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
@@ -58,6 +62,7 @@ class LevelTest : public ::testing::Test {
     camera->orthographicSize = 5;
     camera->backgroundColor = engine::Color{1.0f, 0.97f, 0.91f, 1};
 
+    sound = engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     data->SetData("");
     floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
@@ -72,7 +77,6 @@ class LevelTest : public ::testing::Test {
     });
     levels = BuildLevelWorld(nullptr);
     draw = levels->GetModeController<DrawModeController>();
-    t.Step();
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }
 
@@ -135,6 +139,18 @@ class LevelTest : public ::testing::Test {
   // Traces the current Draw level's outline.
   void TraceHint(float share = 1) { Stroke(Along(DrawLevel().hintLine, share)); }
 
+  // The effects playing now, by clip ("Sounds/pen_fail"), sorted.
+  std::vector<std::string> PlayingSounds() const {
+    std::vector<std::string> out;
+    for (auto* source : sound->gameObject()->GetComponentsInChildren<engine::AudioSource>(true))
+      if (source != sound->currentBackgroundSource() && source->clip && source->isPlaying()) out.push_back(source->clip->path());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // Lets every effect end, so that what plays next was started by what comes next.
+  void WaitForQuiet() {
+    for (int i = 0; i < 300 && !PlayingSounds().empty(); ++i) t.Step();
+  }
   int Pushed(const std::string& identifier) const {
     int n = 0;
     for (const auto& p : pushed) n += p == identifier;
@@ -152,6 +168,7 @@ class LevelTest : public ::testing::Test {
   engine::testing::TestApp t{Options()};
   engine::testing::UiHarness ui{t.app()};
   engine::Camera* camera = nullptr;
+  ZelkFramework::SoundController* sound = nullptr;
   GameData* data = nullptr;
   FloorData* floors = nullptr;
   LevelManager* levels = nullptr;
