@@ -65,7 +65,9 @@ TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
   for (const auto& c : cases) {
     LevelAssetLoad load = LoadLevelAsset(c.path);
     EXPECT_EQ(load.asset != nullptr, c.loads) << c.path << ": " << load.error;
-    if (!c.loads) EXPECT_FALSE(load.error.empty()) << c.path;
+    if (!c.loads) {
+      EXPECT_FALSE(load.error.empty()) << c.path;
+    }
   }
   LevelAssetLoad draw = LoadLevelAsset("NewLevels/Draw/Draw_01");
   ASSERT_NE(draw.asset, nullptr);
