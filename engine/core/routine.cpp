@@ -115,7 +115,9 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine routine, bool nested) {
   if (!routine.valid()) return nullptr;
-  if (owner && (!owner->IsAlive() || !owner->isActiveAndEnabled())) {
+  // Active and enabled owners only; Awake counts (its object is active, OnEnable comes next).
+  if (owner && (!owner->IsAlive() || !owner->enabled() || !owner->gameObject() ||
+                !owner->gameObject()->activeInHierarchy())) {
     spdlog::warn("routine not started: '{}' is inactive or disabled", owner->name());
     return nullptr;  // `routine` frees its frame
   }

@@ -9,6 +9,7 @@
 
 #include "engine/resources/resources.h"
 #include "game/data/chapter_assets.h"
+#include "game/data/content_check_draw.h"
 #include "game/data/floor_configs.h"
 #include "game/data/floor_shop_item_theme.h"
 #include "game/data/global_info.h"
@@ -209,7 +210,10 @@ class Validator {
         continue;
       }
       std::string path = LevelPathOf(name);
-      if (engine::Resources::Resolve(path, {".json"})) continue;
+      if (engine::Resources::Resolve(path, {".json"})) {
+        CheckLevelAsset(*kind, path);
+        continue;
+      }
       bool required = std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(), kind->prefix) !=
                       options_.requiredLevelKinds.end();
       if (required)
@@ -217,6 +221,13 @@ class Validator {
       else if (reportedMissing_.insert(path).second)
         report_.Warn("level-asset", fmt::format("{}: not yet authored", path));
     }
+  }
+
+  // Each asset once, however many level lists name it.
+  void CheckLevelAsset(const LevelKind& kind, const std::string& path) {
+    if (!checkedAssets_.insert(path).second) return;
+    if (kind.prefix == "Draw")
+      CheckDrawLevel(path, report_, [this](const std::string& term, std::string_view what) { RequireTerm(term, what); });
   }
 
   void CheckStory(const ModeInfo& info) {
@@ -253,10 +264,15 @@ class Validator {
   HashTagConfig tags_;
   std::set<std::string> terms_;
   std::set<std::string> reportedMissing_;
+  std::set<std::string> checkedAssets_;
 };
 
 }  // namespace
 
-ContentValidatorOptions DefaultContentValidatorOptions() { return {}; }
+ContentValidatorOptions DefaultContentValidatorOptions() {
+  ContentValidatorOptions options;
+  options.requiredLevelKinds = {"Draw"};
+  return options;
+}
 
 ContentReport ValidateContent(const ContentValidatorOptions& options) { return Validator(options).Run(); }

@@ -13,7 +13,7 @@ struct ContentValidatorOptions {
   std::vector<std::string> requiredLevelKinds;
 };
 
-// The kinds the game can play today.
+// The kinds the game can play today: Draw.
 ContentValidatorOptions DefaultContentValidatorOptions();
 
 ContentReport ValidateContent(const ContentValidatorOptions& options = DefaultContentValidatorOptions());

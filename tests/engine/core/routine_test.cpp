@@ -162,6 +162,29 @@ TEST(Routine, NoStartOnAnInactiveOwner) {
   EXPECT_EQ(t.log().Count(spdlog::level::warn, "routine not started"), 1);
 }
 
+// A manager's creation step may start its routines: its object is active then.
+struct StartsInAwake : Runner {
+  void Awake() override { StartCoroutine(Wait("next", 0)); }
+};
+
+TEST(Routine, StartsFromAwakeButNotOnADisabledBehaviour) {
+  Log log;
+  engine::testing::TestApp t;
+  auto* go = GameObject::Create("awake");
+  go->SetActive(false);
+  auto* r = go->AddComponent<StartsInAwake>();
+  r->log = &log;
+  go->SetActive(true);  // Awake runs now
+  t.StepFrames(1);
+  EXPECT_EQ(log, (Log{"start@0", "end@1"}));
+
+  log.clear();
+  r->SetEnabled(false);
+  RoutineHandle h = r->StartCoroutine(r->Wait("next", 0));
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(Routine, NestedRoutinesRunToTheirEndFirst) {
   Log log;
   App app;

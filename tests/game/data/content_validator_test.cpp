@@ -47,7 +47,8 @@ TEST_F(DataTest, ShippedPackBuildsTheCatalogue) {
 
 TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
   UsePack(datatest::Fixture("content_bad"));
-  ContentReport report = ValidateContent();
+  // No kind required, so that missing levels of every kind only warn.
+  ContentReport report = ValidateContent(ContentValidatorOptions{});
   const char* rules[] = {
       "chapter-file", "chapter-mode", "chapter-name-unique", "chapter-files", "chapter-count", "chapter-key",
       "chapter-name", "chapter-name-fixed", "level-count", "name-mode", "icons", "hashtag", "hashtag-config",
@@ -55,7 +56,7 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "shop-theme", "terms", "terms-sorted",
   };
   for (const char* rule : rules) EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
-  EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning)) << "unauthored levels only warn by default";
+  EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning)) << "unauthored levels only warn unless required";
   EXPECT_FALSE(report.Broke("level-asset"));
 }
 

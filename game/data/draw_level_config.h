@@ -1,0 +1,35 @@
+// The asset of a Draw level: the picture, the outline the player traces (hintLine, world
+// points), the region the stroke must stay in, and the reference length of the stroke.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+#include "game/data/level_asset.h"
+
+struct DrawLevelConfig : LevelAsset {
+  static constexpr const char* kType = "DrawLevelConfig";
+
+  std::string assetAndroid;  // resource path of the picture's skeleton data
+  std::string assetIos;
+  int32_t id = 0;
+  std::string anim1;  // idle, looped
+  std::string anim2;  // end, after the win
+  std::string description;
+  engine::Vec3 skeletonPosition;
+  std::vector<engine::Vec3> hintLine;
+  std::vector<engine::Vec3> drawRegionLine;
+  float hintLength = 0;
+  int32_t minPercent = 50;
+  int32_t maxPercent = 200;
+  bool hasAnim3 = false;
+
+  const std::string& asset() const { return assetAndroid; }
+  // anim2 with its last character replaced by "3".
+  std::string Anim3() const;
+};
+ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description, skeletonPosition,
+              hintLine, drawRegionLine, hintLength, minPercent, maxPercent, hasAnim3)

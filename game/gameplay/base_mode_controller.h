@@ -1,0 +1,40 @@
+// The common base of the mode controllers. The level flow sees only this base: it activates
+// the controller whose asset type matches the loaded level, hands it the asset, lets it run
+// the tutorial, asks it for a hint and the task line, and waits for its end animation after a
+// win. The controller reads the player's input, decides the win and starts the win sequence.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/data/game_mode.h"
+#include "game/data/level_asset.h"
+
+class BaseModeController : public engine::Behaviour {
+ public:
+  bool IsFinishLoadData = false;
+  // Attempts in this level, and attempts made after a hint; kept, read by nothing yet.
+  int32_t DrawCount = 0;
+  int32_t DrawCountWithHint = 0;
+
+  // The level asset type this controller plays ("DrawLevelConfig"); none for a placeholder.
+  virtual std::string_view AssetType() const { return {}; }
+  // The kind of level it plays: the in-level screen shows the letter panel for Word.
+  virtual GameMode LevelKind() const { return GameMode::Erase; }
+
+  // Prepares the picture and the input for a fresh attempt; called again for every level.
+  virtual void InitLevel(const std::shared_ptr<LevelAsset>& asset) { (void)asset; }
+  // The end animation; the win sequence goes on when it ends.
+  virtual engine::Routine CRRunAnimEnd();
+  // True when a hint was shown (false: nothing to show, and nothing is charged).
+  virtual bool ShowHint() { return false; }
+  virtual engine::Routine ShowTutorial();
+  // The localised one-line task.
+  virtual std::string GetDescription() { return {}; }
+  // Warm-up work of the loading screen.
+  virtual engine::Routine PrepareData();
+};

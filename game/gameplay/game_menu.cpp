@@ -1,0 +1,156 @@
+#include "game/gameplay/game_menu.h"
+
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
+#include "framework/ui/canvas_manager.h"
+#include "game/data/game_data.h"
+#include "game/data/global_info.h"
+#include "game/data/mission_manager.h"
+#include "game/gameplay/free_hint_update.h"
+#include "framework/widgets/sound_ext.h"
+#include "game/gameplay/level_manager.h"
+#include "game/gameplay/tutorial_manager.h"
+#include "services/game_ads.h"
+
+void GameMenu::BindLayout(engine::ui::LayoutBinder& b) {
+  b.Bind(ButtonPause, "Top/ButtonPause");
+  b.Bind(ButtonSkip, "Bottom/ButtonSkip");
+  b.Bind(ButtonHint, "Bottom/ButtonHint");
+  b.Bind(ButtonCoinHint, "Bottom/ButtonCoinHint");
+  b.Bind(CoinHintBadge, "Bottom/ButtonCoinHint");
+  b.Bind(TextLevelName, "Top/TextLevelName");
+  b.Bind(BgDescription, "BgDescription");
+  b.Bind(TextDescription, "BgDescription/TextDescription");
+  b.Bind(BlockUi, "BlockUi");
+  std::vector<std::string> dots;
+  for (int i = 0; i < kDotCount; ++i) dots.push_back("Top/Dots/Dot" + std::to_string(i));
+  b.Bind(Dot, dots);
+  b.Value("DotNormalColor", DotNormalColor);
+  b.Value("DotSelectedColor", DotSelectedColor);
+  b.Value("DotComingSoonColor", DotComingSoonColor);
+  b.BindOptional(modeWordUI, "WordPanel");
+}
+
+void GameMenu::Awake() {
+  if (!instance_) instance_ = this;
+  SetHintButtonsShown(false);
+  startSub_ = LevelManager::OnStartGame.Connect([this] { OnStartGame(); }, this);
+  tutorialSub_ = LevelManager::OnTutorial.Connect([this](bool t) { OnTutorial(t); }, this);
+  completeSub_ = LevelManager::OnPreComplete.Connect([this] { OnPreComplete(); }, this);
+  if (ButtonPause) ButtonPause->onClick.AddListener([this] { OnPauseClicked(); }, this);
+  if (ButtonSkip) ButtonSkip->onClick.AddListener([this] { OnSkipClicked(); }, this);
+  if (ButtonHint) ButtonHint->onClick.AddListener([this] { OnAdHintClicked(); }, this);
+  if (ButtonCoinHint) ButtonCoinHint->onClick.AddListener([this] { OnCoinHintClicked(); }, this);
+}
+
+void GameMenu::OnDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+// A finger lifted this frame still counts: a press is judged as its finger comes up.
+bool GameMenu::MultiTouch() { return engine::Input::touchCount() >= 2; }
+
+void GameMenu::SetHintButtonsShown(bool shown) {
+  if (ButtonHint) ButtonHint->gameObject()->SetActive(shown);
+  if (ButtonCoinHint) ButtonCoinHint->gameObject()->SetActive(shown);
+}
+
+void GameMenu::SetGameMode(GameMode mode) {
+  if (modeWordUI) modeWordUI->SetActive(mode == GameMode::Word);
+}
+
+bool GameMenu::UseHint() {
+  if (MissionManager* missions = MissionManager::I())
+    missions->UpdateMissionProgress(NameMission::Hint, 1, missions->GetMissionStarIndex(NameMission::Hint), true);
+  SetHintButtonsShown(false);
+  LevelManager* lm = LevelManager::I();
+  return lm && lm->ShowHint();
+}
+
+void GameMenu::OnPauseClicked() {
+  if (MultiTouch()) return;
+  ZelkFramework::SoundExt::PlayClick();
+  ZelkFramework::CanvasManager::Push(GlobalInfo::PausePopup);
+}
+
+void GameMenu::OnSkipClicked() {
+  if (MultiTouch()) return;
+  ZelkFramework::SoundExt::PlayClick();
+  if (LevelManager* lm = LevelManager::I()) lm->SetSkip();
+}
+
+void GameMenu::OnAdHintClicked() {
+  TutorialManager* tutorial = TutorialManager::I();
+  if (MultiTouch() || (tutorial && tutorial->IsTutorial)) return;
+  ZelkFramework::SoundExt::PlayClick();
+  engine::Ref<GameMenu> self = this;
+  GameAds::ShowReward(
+      [self] {
+        if (GameMenu* menu = self.get()) menu->UseHint();
+      },
+      "game_play", "hint");
+}
+
+void GameMenu::OnCoinHintClicked() {
+  if (MultiTouch()) return;
+  ZelkFramework::SoundExt::PlayClick();
+  GameData* data = GameData::I();
+  if (!data) return;
+  TutorialManager* tutorial = TutorialManager::I();
+  const bool duringTutorial = tutorial && tutorial->IsTutorial;
+  if (data->Coin() >= kHintPrice || data->FreeHint() > 0 || duringTutorial) {
+    bool shown = UseHint();
+    if (!duringTutorial && shown) {
+      if (data->FreeHint() > 0)
+        data->SetFreeHint(data->FreeHint() - 1);
+      else
+        data->AddCoin(-kHintPrice);
+    }
+    if (CoinHintBadge) CoinHintBadge->UpdateUI();
+  } else {
+    ZelkFramework::CanvasManager::Push(GlobalInfo::NotEnoughCoinPopup, {kHintPrice});
+  }
+}
+
+void GameMenu::OnStartGame() {
+  LevelManager* lm = LevelManager::I();
+  GameData* data = GameData::I();
+  for (auto* button : {ButtonHint.get(), ButtonCoinHint.get()})
+    if (button)
+      if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(true);
+  std::string description;
+  if (lm && lm->CurrentModeController()) description = lm->CurrentModeController()->GetDescription();
+  if (TextDescription) TextDescription->SetText(description);
+  if (BgDescription) BgDescription->SetActive(!description.empty());
+  if (ButtonPause) ButtonPause->gameObject()->SetActive(true);
+  if (BlockUi) BlockUi->SetActive(false);
+  if (ButtonSkip) ButtonSkip->gameObject()->SetActive(false);
+  SetHintButtonsShown(true);
+  int p = data ? data->CountLevelProgress() : 0;
+  for (int i = 0; i < static_cast<int>(Dot.size()); ++i) {
+    if (!Dot[static_cast<size_t>(i)]) continue;
+    engine::Color c = DotComingSoonColor;
+    if (p >= kDotCount || i < p) c = DotNormalColor;
+    else if (i == p) c = DotSelectedColor;
+    Dot[static_cast<size_t>(i)]->SetColor(c);
+  }
+  if (TextLevelName && lm) TextLevelName->SetParameter("LEVEL", std::to_string(lm->realLevelIndex + 1));
+}
+
+void GameMenu::OnTutorial(bool isTutorial) {
+  if (!isTutorial)
+    if (TutorialManager* tutorial = TutorialManager::I()) tutorial->IsTutorial = false;
+  SetHintButtonsShown(!isTutorial);
+}
+
+void GameMenu::OnPreComplete() {
+  if (BgDescription) BgDescription->SetActive(false);
+  if (ButtonPause) ButtonPause->gameObject()->SetActive(false);
+  SetHintButtonsShown(false);
+  if (BlockUi) BlockUi->SetActive(true);
+}

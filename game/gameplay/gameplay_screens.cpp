@@ -1,0 +1,18 @@
+#include "game/gameplay/gameplay_screens.h"
+
+#include "engine/ui/ui_registry.h"
+#include "game/gameplay/free_hint_update.h"
+#include "game/gameplay/game_menu.h"
+#include "game/gameplay/placeholder_popups.h"
+#include "game/gameplay/ui_tutorial.h"
+
+void RegisterGameplayScreens() {
+  using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<GameMenu>("GameMenu");
+  UiRegistry::RegisterBehaviour<FreeHintUpdate>("FreeHintUpdate");
+  UiRegistry::RegisterBehaviour<UiTutorial>("UiTutorial");
+  UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
+  UiRegistry::RegisterBehaviour<PlaceholderPausePopup>("PlaceholderPausePopup");
+  UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
+  UiRegistry::RegisterBehaviour<PlaceholderWinPopup>("PlaceholderWinPopup");
+}

@@ -1,0 +1,399 @@
+#include "game/gameplay/level_manager.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <typeinfo>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/haptics/haptics.h"
+#include "engine/motion/tween.h"
+#include "engine/pool/spawn_pool.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/ui/canvas_manager.h"
+#include "game/data/floor_data.h"
+#include "game/data/game_data.h"
+#include "game/data/global_info.h"
+#include "game/data/mission_manager.h"
+#include "game/gameplay/game_menu.h"
+#include "game/gameplay/game_sound.h"
+#include "game/gameplay/tutorial_manager.h"
+#include "services/game_tracking.h"
+
+namespace {
+
+constexpr float kMaskFade = 0.3f;
+
+std::string Describe(const ChapterConfigItem& chapter, int levelIndex, int realLevelIndex) {
+  return fmt::format("{} chapter {} level {} (real {})", GameModeName(chapter.Mode), chapter.ChapterKey, levelIndex,
+                     realLevelIndex);
+}
+
+}  // namespace
+
+void LevelManager::Awake() {
+  ManualSingletonComponent::Awake();
+  if (!pool) pool = gameObject()->AddComponent<engine::SpawnPool>();
+  allControllerList.clear();
+  for (auto* c : gameObject()->GetComponentsInChildren<BaseModeController>(true)) allControllerList.emplace_back(c);
+  unlockBaseIndex = -1;
+}
+
+// Routines cannot start before the object is enabled, so the hiding waits for Start.
+void LevelManager::Start() { StartCoroutine(CRHideAtStart()); }
+
+engine::Routine LevelManager::CRHideAtStart() {
+  co_await engine::NextFrame();
+  // A level started (or stopped) before now keeps its world as it left it.
+  if (session_ != 0) co_return;
+  if (inGame) inGame->SetActive(false);
+  if (fx_complete) fx_complete->SetActive(false);
+  if (tutorialManager) tutorialManager->gameObject()->SetActive(false);
+}
+
+bool LevelManager::IsWordLevel() const {
+  BaseModeController* c = CurrentModeController();
+  return c && c->LevelKind() == GameMode::Word;
+}
+
+void LevelManager::NewSession() {
+  ++session_;
+  winRunning_ = false;
+  for (auto& h : levelRoutines_) h.Stop();
+  levelRoutines_.clear();
+  if (whiteMask) engine::Tweens::Kill(whiteMask.get());
+}
+
+engine::RoutineHandle LevelManager::StartLevelRoutine(engine::Routine routine) {
+  engine::RoutineHandle h = StartCoroutine(std::move(routine));
+  if (h.IsRunning()) levelRoutines_.push_back(h);
+  return h;
+}
+
+void LevelManager::AbandonStart(const std::string& reason) {
+  spdlog::error("UnHandle case: {}; back to the home screen", reason);
+  StopGame();
+  if (auto* menu = ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::GameMenu)) menu->Pop();
+  ZelkFramework::CanvasManager::Push(GlobalInfo::HomeMenu);
+}
+
+void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) {
+  if (!chapter) {
+    AbandonStart(fmt::format("no chapter for level {}", level));
+    return;
+  }
+  GameData* data = GameData::I();
+  if (!data) {
+    AbandonStart("no player record");
+    return;
+  }
+  // Everything that can fail is settled before anything changes.
+  const int realLevel = level + chapter->LevelStart;
+  int assetIndex = realLevel;
+  const ModeInfoItem* modeInfo = GlobalInfo::ModeInfo.GetMode(chapter->Mode);
+  if (chapter->Mode == GameMode::Story && realLevel >= 0 &&
+      static_cast<size_t>(realLevel) < data->StoryLevelSort().size()) {
+    int sorted = data->StoryLevelSort()[static_cast<size_t>(realLevel)];
+    int count = modeInfo ? static_cast<int>(modeInfo->levels.size()) : 0;
+    if (sorted >= 0 && sorted < count)
+      assetIndex = sorted;
+    else
+      spdlog::warn("story order entry {} for level {} is outside the Story list ({} levels); playing level {}", sorted,
+                   realLevel, count, realLevel);
+  }
+  const std::string path = modeInfo ? modeInfo->GetLevelPath(assetIndex) : std::string{};
+  if (path.empty()) {
+    AbandonStart(fmt::format("{} has no level asset at index {}", Describe(*chapter, level, realLevel), assetIndex));
+    return;
+  }
+  LevelAssetLoad load = LoadLevelAsset(path);
+  if (!load.asset) {
+    AbandonStart(fmt::format("{}: {}", Describe(*chapter, level, realLevel), load.error));
+    return;
+  }
+  BaseModeController* chosen = nullptr;
+  for (const auto& c : allControllerList)
+    if (c && c->AssetType() == load.asset->type) {
+      chosen = c.get();
+      break;
+    }
+  if (!chosen) {
+    AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel), load.asset->type));
+    return;
+  }
+
+  NewSession();
+  if (data->CountLevelProgress() > 9) data->SetCountLevelProgress(0);
+  if (fx_complete) fx_complete->SetActive(false);
+  if (inGame) inGame->SetActive(true);
+  if (pool) pool->DespawnAll();
+  isHintUsed = false;
+  isPlaying = false;
+  isFinish = false;
+  hintCount = 0;
+  _startTime = engine::Time::time();
+  currentLevelHasFinish = data->GetStateLevel(*chapter, level);
+  currentNameMode = chapter->nameMode;
+  switch (currentNameMode) {
+    case NameMode::Story: data->SetKeyChapterStory(chapter->ChapterKey); break;
+    case NameMode::Recommend: data->SetKeyChapterRecommend(chapter->ChapterKey); break;
+    case NameMode::NewGame: data->SetKeyChapterNewgame(chapter->ChapterKey); break;
+    case NameMode::OtherMode: break;
+  }
+  CurrentChapter = chapter;
+  levelIndex = level;
+  realLevelIndex = realLevel;
+  isTryMode = isTry;
+  currentMode = chapter->Mode;
+  spdlog::info("level start: {}, {}", Describe(*chapter, levelIndex, realLevelIndex), path);
+  GameTracking::TrackingPLay(currentMode, realLevelIndex + 1);
+  levelConfig = load.asset;
+  GameData::HasPushLastModePopup = true;
+  data->SetLastPlayChapter(chapter->ChapterHash);
+  PlayGameSound(&ZelkFramework::SoundController::new_level);
+
+  for (const auto& c : allControllerList) {
+    if (!c) continue;
+    engine::Tweens::Kill(c->transform());
+    c->gameObject()->SetActive(false);
+  }
+  if (minigameRockController) minigameRockController->SetActive(false);
+  SetCurrentModeController(chosen);
+  chosen->gameObject()->SetActive(true);
+  chosen->transform()->SetLocalScale({1, 1, 1});
+  chosen->transform()->SetPosition({0, 0, 0});
+
+  // The letter panel follows the level's own kind: a Story chapter strings levels of every kind.
+  if (GameMenu* menu = GameMenu::I()) {
+    menu->SetHintButtonsShown(false);
+    menu->SetGameMode(chosen->LevelKind());
+  }
+  PrepareLevel();
+}
+
+void LevelManager::PrepareLevel() {
+  BaseModeController* controller = CurrentModeController();
+  if (auto* mask = whiteMask.get()) {
+    mask->color = mask->color.WithAlpha(1);
+    mask->gameObject()->SetActive(true);
+    engine::Tweens::Kill(mask);
+  }
+  controller->InitLevel(levelConfig);
+  bool isTutorial = tutorialManager && tutorialManager->IsShowTutorial(currentMode, realLevelIndex);
+  if (tutorialManager) tutorialManager->HideTutorial();
+
+  const uint64_t session = session_;
+  if (auto* mask = whiteMask.get()) {
+    engine::Ref<engine::SpriteRenderer> ref = mask;
+    engine::Tweens::Float(1, 0, kMaskFade,
+                          [ref](float a) {
+                            if (auto* m = ref.get()) m->color = m->color.WithAlpha(a);
+                          })
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(mask)
+        .OnComplete([self = engine::Ref<LevelManager>(this), session, isTutorial] {
+          if (LevelManager* lm = self.get()) lm->OnMaskFaded(session, isTutorial);
+        });
+  } else {
+    OnMaskFaded(session, isTutorial);
+  }
+  StartLevelRoutine(CRStartPopups(session));
+  OnStartGame.Invoke();
+  OnTutorial.Invoke(isTutorial);
+}
+
+void LevelManager::OnMaskFaded(uint64_t session, bool isTutorial) {
+  if (session != session_) return;
+  isPlaying = true;
+  if (whiteMask) whiteMask->gameObject()->SetActive(false);
+  if (tutorialManager) tutorialManager->gameObject()->SetActive(true);
+  if (!isTutorial) return;
+  if (currentMode == GameMode::Story && levelIndex == 0) GameTracking::TrackTutorialBegin();
+  if (BaseModeController* c = CurrentModeController()) StartLevelRoutine(c->ShowTutorial());
+}
+
+engine::Routine LevelManager::CRStartPopups(uint64_t session) {
+  co_await engine::NextFrame();
+  co_await engine::WaitUntil{[this] { return !hasShowMissionPopup; }};
+  if (session == session_) RateCheck();
+}
+
+void LevelManager::RateCheck() {
+  GameData* data = GameData::I();
+  if (!data || data->IsRated() || !CurrentChapter || CurrentChapter->Mode != GameMode::Story) return;
+  if (realLevelIndex != 4 && realLevelIndex != 14) return;
+  if (data->IsPopupShowed(GameMode::Story, realLevelIndex + 1)) return;
+  data->MarkPopupShowed(GameMode::Story, realLevelIndex + 1);
+  ZelkFramework::CanvasManager::Push(GlobalInfo::RatePopup);
+  data->Save();
+}
+
+void LevelManager::StopGame() {
+  NewSession();
+  if (fx_complete) fx_complete->SetActive(false);
+  if (inGame) inGame->SetActive(false);
+  // What lies outside the level's root goes with it too: a half-faded mask, a walking hand.
+  if (whiteMask) whiteMask->gameObject()->SetActive(false);
+  if (tutorialManager) tutorialManager->HideTutorial();
+  isPlaying = false;
+  isFinish = false;
+}
+
+void LevelManager::NextLevel() {
+  StopGame();
+  StartGame(CurrentChapter, levelIndex + 1, isTryMode);
+}
+
+void LevelManager::NextMode() {
+  StopGame();
+  spdlog::error("TODO");
+}
+
+engine::Routine LevelManager::CRShowWin() {
+  engine::RoutineHandle h = StartCoroutine(CRShowWin(false));
+  co_await h;
+}
+
+void LevelManager::MarkFloors() {
+  GameData* data = GameData::I();
+  FloorData* floors = FloorData::I();
+  if (!floors) {
+    spdlog::warn("win: no floor record, so no floor is marked");
+    return;
+  }
+  const int played = data->CountLevelPlayed();
+  for (const FloorConfig& config : GlobalInfo::FloorConfigs.floors) {
+    if (config.levelUnlock > played) continue;
+    FloorUnlockInfo* floor = floors->GetFloorUnlockInfo(config.id);
+    // A threshold passed without a mark (an older save, a changed configuration) is marked too.
+    if (!floor || floor->isUnlocked || floor->markUnlock) continue;
+    floor->markUnlock = true;
+    floors->SetDataChanged(true);
+    unlockBaseIndex = config.id;
+    spdlog::info("win: floor {} marked for unlocking at {} levels played", config.id, played);
+  }
+}
+
+engine::Routine LevelManager::CRShowWin(bool skip) {
+  (void)skip;
+  GameData* data = GameData::I();
+  BaseModeController* controller = CurrentModeController();
+  if (winRunning_ || isFinish || !data || !CurrentChapter || !controller) co_return;
+  winRunning_ = true;
+  const uint64_t session = session_;
+  ChapterConfigItem* chapter = CurrentChapter;
+  engine::Ref<BaseModeController> controllerRef = controller;
+
+  const auto& states = data->GetLevelUnlocks(*chapter);
+  const bool isNew = levelIndex < 0 || static_cast<size_t>(levelIndex) >= states.size() ||
+                     states[static_cast<size_t>(levelIndex)] == LevelState::Lock;
+  data->SetCountLevelPlayed(data->CountLevelPlayed() + 1);
+  MarkFloors();
+  if (isNew) data->SetCountLevelProgress(data->CountLevelProgress() + 1);
+  data->GetUnlockInfo(*chapter).currentLevel = levelIndex + 1;
+  // The chapter's holder is written in place, so the record is marked by hand.
+  data->Save();
+
+  PlayGameSound(&ZelkFramework::SoundController::level_complete);
+  if (tutorialManager) tutorialManager->HideTutorial();
+  if (data->LevelFinished() == 0) GameTracking::TrackTutorialEnd();
+  PlayGameSound(&ZelkFramework::SoundController::firework1);
+  if (!isFinish) {
+    isFinish = true;
+    GameTracking::TrackingEnd(currentMode, realLevelIndex + 1, engine::Time::time() - _startTime, hintCount);
+  }
+
+  engine::RoutineHandle end = StartCoroutine(controller->CRRunAnimEnd());
+  co_await end;
+  if (session != session_) co_return;
+  OnPreComplete.Invoke();
+  data->FinishLevel(*chapter, levelIndex, isTryMode);
+  spdlog::info("level won: {}", Describe(*chapter, levelIndex, realLevelIndex));
+  ChapterConfigItem* nextChapterUnlocked = GlobalInfo::GetNextChapterToPlay(chapter);
+  if (pool) pool->DespawnAll();
+  isPlaying = false;
+  if (fx_complete) {
+    fx_complete->SetActive(true);
+    if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>()) fx->Play();
+  }
+  if (ZelkFramework::SoundController::IsVibration()) engine::Haptics::LightImpact();
+
+  co_await engine::WaitForSeconds{1.0f};
+  if (session != session_) co_return;
+  using ZelkFramework::SoundController;
+  static constexpr ZelkFramework::SoundInfo SoundController::*kCheers[] = {
+      &SoundController::dialog_win_1, &SoundController::dialog_win_2, &SoundController::dialog_win_3};
+  PlayGameSound(kCheers[engine::Random::Range(0, 3)]);
+  if (auto* c = controllerRef.get())
+    engine::Tweens::Scale(c->transform(), engine::Vec3{0.02f, 0.02f, 0.02f}, 0.6f).SetRelative();
+
+  co_await engine::WaitForSeconds{0.6f};
+  if (session != session_) co_return;
+  if (isNew && data->CountLevelProgress() % 10 == 0) {
+    engine::Ref<LevelManager> self = this;
+    std::function<void()> next = [self, session, nextChapterUnlocked] {
+      if (LevelManager* lm = self.get()) lm->PushWinPopup(session, nextChapterUnlocked);
+    };
+    ZelkFramework::CanvasManager::Push(GlobalInfo::CoinRewardPopup, {next});
+  } else {
+    PushWinPopup(session, nextChapterUnlocked);
+  }
+  co_await engine::NextFrame();
+  if (session == session_) winRunning_ = false;
+}
+
+void LevelManager::PushWinPopup(uint64_t session, ChapterConfigItem* nextChapterUnlocked) {
+  // The coin reward popup may close long after its level was left.
+  if (session != session_) return;
+  ZelkFramework::CanvasManager::Push(GlobalInfo::WinPopup, {nextChapterUnlocked, false});
+  OnComplete.Invoke();
+}
+
+void LevelManager::SetSkip() { StartLevelRoutine(CRShowWin(false)); }
+
+void LevelManager::CheatCheckWin() { StartLevelRoutine(CRShowWin()); }
+
+bool LevelManager::ShowHint() {
+  hintCount += 1;
+  isHintUsed = true;
+  BaseModeController* c = CurrentModeController();
+  return c && c->ShowHint();
+}
+
+engine::Routine LevelManager::DelaySetPlay() {
+  const uint64_t session = session_;
+  co_await engine::WaitForEndOfFrame{};
+  co_await engine::WaitForEndOfFrame{};
+  if (session == session_) isPlaying = true;
+}
+
+engine::Routine LevelManager::ForceLoadRequireData() {
+  LevelManager* self = I();
+  if (!self) co_return;
+  for (const auto& c : self->allControllerList)
+    if (c && c->AssetType() == "EraseLevelConfig") {
+      engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
+      co_await h;
+      co_return;
+    }
+}
+
+engine::Routine LevelManager::WaitGoToTabMission() {
+  co_await engine::WaitUntil{[this] { return hasStartHomeMenu; }};
+  GlobalInfo::goToTabMission.Invoke();
+}
+
+void LevelManager::GoToTabMission() { StartCoroutine(WaitGoToTabMission()); }
+
+void LevelManager::Update() {
+  if (!countPlayTime) return;
+  timePlayGame += engine::Time::deltaTime();
+  MissionManager* missions = MissionManager::I();
+  if (!missions) return;
+  int star = missions->GetMissionStarIndex(NameMission::Time);
+  if (star < 0 || star >= static_cast<int>(timeGetMission.size())) return;
+  if (timePlayGame >= timeGetMission[static_cast<size_t>(star)])
+    missions->UpdateMissionProgress(NameMission::Time, 1, star, true);
+}

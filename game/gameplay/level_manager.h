@@ -1,0 +1,150 @@
+// The level flow: runs one puzzle level from start to win. StartGame loads the level asset,
+// activates the one mode controller that plays it, fades the picture in and decides whether
+// the hand tutorial runs; a controller that sees a winning attempt starts the win sequence,
+// which counts the win, plays the end animation, records the level and opens the win popup.
+//
+// Every StartGame and StopGame begins a new level session. The routines, tweens and delayed
+// calls a level starts carry its session and end (or do nothing) once it is over, so nothing of
+// a stopped level fires later or touches the next one.
+//
+// There is no losing state: a failed attempt only gives feedback in the controller.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "framework/singleton.h"
+#include "game/data/chapter_config.h"
+#include "game/data/game_mode.h"
+#include "game/data/level_asset.h"
+#include "game/data/level_state.h"
+#include "game/gameplay/base_mode_controller.h"
+
+namespace engine {
+class SpawnPool;
+class SpriteRenderer;
+}  // namespace engine
+
+class TutorialManager;
+
+class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager> {
+ public:
+  // Once per level start, after the controller has set up the level.
+  static inline engine::Event<> OnStartGame;
+  // Right after OnStartGame, with the tutorial decision.
+  static inline engine::Event<bool> OnTutorial;
+  // When a level is won, before the popups; may be raised twice for one win.
+  static inline engine::Event<> OnPreComplete;
+  // Right after the win popup is pushed.
+  static inline engine::Event<> OnComplete;
+
+  // Scene references (set by the level world's builder).
+  engine::Ref<engine::GameObject> inGame;
+  engine::Ref<engine::GameObject> fx_complete;
+  engine::Ref<engine::SpawnPool> pool;
+  engine::Ref<engine::SpriteRenderer> whiteMask;
+  engine::Ref<TutorialManager> tutorialManager;
+  std::vector<engine::Ref<BaseModeController>> allControllerList;
+  engine::Ref<engine::GameObject> minigameRockController;
+
+  int32_t hintCount = 0;
+  ChapterConfigItem* chapterPromoMode = nullptr;
+  bool inMinigame = false;
+  bool minigamePushFromInGame = false;
+  ChapterConfigItem* nextChapter = nullptr;
+  int32_t numberLevelFinishModeNewgame = 0;
+  int32_t numberLevelFinishModeRecommend = 0;
+  int32_t numberLevelFinishModeStory = 0;
+  NameMode currentNameMode = NameMode::OtherMode;
+  LevelState currentLevelHasFinish = LevelState::Lock;
+  bool hasShowMissionPopup = false;
+  int32_t numberLevelPlayMinigame = 0;
+  bool hasStartHomeMenu = false;
+  // Play time for the Time mission: counted on every screen, never reset, not saved.
+  float timePlayGame = 0;
+  std::array<float, 4> timeGetMission = {300, 900, 1800, 3600};
+  // Set by the start-up once it has finished; play time counts from then on.
+  bool countPlayTime = false;
+
+  ChapterConfigItem* CurrentChapter = nullptr;
+  GameMode currentMode = GameMode::Erase;
+  std::shared_ptr<LevelAsset> levelConfig;
+  int32_t levelIndex = 0;
+  int32_t realLevelIndex = 0;
+  bool isTryMode = false;
+  bool isPlaying = false;
+  bool isFinish = false;
+  bool isHintUsed = false;
+  // Id of the floor marked by the last win, -1 for none; the home screen reads and resets it.
+  int32_t unlockBaseIndex = -1;
+  float _startTime = 0;
+
+  BaseModeController* CurrentModeController() const { return currentController_.get(); }
+  void SetCurrentModeController(BaseModeController* c) { currentController_ = c; }
+  int levelView() const { return realLevelIndex + 1; }
+  // The running level is played by the Word controller.
+  bool IsWordLevel() const;
+
+  // Starts level `level` of `chapter`. Callers push "GameMenu" first.
+  void StartGame(ChapterConfigItem* chapter, int level, bool isTry);
+  void StopGame();
+  void NextLevel();
+  void NextMode();
+  // Started by a controller on itself: runs the win sequence on the level manager, waits.
+  engine::Routine CRShowWin();
+  // The win sequence. Does nothing while a win runs or once the level is finished.
+  engine::Routine CRShowWin(bool skip);
+  void SetSkip();
+  void CheatCheckWin();
+  // Counts the hint and asks the controller for it.
+  bool ShowHint();
+  // Sets isPlaying after two end-of-frame points (the pause popup's resume).
+  engine::Routine DelaySetPlay();
+  // The loading screen's warm-up: the Erase controller's data, when there is one.
+  static engine::Routine ForceLoadRequireData();
+  engine::Routine WaitGoToTabMission();
+  void GoToTabMission();
+
+  // The first controller whose exact type is T, or null.
+  template <class T>
+  T* GetModeController() const {
+    for (const auto& c : allControllerList)
+      if (c && typeid(*c.get()) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+  }
+
+  // The current level session; bumped by every StartGame and StopGame.
+  uint64_t session() const { return session_; }
+  bool IsWinRunning() const { return winRunning_; }
+  // Starts `routine` on the level manager for the current level only: StartGame and StopGame
+  // stop it.
+  engine::RoutineHandle StartLevelRoutine(engine::Routine routine);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void NewSession();
+  // A level that cannot start is not started at all: logged, and the player goes home.
+  void AbandonStart(const std::string& reason);
+  void PrepareLevel();
+  void OnMaskFaded(uint64_t session, bool isTutorial);
+  void MarkFloors();
+  void RateCheck();
+  engine::Routine CRHideAtStart();
+  engine::Routine CRStartPopups(uint64_t session);
+  void PushWinPopup(uint64_t session, ChapterConfigItem* nextChapterUnlocked);
+
+  engine::Ref<BaseModeController> currentController_;
+  uint64_t session_ = 0;
+  bool winRunning_ = false;
+  std::vector<engine::RoutineHandle> levelRoutines_;
+};

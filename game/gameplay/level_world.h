@@ -1,0 +1,33 @@
+// The world side of a level: the level manager's object with everything the level flow and the
+// mode controllers reach as scene references. The game scene builds it once (the main camera
+// and the UI canvas are the scene's own); tests build it in a test scene.
+//
+//   LevelManager* levels = BuildLevelWorld(sceneRoot);   // nullptr parent: a scene root
+//
+// The level manager wakes when it is added, last, so it finds its controllers; everything of
+// the level world starts hidden a frame later until a level starts.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+class GameObject;
+}
+
+class LevelManager;
+
+// Object layers of the level world. The main camera leaves out the ink layer, which the Draw
+// mode's second camera draws into its drawing canvas; the region layer holds only colliders.
+inline constexpr int kInkLayer = 8;
+inline constexpr int kDrawRegionLayer = 9;
+
+// Sorting orders in the world, back to front.
+inline constexpr int kOrderPicture = 0;
+inline constexpr int kOrderHintLine = 5;
+inline constexpr int kOrderInk = 10;
+inline constexpr int kOrderPenHand = 20;
+inline constexpr int kOrderTutorialHand = 30;
+inline constexpr int kOrderFxComplete = 50;
+inline constexpr int kOrderWhiteMask = 100;
+
+LevelManager* BuildLevelWorld(engine::GameObject* parent);

@@ -1,0 +1,98 @@
+#include "game/gameplay/placeholder_popups.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/ui/canvas_manager.h"
+#include "game/data/chapter_config.h"
+#include "game/data/global_info.h"
+#include "framework/widgets/sound_ext.h"
+#include "game/gameplay/level_manager.h"
+
+using ZelkFramework::CanvasManager;
+
+void PlaceholderPopup::BindLayout(engine::ui::LayoutBinder& b) {
+  b.Bind(Button, "Panel/Button");
+  b.Bind(Title, "Panel/Title");
+}
+
+void PlaceholderPopup::Awake() {
+  if (Button) ZelkFramework::SoundExt::AddClickListener(Button.get(), [this] { OnButton(); }, this);
+}
+
+void PlaceholderPopup::Init(const ZelkFramework::InitParams& args) {
+  BaseUIMenu::Init(args);
+  if (Title) Title->SetText(UIIdentifier);
+  heldPlay_ = false;
+  if (LevelManager* lm = LevelManager::I(); lm && HoldsPlay() && lm->isPlaying) {
+    lm->isPlaying = false;
+    heldPlay_ = true;
+  }
+}
+
+void PlaceholderPopup::Pop() {
+  if (heldPlay_)
+    if (LevelManager* lm = LevelManager::I()) lm->isPlaying = true;
+  heldPlay_ = false;
+  BaseUIMenu::Pop();
+}
+
+void PlaceholderPopup::HandleSafeChoice() {
+  if (Button) Button->Click();
+}
+
+void PlaceholderPausePopup::Init(const ZelkFramework::InitParams& args) {
+  PlaceholderPopup::Init(args);
+  if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
+  engine::Time::SetTimeScale(0);
+}
+
+void PlaceholderPausePopup::Pop() {
+  engine::Time::SetTimeScale(1);
+  if (LevelManager* lm = LevelManager::I()) lm->StartCoroutine(lm->DelaySetPlay());
+  PlaceholderPopup::Pop();
+}
+
+void PlaceholderCoinRewardPopup::Init(const ZelkFramework::InitParams& args) {
+  PlaceholderPopup::Init(args);
+  const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, 0);
+  onClose_ = action ? *action : std::function<void()>{};
+}
+
+void PlaceholderCoinRewardPopup::OnButton() {
+  auto action = std::move(onClose_);
+  onClose_ = nullptr;
+  Pop();
+  if (action) action();
+}
+
+void PlaceholderWinPopup::Init(const ZelkFramework::InitParams& args) {
+  PlaceholderPopup::Init(args);
+  nextChapter = ZelkFramework::ArgAt<ChapterConfigItem*>(args, 0, nullptr);
+  if (LevelManager* lm = LevelManager::I()) lm->nextChapter = nextChapter;
+}
+
+void PlaceholderWinPopup::OnButton() {
+  LevelManager* lm = LevelManager::I();
+  if (!lm || !lm->CurrentChapter) {
+    Pop();
+    return;
+  }
+  if (lm->levelIndex < lm->CurrentChapter->LevelCount - 1) {
+    Pop();
+    lm->NextLevel();
+    return;
+  }
+  if (nextChapter) {
+    Pop();
+    CanvasManager::Push(GlobalInfo::ModeInfoPopup, {nextChapter, false});
+    if (lm->currentMode == GameMode::Story) lm->CurrentChapter = nextChapter;
+    return;
+  }
+  Pop();
+  lm->StopGame();
+  if (auto* menu = CanvasManager::GetCurrentMenuByLayer(ZelkFramework::eUILayer::Menu)) menu->Pop();
+  CanvasManager::Push(GlobalInfo::HomeMenu);
+}

@@ -1,0 +1,77 @@
+// Stand-ins for the popups the level flow opens before their own screens exist. Each shows its
+// identifier and one button, keeps the pause protocol (a popup over a running level holds play
+// and gives it back when it closes), and does what its button must do for the flow to go on.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/ref.h"
+#include "engine/ui/layout_binder.h"
+#include "framework/ui/base_ui_menu.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+struct ChapterConfigItem;
+
+class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
+ public:
+  PlaceholderPopup() { _UILayer = ZelkFramework::eUILayer::Popup; }
+
+  engine::Ref<engine::ui::Button> Button;
+  engine::Ref<engine::ui::Text> Title;
+
+  void BindLayout(engine::ui::LayoutBinder& b) override;
+  void Awake() override;
+  void Init(const ZelkFramework::InitParams& args) override;
+  void Pop() override;
+  void HandleSafeChoice() override;
+
+ protected:
+  // The button's action; closes the popup unless a subclass does more.
+  virtual void OnButton() { Pop(); }
+  // Whether the popup holds a running level while it is open.
+  virtual bool HoldsPlay() const { return true; }
+
+ private:
+  bool heldPlay_ = false;
+};
+
+// The pause popup: also stops game time, and resumes the level two frames after it closes.
+class PlaceholderPausePopup : public PlaceholderPopup {
+ public:
+  void Init(const ZelkFramework::InitParams& args) override;
+  void Pop() override;
+  // The pause popup ignores the back key.
+  void HandleSafeChoice() override {}
+
+ protected:
+  bool HoldsPlay() const override { return false; }
+};
+
+// The coin reward popup: runs the action it was pushed with when it closes.
+class PlaceholderCoinRewardPopup : public PlaceholderPopup {
+ public:
+  void Init(const ZelkFramework::InitParams& args) override;
+
+ protected:
+  void OnButton() override;
+  bool HoldsPlay() const override { return false; }
+
+ private:
+  std::function<void()> onClose_;
+};
+
+// The win popup: leads on as the real one will: the next level while the chapter has one, else
+// the next chapter's information popup, else the home screen.
+class PlaceholderWinPopup : public PlaceholderPopup {
+ public:
+  ChapterConfigItem* nextChapter = nullptr;
+  void Init(const ZelkFramework::InitParams& args) override;
+
+ protected:
+  void OnButton() override;
+  bool HoldsPlay() const override { return false; }
+};

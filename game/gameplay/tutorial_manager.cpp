@@ -1,0 +1,99 @@
+#include "game/gameplay/tutorial_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/motion/tween.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
+#include "framework/ui/canvas_manager.h"
+#include "game/data/game_data.h"
+#include "game/gameplay/level_manager.h"
+
+bool TutorialManager::IsShowTutorial(GameMode mode, int level) {
+  bool teaches = false;
+  if (mode != GameMode::Story) {
+    teaches = level <= 1;
+  } else if (GameData* data = GameData::I()) {
+    const auto& list = data->StoryTutorialLevelList();
+    teaches = std::find(list.begin(), list.end(), level) != list.end();
+  }
+  if (!teaches) return false;
+  GameData* data = GameData::I();
+  if (!data) {
+    spdlog::warn("tutorial: no player record, so level {} of {} does not teach", level, GameModeName(mode));
+    return false;
+  }
+  if (data->IsLevelTutorialCompleted(mode, level)) return false;
+  data->MarkIsTutorial(mode, level);
+  return true;
+}
+
+void TutorialManager::HideTutorial() {
+  _isXrayTutorial = false;
+  IsTutorial = false;
+  HideHand();
+}
+
+void TutorialManager::HideHand() {
+  engine::GameObject* hand = TutorialHand.get();
+  if (!hand) return;
+  engine::Tweens::Kill(hand->transform());
+  if (hand->childCount() > 0) engine::Tweens::Kill(hand->GetChild(0)->transform());
+  hand->SetActive(false);
+}
+
+void TutorialManager::SetInfo(int index) {
+  if (index < 0 || index >= static_cast<int>(TutorialInfos.size())) {
+    spdlog::error("tutorial: no tool {}", index);
+    return;
+  }
+  CurrentTutorialInfo = TutorialInfos[static_cast<size_t>(index)];
+  if (auto* icon = TutorialIcon.get()) {
+    icon->sprite = CurrentTutorialInfo.Icon;
+    icon->transform()->SetLocalScale({CurrentTutorialInfo.Scale, CurrentTutorialInfo.Scale, 1});
+    icon->transform()->SetLocalPosition(CurrentTutorialInfo.Offset);
+  }
+  if (auto* hand = TutorialHand.get()) hand->SetActive(true);
+}
+
+bool TutorialManager::IsMouseDown() {
+  if (engine::Input::touchCount() == 0) return false;
+  engine::Touch t = engine::Input::GetTouch(0);
+  return t.phase == engine::TouchPhase::Began && !engine::ui::EventSystem::IsPointerOverUi(t.fingerId);
+}
+
+void TutorialManager::Update() {
+  engine::GameObject* hand = TutorialHand.get();
+  if (IsTutorial || _isXrayTutorial) {
+    bool popupOpen = ZelkFramework::CanvasManager::IsPopupShown();
+    if (popupOpen) _isXrayTutorial = false;
+    if (auto* icon = TutorialIcon.get()) icon->SetEnabled(!popupOpen);
+  }
+  if (IsMouseDown()) {
+    IsStopped = true;
+    LevelManager* level = LevelManager::I();
+    // Word levels keep pointing at the next letter after a tap.
+    bool wordLevel = level && level->IsWordLevel();
+    if (hand && hand->activeSelf() && !wordLevel) {
+      engine::Tweens::Kill(hand->transform());
+      hand->SetActive(false);
+      _isXrayTutorial = false;
+    }
+  }
+  if (!IsStopped && !IsTutorial) {
+    LevelManager* level = LevelManager::I();
+    if (level && level->levelIndex >= 2) {
+      _count += engine::Time::deltaTime();
+      if (_count > 2) IsStopped = true;
+    }
+  }
+}
+
+void TutorialManager::OnDisable() {
+  StopAllCoroutines();
+  HideTutorial();
+}

@@ -1,0 +1,25 @@
+// The game's ad calls. Each takes the action to run when the player has earned the reward and
+// two analytics labels: where the request comes from and what the reward is for. Until the ad
+// network is wired in, no rewarded ad is ever ready: the player is told so and nothing is paid.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameAds {
+ public:
+  GameAds() = delete;
+
+  // A rewarded video; `callBack` runs only once the player has earned the reward. With the
+  // tester switch that blocks rewarded ads on, it runs at once.
+  static void ShowReward(std::function<void()> callBack, std::string location, std::string item);
+
+  struct Request {
+    std::string location;
+    std::string item;
+  };
+  // The rewarded requests made, oldest first.
+  static const std::vector<Request>& Requests();
+  static void ClearRequests();
+};
