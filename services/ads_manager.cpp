@@ -3,22 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/save/save_game_manager.h"
+#include "framework/save/saved_record.h"
 
 namespace ZelkFramework::Ads {
 
 void AdsManager::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
 
 void AdsManager::SetData(const std::string& json) {
-  SaveData loaded;
-  bool fresh = json.empty();
-  if (!fresh) {
-    std::string error;
-    if (!engine::json::FromText(json, loaded, &error)) {
-      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", kSaveName, error);
-      loaded = SaveData{};
-      fresh = true;
-    }
-  }
+  bool fresh = false;
+  SaveData loaded = ReadSavedRecord<SaveData>(json, kSaveName, &fresh);
   if (fresh) {
     loaded.UseInterstitialForReward = UseInterstitialForRewardAd;
     dataChanged_ = true;
