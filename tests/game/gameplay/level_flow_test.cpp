@@ -363,7 +363,7 @@ TEST_F(LevelFlowTest, WinPopupLeadsToTheNextLevelThenOutOfTheChapter) {
   t.log().Clear();
   PressPopupButton(GlobalInfo::WinPopup);
   EXPECT_FALSE(Shown(GlobalInfo::WinPopup));
-  EXPECT_TRUE(t.log().Contains(GlobalInfo::ModeInfoPopup)) << "the chapter is done: its successor is offered";
+  EXPECT_TRUE(Shown(GlobalInfo::ModeInfoPopup)) << "the chapter is done: its successor is offered";
   EXPECT_EQ(levels->levelIndex, 1);
 }
 
