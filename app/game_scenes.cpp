@@ -1,14 +1,17 @@
 #include "app/game_scenes.h"
 
 #include "engine/core/scene.h"
+#include "game/gameplay/gameplay_screens.h"
+#include "game/shell/game_scene.h"
 
 namespace doodlewit {
 
-// Placeholders until the start-up work builds the real scenes here: the start-up gate (0) goes
-// straight on to the game scene (1), which is empty.
+// The start-up gate (0) goes straight on to the game scene (1) until the region check exists.
 void RegisterGameScenes(engine::App& app) {
+  RegisterGameplayScreens();
+  RegisterShellScreens();
   app.scenes().Register(0, "Start", [](engine::Scene&) { engine::App::Current().scenes().LoadSceneAsync(1); });
-  app.scenes().Register(1, "Game", [](engine::Scene&) {});
+  app.scenes().Register(1, "Game", BuildGameScene);
 }
 
 }  // namespace doodlewit

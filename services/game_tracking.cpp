@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/locale/localization.h"
+
 namespace {
 std::vector<GameTracking::Event>& Events() {
   static std::vector<GameTracking::Event> events;
@@ -28,6 +30,14 @@ void GameTracking::TrackingEnd(GameMode mode, int level, float time, int hint) {
   p["time"] = static_cast<int>(time);
   p["hint"] = hint;
   Track("END", std::move(p));
+}
+
+void GameTracking::TrackingFirstOpen() { Track("FIRST_LAUNCH", engine::json::Json::object()); }
+
+void GameTracking::TrackLanguage() {
+  engine::json::Json p = engine::json::Json::object();
+  p["localize_language"] = engine::Localization::CurrentLanguage();
+  Track("LOCALIZATION", std::move(p));
 }
 
 void GameTracking::TrackTutorialBegin() { Track("tutorial_begin", engine::json::Json::object()); }

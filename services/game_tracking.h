@@ -21,6 +21,9 @@ class GameTracking {
   static void TrackingPLay(GameMode mode, int level);
   // "END" on a win; `time` is sent as whole seconds (truncated toward zero).
   static void TrackingEnd(GameMode mode, int level, float time, int hint);
+  // "FIRST_LAUNCH" on the first run, then "LOCALIZATION" with the current language code.
+  static void TrackingFirstOpen();
+  static void TrackLanguage();
   static void TrackTutorialBegin();
   static void TrackTutorialEnd();
 

@@ -1,0 +1,267 @@
+#include "game/shell/game_manager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "engine/core/clock.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/key_value_store.h"
+#include "framework/save/save_game_manager.h"
+#include "framework/ui/canvas_manager.h"
+#include "framework/utility/utility.h"
+#include "game/data/floor_data.h"
+#include "game/data/game_data.h"
+#include "game/data/global_info.h"
+#include "game/data/mission_manager.h"
+#include "game/gameplay/level_manager.h"
+#include "services/ads_manager.h"
+#include "services/game_remote_config.h"
+#include "services/game_tracking.h"
+
+using ZelkFramework::BaseUIMenu;
+using ZelkFramework::CanvasManager;
+using ZelkFramework::SaveGameManager;
+
+namespace {
+
+// The record names the start-up registers, in its order; the save file keeps this order.
+constexpr const char* kRecordNames[] = {GameData::kSaveName, ZelkFramework::Ads::AdsManager::kSaveName,
+                                        FloorData::kSaveName, GameRemoteConfig::kSaveName, MissionManager::kSaveName};
+
+const char* SourceName(ZelkFramework::SaveFileSource s) {
+  switch (s) {
+    case ZelkFramework::SaveFileSource::Main: return "the save file";
+    case ZelkFramework::SaveFileSource::Backup: return "the backup";
+    default: return "nothing saved (first run)";
+  }
+}
+
+}  // namespace
+
+// ---- static members --------------------------------------------------------------------------
+
+void GameManager::Push(const std::string& identifier, ZelkFramework::InitParams initParams, bool isFirst) {
+  bool queued = std::any_of(ListPopup.begin(), ListPopup.end(),
+                            [&](const PopupInfo& p) { return p.identifier == identifier; });
+  if (queued) return;
+  PopupInfo info{identifier, std::move(initParams)};
+  if (isFirst) {
+    ListPopup.push_front(std::move(info));
+  } else {
+    ListPopup.push_back(std::move(info));
+  }
+}
+
+void GameManager::ATTCheck() {
+  if (attChecked) return;
+  // The analytics hub carries the check once it exists; until then the game manager does.
+  auto* owner = engine::GameObject::FindObjectOfType<GameManager>();
+  if (!owner) {
+    spdlog::warn("tracking-consent check: no game manager in the scene; not started");
+    return;
+  }
+  attChecked = true;
+  owner->StartCoroutine(owner->CRATTCheck());
+}
+
+std::string GameManager::GetCrossAppId(const std::string& id) {
+  if (id == "VAi") return "com.doodlewit.sibling.vanish";
+  if (id == "PXi") return "com.doodlewit.sibling.pixel";
+  if (id == "GNi") return "com.doodlewit.sibling.genius";
+  return "com.doodlewit.sibling.origami";
+}
+
+GameMode GameManager::ParseEditorMode(const std::string& text) {
+  for (int i = 0; i < kGameModeCount; ++i)
+    if (kGameModeNames[static_cast<size_t>(i)] == text) return static_cast<GameMode>(i);
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && IsValidGameMode(value)) return static_cast<GameMode>(value);
+  if (!text.empty()) spdlog::warn("start-up: EditorMode '{}' is not a game mode; Erase is used", text);
+  return GameMode::Erase;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------------
+
+void GameManager::Awake() {
+  // A new game scene is a new run of the game.
+  ListPopup.clear();
+  CurrentUI = nullptr;
+  IsStarted = false;
+  attChecked = false;
+  sIsInited = false;
+  engine::Time::SetTargetFrameRate(60);
+  GlobalInfo::LoadConfig();
+  ConnectScreenLog();
+}
+
+void GameManager::Start() { StartCoroutine(CRStartup()); }
+
+void GameManager::Update() {
+  if (IsStarted && !ListPopup.empty() && (!CurrentUI || !CurrentUI->gameObject()->activeInHierarchy())) {
+    PopupInfo next = std::move(ListPopup.front());
+    ListPopup.pop_front();
+    CurrentUI = CanvasManager::Push(next.identifier, std::move(next.initParams));
+  }
+  if (engine::Input::GetKeyDown(engine::Key::P)) CanvasManager::Push(GlobalInfo::CoinRewardPopup);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  // A phone may end a game in the background without a quit call, so everything changed so
+  // far is written now.
+  if (paused && loaded_) SaveGameManager::I().Save(true, true, true);
+}
+
+void GameManager::OnApplicationQuit() {
+  if (mSaveInInterrupt || !loaded_) return;
+  mSaveInInterrupt = true;
+  SaveGameManager::I().Save(true, false, false);
+}
+
+void GameManager::OnDestroy() {
+  ForgetRecords();
+  sIsInited = false;
+  IsStarted = false;
+  CurrentUI = nullptr;
+  ListPopup.clear();
+}
+
+// ---- start-up --------------------------------------------------------------------------------
+
+void GameManager::RegisterRecords() {
+  if (auto* data = GameData::I()) {
+    data->RegisterSaveData();
+  } else {
+    spdlog::error("start-up: the scene has no GameData; the player's record is not saved");
+  }
+  ZelkFramework::Ads::AdsManager::I()->RegisterSaveData();
+  if (auto* floors = FloorData::I()) {
+    floors->RegisterSaveData();
+  } else {
+    spdlog::error("start-up: the scene has no FloorData; the floor record is not saved");
+  }
+  GameRemoteConfig::I()->RegisterSaveData();
+  MissionManager::I()->RegisterSaveData();
+}
+
+void GameManager::ForgetRecords() {
+  // The owners die with the scene; the save storage outlives it and must not keep them.
+  auto& registry = SaveGameManager::I().mMandatory;
+  for (const char* name : kRecordNames) registry.Erase(name);
+}
+
+void GameManager::ConnectScreenLog() {
+  pushedLog_ = CanvasManager::EventOnMenuPushed().Connect(
+      [](BaseUIMenu* menu) {
+        if (menu) spdlog::info("screen pushed: {}", menu->UIIdentifier);
+      },
+      this);
+  poppedLog_ = CanvasManager::EventOnMenuPopped().Connect(
+      [](BaseUIMenu* menu) {
+        if (menu) spdlog::info("screen closed: {}", menu->UIIdentifier);
+      },
+      this);
+}
+
+engine::Routine GameManager::CRStartup() {
+  co_await engine::WaitForEndOfFrame{};
+  // The engine has no 3D physics to stop; the game uses 2D queries only.
+  RegisterRecords();
+  {
+    std::string names;
+    for (auto& [name, record] : SaveGameManager::I().mMandatory) names += (names.empty() ? "" : ", ") + name;
+    spdlog::info("start-up: records registered: {}", names);
+  }
+  SaveGameManager::I().Load(true, true, true);
+  loaded_ = true;
+  spdlog::info("start-up: records loaded from {}", SourceName(SaveGameManager::I().LastMandatorySource()));
+  ZelkFramework::Ads::AdsManager::I()->UpdateAdThread();
+  // The floor coin timer is not part of the game yet; its Init goes here.
+  spdlog::info("start-up: no floor coin timer in this build");
+  StartCoroutine(CRAutoSave());
+  SetIsInited(true);
+  if (auto* level = LevelManager::I()) level->countPlayTime = true;
+  if (auto* data = GameData::I(); data && data->FirstOpenGame()) StartCoroutine(CRFirstOpen());
+
+  auto& store = engine::KeyValueStore::Default();
+  int editorLevel = store.GetInt(kEditorLevelKey, -1);
+  GameMode editorMode = ParseEditorMode(store.GetString(kEditorModeKey, ""));
+  if (editorLevel < 0) {
+    // The in-level screen is loaded once now and kept, closed, for every level.
+    if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu)) menu->Pop();
+    CanvasManager::Push(GlobalInfo::LoadingMenu, {std::function<void()>(&GameManager::OnLoadingDone)});
+  } else {
+    store.SetInt(kEditorLevelKey, -1);
+    StartCoroutine(CREditorLevel(editorLevel, editorMode));
+  }
+  // No banner is ever shown, so there is none to hide.
+}
+
+void GameManager::OnLoadingDone() {
+  GameData* data = GameData::I();
+  if (!data) {
+    spdlog::error("start-up: the scene has no GameData; opening the home screen");
+    CanvasManager::Push(GlobalInfo::HomeMenu);
+  } else {
+    if (!data->IsAcceptedPolicy() && !data->HasShowATTaskPopup()) ATTCheck();
+    ChapterConfigItem* first = data->IsFirstPlay() ? GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0) : nullptr;
+    if (data->IsFirstPlay() && !first) {
+      // The first play stays pending, so a content pack that has the chapter starts it later.
+      spdlog::error("start-up: no Story chapter holds level 0; opening the home screen instead of the first level");
+      CanvasManager::Push(GlobalInfo::HomeMenu);
+    } else if (first) {
+      data->SetInstallDay(engine::Clock::Now());
+      data->SetIsFirstPlay(false);
+      data->Save();
+      CanvasManager::Push(GlobalInfo::GameMenu);
+      if (auto* level = LevelManager::I()) {
+        level->StartGame(first, 0, false);
+      } else {
+        spdlog::error("start-up: the scene has no LevelManager; the first level cannot start");
+      }
+    } else {
+      CanvasManager::Push(GlobalInfo::HomeMenu);
+    }
+  }
+  CanvasManager::DestroyAllUICanDestroy();
+  IsStarted = true;
+}
+
+engine::Routine GameManager::CRAutoSave() {
+  for (;;) {
+    co_await engine::WaitForSeconds{kAutoSaveSeconds};
+    co_await engine::WaitUntil{[] { return true; }};
+    SaveGameManager::I().Save(true, true, true);
+  }
+}
+
+engine::Routine GameManager::CRFirstOpen() {
+  // The analytics platform is ready at once here: there is no outside service to wait for.
+  if (auto* data = GameData::I()) data->SetFirstOpenGame(false);
+  GameTracking::TrackingFirstOpen();
+  GameTracking::TrackLanguage();
+  co_return;
+}
+
+engine::Routine GameManager::CREditorLevel(int editorLevel, GameMode mode) {
+  CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu);
+  co_await engine::NextFrame();
+  ChapterConfigItem* chapter = GlobalInfo::GetChapterByModeAndLevel(mode, editorLevel);
+  if (!chapter) {
+    spdlog::warn("start-up: no {} chapter holds editor level {}; no level starts", GameModeName(mode), editorLevel);
+  } else if (auto* level = LevelManager::I()) {
+    level->StartGame(chapter, editorLevel - chapter->LevelStart, false);
+  }
+  IsStarted = true;
+}
+
+engine::Routine GameManager::CRATTCheck() {
+  co_await engine::NextFrame();
+  // This platform has no tracking-consent prompt and reports consent as decided, so neither
+  // consent popup opens; only the day of the check is kept.
+  engine::KeyValueStore::Default().SetInt(kATCheckDateKey, ZelkFramework::Utility::GetCurrentTime().DayOfYear());
+}

@@ -1,0 +1,70 @@
+#include "game/shell/game_scene.h"
+
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_registry.h"
+#include "framework/main_thread_dispatcher.h"
+#include "framework/ui/canvas_manager.h"
+#include "framework/widgets/sound_controller.h"
+#include "game/data/floor_data.h"
+#include "game/data/game_data.h"
+#include "game/data/mission_manager.h"
+#include "game/gameplay/level_world.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/loading_menu.h"
+#include "services/ads_manager.h"
+#include "services/game_remote_config.h"
+
+using engine::GameObject;
+
+namespace {
+
+// The view the content is made for: 10 world units of height around the origin.
+constexpr float kCameraSize = 5.0f;
+
+template <class T>
+T* Manager(const char* name) {
+  return GameObject::Create(name)->AddComponent<T>();
+}
+
+}  // namespace
+
+void RegisterShellScreens() {
+  engine::ui::UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
+}
+
+void BuildGameScene(engine::Scene&) {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = kCameraSize;
+  camera->backgroundColor = engine::Color{1.0f, 0.976f, 0.925f, 1.0f};
+  // The Draw mode's ink is drawn by its own camera into the drawing canvas.
+  camera->cullingMask &= ~(1u << kInkLayer);
+
+  // The screen stack sits on the UI canvas; it must exist before anything asks for it.
+  GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("UICanvas");
+  auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+  canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
+  canvas->SetReferenceResolution({1080, 1920});
+  canvas->SetMatchWidthOrHeight(1.0f);
+  canvasObject->AddComponent<ZelkFramework::CanvasManager>();
+
+  Manager<ZelkFramework::SoundController>("SoundController");
+  Manager<ZelkFramework::MainThreadDispatcher>("MainThreadDispatcher");
+
+  // The owners of the saved records; the start-up registers them in its own order.
+  Manager<GameData>("GameData");
+  Manager<ZelkFramework::Ads::AdsManager>("AdsManager");
+  Manager<FloorData>("FloorData");
+  Manager<GameRemoteConfig>("GameRemoteConfig");
+  Manager<MissionManager>("MissionManager");
+
+  BuildLevelWorld(nullptr);
+
+  // Last, so that its start-up finds every manager in place.
+  Manager<GameManager>("GameManager");
+}

@@ -1,0 +1,166 @@
+// The start-up as the player meets it: the order of its steps, the loading screen and what
+// follows it on a first and on a later launch, the editor shortcut, and the first play in a
+// catalogue that has no Story level 0.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/platform/key_value_store.h"
+#include "game/data/chapter_assets.h"
+#include "game/data/content_report.h"
+#include "game/data/game_data.h"
+#include "game/gameplay/level_manager.h"
+#include "game/shell/loading_menu.h"
+#include "shell_test_support.h"
+
+namespace shelltest {
+namespace {
+
+// Position of the first log line containing `text`; -1 when none.
+int LogIndex(const engine::testing::LogCapture& log, const std::string& text) {
+  auto all = log.entries();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
+  Open();
+  t->Step();  // the start-up runs at the end of the first frame
+  ASSERT_TRUE(GameManager::IsInited());
+  std::vector<std::string> registered;
+  for (auto& [name, record] : SaveGameManager::I().mMandatory) registered.push_back(name);
+  EXPECT_EQ(registered, kRecordOrder());
+
+  // Records are loaded before the ad loading and the floor timer are asked to start.
+  auto& log = t->log();
+  int loaded = LogIndex(log, "start-up: records loaded from nothing saved");
+  ASSERT_GE(loaded, 0);
+  EXPECT_LT(LogIndex(log, "start-up: records registered"), loaded);
+  EXPECT_GT(LogIndex(log, "ads: no ad network"), loaded);
+  EXPECT_GT(LogIndex(log, "no floor coin timer"), loaded);
+
+  // The in-level screen exists, closed; the loading screen is up.
+  EXPECT_NE(CanvasManager::GetMenu("GameMenu", false), nullptr);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  auto* loading = dynamic_cast<LoadingMenu*>(CanvasManager::IsSpecificUIShown("LoadingMenu"));
+  ASSERT_NE(loading, nullptr);
+  EXPECT_FALSE(GameManager::IsStarted);
+
+  const double opened = engine::Time::timeAsDouble();
+  const float delay = loading->fillDelay();
+  EXPECT_GE(delay, LoadingMenu::kMinDelay);
+  EXPECT_LE(delay, LoadingMenu::kMaxDelay);
+  ASSERT_TRUE(StepPastLoading());
+  const double elapsed = engine::Time::timeAsDouble() - opened;
+  EXPECT_GE(elapsed, delay + LoadingMenu::kFillDuration);
+  EXPECT_LE(elapsed, delay + LoadingMenu::kFillDuration + 0.05);
+
+  // The continuation opened the level before the loading screen went away.
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("LoadingMenu"), nullptr);
+  EXPECT_NE(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
+  int gameMenu = LogIndex(log, "screen pushed: GameMenu");
+  EXPECT_GE(gameMenu, 0);
+  EXPECT_LT(gameMenu, LogIndex(log, "screen closed: LoadingMenu"));
+  LevelManager* level = LevelManager::I();
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->CurrentChapter, nullptr);
+  EXPECT_EQ(level->CurrentChapter->Mode, GameMode::Story);
+  EXPECT_EQ(level->levelIndex, 0);
+  EXPECT_FALSE(GameData::I()->IsFirstPlay());
+  EXPECT_EQ(GameData::I()->InstallDay().ToShortDateString(), engine::Clock::Now().ToShortDateString());
+}
+
+TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {
+  WriteReturningPlayer();
+  Open();
+  ASSERT_TRUE(StepPastLoading());
+  EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("LoadingMenu"), nullptr);
+  EXPECT_EQ(LevelManager::I()->CurrentChapter, nullptr);
+  EXPECT_TRUE(t->log().Contains("start-up: records loaded from the save file"));
+  EXPECT_TRUE(t->log().Contains("screen pushed: HomeMenuV2"));
+
+  // The tracking-consent check keeps the day it ran (2025-01-15), once per run.
+  t->Step();
+  EXPECT_EQ(engine::KeyValueStore::Default().GetInt(GameManager::kATCheckDateKey, -1), 15);
+  engine::KeyValueStore::Default().SetInt(GameManager::kATCheckDateKey, 1);
+  GameManager::ATTCheck();
+  t->StepFrames(2);
+  EXPECT_EQ(engine::KeyValueStore::Default().GetInt(GameManager::kATCheckDateKey, -1), 1);
+}
+
+TEST_F(ShellTest, EditorLevelStartsThatLevelWithoutTheLoadingScreen) {
+  struct Case {
+    const char* mode;
+    int level;
+    const char* chapterKey;  // nullptr: no chapter holds it, nothing starts
+    int levelIndex;
+  } cases[] = {
+      {"Draw", 5, "Draw3", 1},
+      {"1", 2, "Draw2", 0},  // a mode given by its number
+      {"Draw", 99, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level));
+    Open();
+    engine::KeyValueStore::Default().SetInt(GameManager::kEditorLevelKey, c.level);
+    engine::KeyValueStore::Default().SetString(GameManager::kEditorModeKey, c.mode);
+    ASSERT_TRUE(StepUntil([] { return GameManager::IsStarted; }, 1.0));
+    EXPECT_EQ(engine::KeyValueStore::Default().GetInt(GameManager::kEditorLevelKey, 0), -1);
+    EXPECT_FALSE(t->log().Contains("screen pushed: LoadingMenu"));
+    EXPECT_NE(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+    LevelManager* level = LevelManager::I();
+    if (c.chapterKey) {
+      ASSERT_NE(level->CurrentChapter, nullptr);
+      EXPECT_EQ(level->CurrentChapter->ChapterKey, c.chapterKey);
+      EXPECT_EQ(level->levelIndex, c.levelIndex);
+    } else {
+      EXPECT_EQ(level->CurrentChapter, nullptr);
+      EXPECT_EQ(t->log().Count(spdlog::level::warn, "holds editor level 99"), 1);
+    }
+    Reset();
+  }
+}
+
+TEST_F(ShellTest, FirstPlayWithoutAStoryLevelZeroOpensTheHomeScreen) {
+  Open();
+  t->Step();
+  // A catalogue built from a pack without the Story asset, before the loading screen builds
+  // its own.
+  ContentReport report;
+  ChapterAssets assets = LoadChapterAssets(report);
+  assets.slots[static_cast<size_t>(GameMode::Story)].reset();
+  GlobalInfo::BuildChapterData(std::move(assets), GlobalInfo::HashTagConfig);
+  ASSERT_TRUE(StepPastLoading());
+  EXPECT_EQ(t->log().Count(spdlog::level::err, "no Story chapter holds level 0"), 1);
+  EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  EXPECT_EQ(LevelManager::I()->CurrentChapter, nullptr);
+  // Still a first play: a pack that has the chapter starts it next time.
+  EXPECT_TRUE(GameData::I()->IsFirstPlay());
+}
+
+TEST(GameManagerValues, EditorModeAndCrossPromotionIds) {
+  struct ModeCase {
+    const char* text;
+    GameMode mode;
+  } modes[] = {{"Draw", GameMode::Draw}, {"EraseMaster", GameMode::EraseMaster}, {"8", GameMode::Word},
+               {"", GameMode::Erase},    {"draw", GameMode::Erase},              {"42", GameMode::Erase},
+               {"1x", GameMode::Erase}};
+  for (auto& c : modes) EXPECT_EQ(GameManager::ParseEditorMode(c.text), c.mode) << c.text;
+
+  const std::string first = GameManager::GetCrossAppId("ORi");
+  std::vector<std::string> ids;
+  for (const char* id : {"ORi", "VAi", "PXi", "GNi"}) ids.push_back(GameManager::GetCrossAppId(id));
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());  // four distinct products
+  EXPECT_EQ(GameManager::GetCrossAppId(""), first);
+  EXPECT_EQ(GameManager::GetCrossAppId("XYi"), first);
+}
+
+}  // namespace
+}  // namespace shelltest
