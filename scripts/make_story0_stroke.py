@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Writes tests/e2e/story0_draw.jsonl: one finger stroke along Story level 0's outline (the hint
+line of Draw_01), as window pixels of a headless run's default 1080 x 1920 frame, for
+--input-script. (A window run is 540 x 960 by default: give it --size 1080x1920 to replay it.)
+
+The main camera looks at the origin and shows 10 world units of height (orthographic size 5),
+so a world point (x, y) is the window pixel (540 + 192 x, 960 - 192 y), origin top-left.
+
+Run from the repository root: scripts/make_story0_stroke.py
+"""
+import json
+
+WIDTH, HEIGHT = 1080, 1920
+CAMERA_SIZE = 5.0
+START = 5.0  # seconds: loading (at most 3 s) is over and the level is being played
+STEP = 1 / 30  # seconds between two finger positions
+SUBDIVIDE = 2  # finger positions per hint segment
+
+ppu = HEIGHT / (2 * CAMERA_SIZE)
+
+
+def window(p):
+    return round(WIDTH / 2 + p["x"] * ppu, 1), round(HEIGHT / 2 - p["y"] * ppu, 1)
+
+
+level = json.load(open("assets/NewLevels/Draw/Draw_01.json"))
+line = level["hintLine"]
+points = [line[0]]
+for a, b in zip(line, line[1:]):
+    for k in range(1, SUBDIVIDE + 1):
+        t = k / SUBDIVIDE
+        points.append({"x": a["x"] + (b["x"] - a["x"]) * t, "y": a["y"] + (b["y"] - a["y"]) * t})
+
+events = []
+t = START
+for i, p in enumerate(points):
+    x, y = window(p)
+    kind = "down" if i == 0 else "move"
+    events.append({"t": round(t, 3), "touch": kind, "x": x, "y": y})
+    t += STEP
+x, y = window(points[-1])
+events.append({"t": round(t, 3), "touch": "up", "x": x, "y": y})
+
+with open("tests/e2e/story0_draw.jsonl", "w") as out:
+    for e in events:
+        out.write(json.dumps(e) + "\n")
+print(f"{len(events)} events, {events[0]['t']} s to {events[-1]['t']} s")
