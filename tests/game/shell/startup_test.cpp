@@ -52,6 +52,11 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   const float delay = loading->fillDelay();
   EXPECT_GE(delay, LoadingMenu::kMinDelay);
   EXPECT_LE(delay, LoadingMenu::kMaxDelay);
+  EXPECT_EQ(loading->ImgLoading->fillAmount(), 0.0f);
+  // The bar runs to 1.2 and holds at full, so it is full well before its animation ends.
+  t->StepSeconds(delay + 2.2);
+  EXPECT_EQ(loading->ImgLoading->fillAmount(), 1.0f);
+  EXPECT_FALSE(GameManager::IsStarted);
   ASSERT_TRUE(StepPastLoading());
   const double elapsed = engine::Time::timeAsDouble() - opened;
   EXPECT_GE(elapsed, delay + LoadingMenu::kFillDuration);
