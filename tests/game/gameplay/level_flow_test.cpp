@@ -259,7 +259,7 @@ TEST_F(LevelFlowTest, LevelThatCannotStartSendsThePlayerHome) {
   EXPECT_FALSE(levels->inGame->activeSelf());
   EXPECT_FALSE(Shown(GlobalInfo::GameMenu));
   EXPECT_EQ(data->CountLevelProgress(), progress);
-  EXPECT_TRUE(t.log().Contains(GlobalInfo::HomeMenu)) << "the home screen is asked for";
+  EXPECT_TRUE(Shown(GlobalInfo::HomeMenu)) << "the home screen opens";
 }
 
 TEST_F(LevelFlowTest, MistypedOrBrokenAssetsAreFoundBeforeTheStart) {
