@@ -3,20 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/save/save_game_manager.h"
+#include "framework/save/saved_record.h"
 #include "game/data/global_info.h"
 
 void FloorData::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
 
 void FloorData::SetData(const std::string& data) {
-  FloorDataSave loaded;
-  if (!data.empty()) {
-    std::string error;
-    if (!engine::json::FromText(data, loaded, &error)) {
-      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", kSaveName, error);
-      loaded = FloorDataSave{};
-    }
-  }
-  Data = std::move(loaded);
+  Data = ZelkFramework::ReadSavedRecord<FloorDataSave>(data, kSaveName);
   PadToConfiguration();
 }
 

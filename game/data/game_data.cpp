@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "framework/save/save_game_manager.h"
+#include "framework/save/saved_record.h"
 #include "framework/utility/utility.h"
 
 namespace {
@@ -20,15 +21,7 @@ engine::json::Json GameData::GetData() { return engine::json::Write(Data); }
 void GameData::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
 
 void GameData::SetData(const std::string& data) {
-  GameDataSave loaded;
-  if (!data.empty()) {
-    std::string error;
-    if (!engine::json::FromText(data, loaded, &error)) {
-      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", kSaveName, error);
-      loaded = GameDataSave{};
-    }
-  }
-  Data = std::move(loaded);
+  Data = ZelkFramework::ReadSavedRecord<GameDataSave>(data, kSaveName);
   RepairAfterLoad();
 }
 
