@@ -7,8 +7,6 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
-// Before layout_binder.h: ui_event.h names detail::LifeToken, which the binder's own
-// engine::ui::detail would hide.
 #include "engine/ui/button.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_comp.h"

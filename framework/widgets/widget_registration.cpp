@@ -1,7 +1,5 @@
 #include "framework/widgets/widget_registration.h"
 
-// Before the registry: ui_event.h names detail::LifeToken, which the registry's
-// engine::ui::detail would hide.
 #include "engine/ui/button.h"
 #include "engine/ui/ui_registry.h"
 #include "framework/widgets/auto_rotate.h"
