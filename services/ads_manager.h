@@ -51,8 +51,6 @@ class AdsManager : public SingletonComponent<AdsManager>, public ISaveData {
   void SetData(const std::string& json) override;
   void OnAllDataLoaded() override;
   void RegisterSaveData() override;
-  bool DataChanged() const override { return dataChanged_; }
-  void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
   // Starts the ad loading routines. The ad network is not part of the game yet, so this only
   // says so in the log.
@@ -61,7 +59,6 @@ class AdsManager : public SingletonComponent<AdsManager>, public ISaveData {
  private:
   SaveData mSaveData;
   bool hasRecord_ = false;
-  bool dataChanged_ = false;
 };
 
 }  // namespace ZelkFramework::Ads

@@ -32,11 +32,6 @@ class GameRemoteConfig : public ZelkFramework::SingletonComponent<GameRemoteConf
   void SetData(const std::string& json) override;
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override;
-  bool DataChanged() const override { return dataChanged_; }
-  void SetDataChanged(bool changed) override { dataChanged_ = changed; }
-
- private:
-  bool dataChanged_ = false;
 };
 
 ENGINE_RECORD(GameRemoteConfig::RemoteSaveData, interstitialStep, levelForceItemData, use_interstitialreward)

@@ -19,8 +19,12 @@ class ISaveData {
   virtual void OnAllDataLoaded() = 0;
   // Registers the record with the save storage under its name.
   virtual void RegisterSaveData() = 0;
-  virtual bool DataChanged() const = 0;
-  virtual void SetDataChanged(bool changed) = 0;
+  // Set on every change; the save clears it once the file is written.
+  virtual bool DataChanged() const { return dataChanged_; }
+  virtual void SetDataChanged(bool changed) { dataChanged_ = changed; }
+
+ protected:
+  bool dataChanged_ = false;
 };
 
 }  // namespace ZelkFramework

@@ -54,8 +54,6 @@ class FloorData : public ZelkFramework::ManualSingletonComponent<FloorData>, pub
   void SetData(const std::string& data) override;
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override;
-  bool DataChanged() const override { return dataChanged_; }
-  void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
   // The record of a floor, padding the list when it is shorter than the id; null (logged) for
   // a negative id.
@@ -63,5 +61,4 @@ class FloorData : public ZelkFramework::ManualSingletonComponent<FloorData>, pub
 
  private:
   void PadToConfiguration();
-  bool dataChanged_ = false;
 };

@@ -38,8 +38,6 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, publi
   void SetData(const std::string& data) override;
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override;
-  bool DataChanged() const override { return dataChanged_; }
-  void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
   // Properties over Data.
   int32_t Coin() const { return Data.Coin; }
@@ -173,6 +171,5 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, publi
   bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
   void Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int level);
 
-  bool dataChanged_ = false;
   engine::DateTime nextMinigame_;
 };

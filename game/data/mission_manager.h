@@ -59,8 +59,6 @@ class MissionManager : public ZelkFramework::SingletonComponent<MissionManager>,
   void SetData(const std::string& data) override;
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override;
-  bool DataChanged() const override { return dataChanged_; }
-  void SetDataChanged(bool changed) override { dataChanged_ = changed; }
 
   struct ProgressCall {
     NameMission name;
@@ -80,5 +78,4 @@ class MissionManager : public ZelkFramework::SingletonComponent<MissionManager>,
 
  private:
   std::vector<ProgressCall> calls_;
-  bool dataChanged_ = false;
 };
