@@ -19,8 +19,9 @@ std::string CheckNumber(const std::string& text, double lo, double hi, bool nonZ
   double v = std::strtod(text.c_str(), &end);
   if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || v < lo || v > hi ||
       (nonZero && v == 0)) {
-    return "must be a number " + std::string(nonZero ? "above " : "from ") + CLI::detail::to_string(lo) + " up to " +
-           CLI::detail::to_string(hi) + ", not '" + text + "'";
+    return "must be a number " + std::string(nonZero ? "above " : "from ") +
+           CLI::detail::to_string(lo) + " up to " + CLI::detail::to_string(hi) + ", not '" + text +
+           "'";
   }
   return "";
 }
@@ -46,7 +47,8 @@ std::string CheckSize(const std::string& text) {
 }
 
 std::string CheckLanguage(const std::string& text) {
-  static const std::regex kLocale("[A-Za-z]{2,20}([_-][A-Za-z0-9]{2,8}){0,3}(\\.[A-Za-z0-9-]{1,20})?");
+  static const std::regex kLocale(
+      "[A-Za-z]{2,20}([_-][A-Za-z0-9]{2,8}){0,3}(\\.[A-Za-z0-9-]{1,20})?");
   if (std::regex_match(text, kLocale) &&
       engine::Platform::ParseLocale(text).language != engine::SystemLanguage::Unknown)
     return "";
@@ -55,7 +57,9 @@ std::string CheckLanguage(const std::string& text) {
 
 std::string CheckRegion(const std::string& text) {
   static const std::regex kRegion("[A-Za-z]{2}");
-  return std::regex_match(text, kRegion) ? "" : "must be a two-letter region code such as US, not '" + text + "'";
+  return std::regex_match(text, kRegion)
+             ? ""
+             : "must be a two-letter region code such as US, not '" + text + "'";
 }
 
 std::string CheckScreenshot(const std::string& text) {
@@ -63,13 +67,15 @@ std::string CheckScreenshot(const std::string& text) {
   if (p.filename().empty()) return "must name a file, not '" + text + "'";
   std::filesystem::path dir = p.parent_path().empty() ? "." : p.parent_path();
   std::error_code ec;
-  return std::filesystem::is_directory(dir, ec) ? "" : "folder '" + dir.string() + "' does not exist";
+  return std::filesystem::is_directory(dir, ec) ? ""
+                                                : "folder '" + dir.string() + "' does not exist";
 }
 
 }  // namespace
 
-std::optional<int> ParseCommandLine(int argc, const char* const* argv, engine::EngineOptions& options,
-                                    std::ostream& out, std::ostream& err) {
+std::optional<int> ParseCommandLine(int argc, const char* const* argv,
+                                    engine::EngineOptions& options, std::ostream& out,
+                                    std::ostream& err) {
   CLI::App cli{"Doodlewit: a casual picture-puzzle game.", "doodlewit"};
   cli.set_version_flag("--version", std::string("doodlewit ") + DOODLEWIT_VERSION);
 
@@ -78,8 +84,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, engine::E
   int64_t frames = 0;
   std::string seed;
 
-  cli.add_flag("--headless", options.headless, "Run without a window: fixed step of 1/60 s, as fast as it can");
-  cli.add_option("--data-dir", dataDir, "Folder for saves, settings and the log (default: XDG data folder)")
+  cli.add_flag("--headless", options.headless,
+               "Run without a window: fixed step of 1/60 s, as fast as it can");
+  cli.add_option("--data-dir", dataDir,
+                 "Folder for saves, settings and the log (default: XDG data folder)")
       ->type_name("DIR");
   cli.add_option("--assets", assetsDir, "Content pack folder (default: the source tree's assets/)")
       ->type_name("DIR")
@@ -91,7 +99,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, engine::E
                         ->type_name("N")
                         ->check(CLI::Range(int64_t{1}, int64_t{1'000'000'000}));
   secondsOpt->excludes(framesOpt);
-  cli.add_option("--screenshot", screenshot, "Save the last frame as PNG")->type_name("FILE")->check(CheckScreenshot);
+  cli.add_option("--screenshot", screenshot, "Save the last frame as PNG")
+      ->type_name("FILE")
+      ->check(CheckScreenshot);
   cli.add_option("--size", size, "Window size (default 540x960; headless 1080x1920)")
       ->type_name("WxH")
       ->check(CheckSize);
@@ -101,7 +111,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, engine::E
   cli.add_option("--input-script", inputScript, "JSON lines of timed touches and keys to inject")
       ->type_name("FILE")
       ->check(CLI::ExistingFile.description(""));
-  cli.add_option("--clock-offset", clockOffset, "Move the wall clock by S seconds (may be negative)")
+  cli.add_option("--clock-offset", clockOffset,
+                 "Move the wall clock by S seconds (may be negative)")
       ->type_name("S")
       ->check([](const std::string& t) { return CheckNumber(t, -1e10, 1e10, false); });
   cli.add_option("--lang", options.language, "System language (default: from LC_ALL or LANG)")
@@ -147,9 +158,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, engine::E
     options.width = std::stoi(size.substr(0, x));
     options.height = std::stoi(size.substr(x + 1));
   }
-  options.network = network == "none"      ? engine::NetworkReachability::NotReachable
-                    : network == "carrier" ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
-                                           : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+  options.network = network == "none" ? engine::NetworkReachability::NotReachable
+                    : network == "carrier"
+                        ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
+                        : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   engine::Log::ParseLevel(logLevel, options.logLevel);
   return std::nullopt;
 }

@@ -10,7 +10,8 @@ namespace doodlewit {
 void RegisterGameScenes(engine::App& app) {
   RegisterGameplayScreens();
   RegisterShellScreens();
-  app.scenes().Register(0, "Start", [](engine::Scene&) { engine::App::Current().scenes().LoadSceneAsync(1); });
+  app.scenes().Register(0, "Start",
+                        [](engine::Scene&) { engine::App::Current().scenes().LoadSceneAsync(1); });
   app.scenes().Register(1, "Game", BuildGameScene);
 }
 

@@ -67,7 +67,8 @@ void BM_DrawLevelStrokeFrame(benchmark::State& state) {
   // The outline resampled at a finger's pace: about 3 world units a second at 60 frames.
   std::vector<engine::Vec3> path;
   for (size_t i = 1; i < outline.size(); ++i)
-    for (int k = 0; k < 2; ++k) path.push_back(engine::Vec3::Lerp(outline[i - 1], outline[i], k / 2.0f));
+    for (int k = 0; k < 2; ++k)
+      path.push_back(engine::Vec3::Lerp(outline[i - 1], outline[i], k / 2.0f));
   run.t.TouchDown(run.Window(path.front()));
   run.t.Step();
   size_t at = 0;

@@ -37,14 +37,16 @@ void BM_EmptyFrameLoop(benchmark::State& state) {
   for (auto _ : state) app.Step();
   state.counters["objects"] = objects;
   state.counters["routines"] = static_cast<double>(app.routines().activeCount());
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptyFrameLoop)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyScene(benchmark::State& state) {
   engine::App app;
   for (auto _ : state) app.Step();
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptyScene)->Unit(benchmark::kMicrosecond);
 

@@ -13,15 +13,16 @@ static void BM_Paint300PointStroke(benchmark::State& state) {
   std::vector<engine::Vec2> points;
   for (int i = 0; i < 300; ++i) {
     float t = static_cast<float>(i) / 299;
-    points.push_back(surface.WorldToPixel({2.2f * std::cos(t * 6.28f), 3.5f * std::sin(t * 9.42f)}));
+    points.push_back(
+        surface.WorldToPixel({2.2f * std::cos(t * 6.28f), 3.5f * std::sin(t * 9.42f)}));
   }
   for (auto _ : state) {
     surface.Clear();
     float carry = 0;
     surface.Stamp(points[0], diameter, mask, engine::Color::Black(), engine::BrushMode::Paint);
     for (size_t i = 1; i < points.size(); ++i)
-      surface.StampLine(points[i - 1], points[i], diameter, diameter * 0.2f, mask, engine::Color::Black(),
-                        engine::BrushMode::Paint, carry);
+      surface.StampLine(points[i - 1], points[i], diameter, diameter * 0.2f, mask,
+                        engine::Color::Black(), engine::BrushMode::Paint, carry);
     benchmark::DoNotOptimize(surface.pixels().data());
   }
 }

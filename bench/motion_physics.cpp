@@ -19,7 +19,9 @@ static void BM_10000PointTests200Vertices(benchmark::State& state) {
   }
   poly->SetPoints(pts);
   std::vector<engine::Vec2> probes;
-  for (int i = 0; i < 10000; ++i) probes.push_back({static_cast<float>(i % 100) * 0.06f - 3, static_cast<float>(i / 100) * 0.06f - 3});
+  for (int i = 0; i < 10000; ++i)
+    probes.push_back(
+        {static_cast<float>(i % 100) * 0.06f - 3, static_cast<float>(i / 100) * 0.06f - 3});
   for (auto _ : state) {
     int inside = 0;
     for (engine::Vec2 p : probes) inside += engine::Physics2D::Raycast(p, {0, 0}, 10) ? 1 : 0;

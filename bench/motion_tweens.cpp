@@ -15,10 +15,14 @@ static void BM_Step1000Tweens(benchmark::State& state) {
     if (i % 3 == 0) {
       engine::Tweens::LocalMove(t, {1, 2, 0}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
     } else if (i % 3 == 1) {
-      engine::Tweens::Scale(t, 1.5f, 0.7f).SetLoops(-1, engine::LoopType::Restart).SetEase(engine::Ease::OutBack);
+      engine::Tweens::Scale(t, 1.5f, 0.7f)
+          .SetLoops(-1, engine::LoopType::Restart)
+          .SetEase(engine::Ease::OutBack);
     } else {
       auto seq = engine::Tweens::NewSequence();
-      seq.Append(engine::Tweens::LocalMoveX(t, 2, 0.3f)).Join(engine::Tweens::LocalRotate(t, 90, 0.3f)).AppendInterval(0.1f);
+      seq.Append(engine::Tweens::LocalMoveX(t, 2, 0.3f))
+          .Join(engine::Tweens::LocalRotate(t, 90, 0.3f))
+          .AppendInterval(0.1f);
       seq.SetLoops(-1);
     }
   }

@@ -36,11 +36,13 @@ void BM_RenderSceneFrame(benchmark::State& state) {
     sr->sprite = engine::Sprite::LoadSized(pictures[i % 4], {0.6f, 0.6f});
     sr->color = {engine::Random::Value(), engine::Random::Value(), engine::Random::Value(), 0.9f};
     sr->sortingOrder = engine::Random::Range(0, 5);
-    sr->transform()->SetLocalPosition({engine::Random::Range(-2.8f, 2.8f), engine::Random::Range(-5.0f, 5.0f), 0});
+    sr->transform()->SetLocalPosition(
+        {engine::Random::Range(-2.8f, 2.8f), engine::Random::Range(-5.0f, 5.0f), 0});
     sr->transform()->SetLocalRotation(engine::Random::Range(0.0f, 360.0f));
   }
   auto* line = engine::GameObject::Create("hint")->AddComponent<engine::LineRenderer>();
-  for (int i = 0; i < 40; ++i) line->positions.push_back({-2.5f + i * 0.125f, std::sin(i * 0.4f) * 2, 0});
+  for (int i = 0; i < 40; ++i)
+    line->positions.push_back({-2.5f + i * 0.125f, std::sin(i * 0.4f) * 2, 0});
   line->startWidth = line->endWidth = 0.1f;
   line->texture = engine::Sprite::Load("render/stripes");
   line->textureScale = {20, 1};

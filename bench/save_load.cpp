@@ -34,7 +34,8 @@ ENGINE_RECORD(Sample, coins, levels, marks)
 class SampleRecord : public ZelkFramework::ISaveData {
  public:
   explicit SampleRecord(int seed) {
-    for (int i = 0; i < 60; ++i) state.levels.push_back({seed * 1000 + i, i % 3, "Level_" + std::to_string(i)});
+    for (int i = 0; i < 60; ++i)
+      state.levels.push_back({seed * 1000 + i, i % 3, "Level_" + std::to_string(i)});
     for (int i = 0; i < 20; ++i) state.marks["mark_" + std::to_string(i)] = i;
   }
   Sample state;
@@ -54,10 +55,12 @@ struct Fixture {
   std::vector<std::unique_ptr<SampleRecord>> records;
   SaveGameManager manager;
   explicit Fixture()
-      : folder(std::filesystem::temp_directory_path() / ("doodlewit-bench-" + std::to_string(std::random_device{}()))),
+      : folder(std::filesystem::temp_directory_path() /
+               ("doodlewit-bench-" + std::to_string(std::random_device{}()))),
         manager(SaveGameOptions{folder, "bench-device-id-0123456789", nullptr}) {
     std::filesystem::create_directories(folder);
-    const char* names[] = {"GameDataSave", "ads", "FloorDataSave", "remoteconfig", "MissionManager"};
+    const char* names[] = {"GameDataSave", "ads", "FloorDataSave", "remoteconfig",
+                           "MissionManager"};
     for (int i = 0; i < 5; ++i) {
       records.push_back(std::make_unique<SampleRecord>(i));
       manager.RegisterMandatoryData(names[i], records.back().get());
@@ -65,7 +68,9 @@ struct Fixture {
     manager.Save(true, true, true);
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
-  size_t FileSize() const { return std::filesystem::file_size(folder / SaveGameManager::MANDATORY_SAVE_NAME); }
+  size_t FileSize() const {
+    return std::filesystem::file_size(folder / SaveGameManager::MANDATORY_SAVE_NAME);
+  }
 };
 
 void BM_SaveWithBackup(benchmark::State& state) {

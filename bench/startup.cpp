@@ -31,11 +31,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 void BM_ProcessToFirstFrame(benchmark::State& state) {
   // The game beside this benchmark in the same build tree.
-  const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "doodlewit";
+  const fs::path game =
+      fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "doodlewit";
   if (!fs::exists(game)) {
     state.SkipWithError("build doodlewit first");
     return;
@@ -44,7 +47,8 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     state.PauseTiming();
     engine::testing::TempDir data("doodlewit-bench");
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + game.string() +
-                          "' --headless --frames 1 --data-dir '" + data.path().string() + "' >/dev/null 2>&1";
+                          "' --headless --frames 1 --data-dir '" + data.path().string() +
+                          "' >/dev/null 2>&1";
     state.ResumeTiming();
     if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not run");
   }
@@ -91,7 +95,8 @@ void BM_StartToLoadingEnd(benchmark::State& state) {
     auto start = Clock::now();
     Launch launch;
     launch.StepUntil([] { return GameManager::IsInited(); });
-    auto* loading = dynamic_cast<LoadingMenu*>(ZelkFramework::CanvasManager::IsSpecificUIShown("LoadingMenu"));
+    auto* loading =
+        dynamic_cast<LoadingMenu*>(ZelkFramework::CanvasManager::IsSpecificUIShown("LoadingMenu"));
     const double opened = engine::Time::timeAsDouble();
     const float animation = (loading ? loading->fillDelay() : 0) + LoadingMenu::kFillDuration;
     const int64_t firstFrame = engine::Time::frameCount();
@@ -100,8 +105,10 @@ void BM_StartToLoadingEnd(benchmark::State& state) {
     overrun += engine::Time::timeAsDouble() - opened - animation;
     frames += engine::Time::frameCount() - firstFrame;
   }
-  state.counters["overrun_ms"] = benchmark::Counter(1000 * overrun / static_cast<double>(state.iterations()));
-  state.counters["loading_frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  state.counters["overrun_ms"] =
+      benchmark::Counter(1000 * overrun / static_cast<double>(state.iterations()));
+  state.counters["loading_frames"] =
+      benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ void BM_UiScreenScrollingWithChangingLabels(benchmark::State& state) {
     ++frame;
     rig.screen.scroll->SetVelocity({0, 800});
     for (int i = 0; i < 10; ++i)
-      rig.screen.counters[static_cast<size_t>(i)]->SetText("Chapter " + std::to_string(i + 1) + " - " +
-                                                           std::to_string(frame % 13) + "/12");
+      rig.screen.counters[static_cast<size_t>(i)]->SetText(
+          "Chapter " + std::to_string(i + 1) + " - " + std::to_string(frame % 13) + "/12");
     rig.t.Step();
   }
   state.counters["widgets"] = 200;

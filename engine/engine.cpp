@@ -83,7 +83,9 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   render.width = EffectiveSize(options).width;
   render.height = EffectiveSize(options).height;
   RenderModule* renderModule = AddRenderModules(app, render);
-  engine.saveScreenshot = [renderModule](const fs::path& file) { return renderModule->SaveScreenshot(file); };
+  engine.saveScreenshot = [renderModule](const fs::path& file) {
+    return renderModule->SaveScreenshot(file);
+  };
   // The UI's event system reads the input, and its pass draws over the cameras.
   ui::InstallUi(app);
 
@@ -116,7 +118,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     if (error) *error = std::move(why);
     return nullptr;
   };
-  if (options.seconds && options.frames) return fail("--seconds and --frames cannot be used together");
+  if (options.seconds && options.frames)
+    return fail("--seconds and --frames cannot be used together");
 
   // The script first: a bad one stops the run before anything has been touched.
   std::optional<InputScript> script;
@@ -164,8 +167,9 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   Input::SetScreenSize(size.width, size.height);
   AddEngineModules(*engine, std::move(script));
 
-  spdlog::info("doodlewit {} {} {}x{} seed {} data {}", DOODLEWIT_VERSION, options.headless ? "headless" : "windowed",
-               size.width, size.height, seed, Platform::DataFolder().string());
+  spdlog::info("doodlewit {} {} {}x{} seed {} data {}", DOODLEWIT_VERSION,
+               options.headless ? "headless" : "windowed", size.width, size.height, seed,
+               Platform::DataFolder().string());
   return engine;
 }
 

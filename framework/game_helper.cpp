@@ -6,7 +6,9 @@
 
 float GameHelper::GetLength(const std::vector<engine::Vec3>& points) {
   if (points.size() < 2) return 0;
-  auto distance = [](const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  auto distance = [](const engine::Vec3& a, const engine::Vec3& b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+  };
   float length = 0;
   for (size_t i = 1; i < points.size(); ++i) length += distance(points[i - 1], points[i]);
   return length + distance(points.back(), points.front());

@@ -13,7 +13,8 @@ std::vector<TrackingHub::MenuActiveTimeCall>& Recorded() {
 }
 }  // namespace
 
-void TrackingHub::TrackMenuActiveTime(const std::string& identifier, float seconds, const TrackingParams& params) {
+void TrackingHub::TrackMenuActiveTime(const std::string& identifier, float seconds,
+                                      const TrackingParams& params) {
   if (gSink) {
     gSink->TrackMenuActiveTime(identifier, seconds, params);
     return;

@@ -30,12 +30,14 @@ class TrackingSink {
  public:
   virtual ~TrackingSink() = default;
   // A full-screen menu was closed after `seconds` of real time on top of the Menu layer.
-  virtual void TrackMenuActiveTime(const std::string& identifier, float seconds, const TrackingParams& params) = 0;
+  virtual void TrackMenuActiveTime(const std::string& identifier, float seconds,
+                                   const TrackingParams& params) = 0;
 };
 
 class TrackingHub {
  public:
-  static void TrackMenuActiveTime(const std::string& identifier, float seconds, const TrackingParams& params = {});
+  static void TrackMenuActiveTime(const std::string& identifier, float seconds,
+                                  const TrackingParams& params = {});
 
   // The sink that receives the calls from now on; null goes back to recording.
   static void Install(TrackingSink* sink);

@@ -20,13 +20,16 @@ void AdsManager::SetData(const std::string& json) {
   }
   // Every configured credit counter exists, so the record always lists them.
   for (const auto& name : OfferwallCreditNames)
-    if (!loaded.TotalOfferwallCreditRewarded.Contains(name)) loaded.TotalOfferwallCreditRewarded.Set(name, 0);
+    if (!loaded.TotalOfferwallCreditRewarded.Contains(name))
+      loaded.TotalOfferwallCreditRewarded.Set(name, 0);
   mSaveData = std::move(loaded);
   hasRecord_ = true;
 }
 
 void AdsManager::OnAllDataLoaded() {}
 
-void AdsManager::UpdateAdThread() { spdlog::info("ads: no ad network in this build; no ad loading starts"); }
+void AdsManager::UpdateAdThread() {
+  spdlog::info("ads: no ad network in this build; no ad loading starts");
+}
 
 }  // namespace ZelkFramework::Ads

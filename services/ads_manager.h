@@ -33,7 +33,8 @@ struct SaveData {
   OfferwallCreditRewardData TotalOfferwallCreditRewarded;
   int32_t AdsDownloadTimeout = -1;
 };
-ENGINE_RECORD(SaveData, RewardAdsViewed, UseInterstitialForReward, TotalOfferwallCreditRewarded, AdsDownloadTimeout)
+ENGINE_RECORD(SaveData, RewardAdsViewed, UseInterstitialForReward, TotalOfferwallCreditRewarded,
+              AdsDownloadTimeout)
 
 class AdsManager : public SingletonComponent<AdsManager>, public ISaveData {
  public:

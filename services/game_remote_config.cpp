@@ -5,7 +5,9 @@
 
 engine::json::Json GameRemoteConfig::GetData() { return engine::json::Write(mSaveData); }
 
-void GameRemoteConfig::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
+void GameRemoteConfig::RegisterSaveData() {
+  ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this);
+}
 
 void GameRemoteConfig::SetData(const std::string& json) {
   mSaveData = ZelkFramework::ReadSavedRecord<RemoteSaveData>(json, kSaveName);

@@ -11,7 +11,8 @@
 #include "framework/save/i_save_data.h"
 #include "framework/singleton.h"
 
-class GameRemoteConfig : public ZelkFramework::SingletonComponent<GameRemoteConfig>, public ZelkFramework::ISaveData {
+class GameRemoteConfig : public ZelkFramework::SingletonComponent<GameRemoteConfig>,
+                         public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "remoteconfig";
 
@@ -34,4 +35,5 @@ class GameRemoteConfig : public ZelkFramework::SingletonComponent<GameRemoteConf
   void RegisterSaveData() override;
 };
 
-ENGINE_RECORD(GameRemoteConfig::RemoteSaveData, interstitialStep, levelForceItemData, use_interstitialreward)
+ENGINE_RECORD(GameRemoteConfig::RemoteSaveData, interstitialStep, levelForceItemData,
+              use_interstitialreward)

@@ -40,15 +40,17 @@ class MixerBackend final : public AudioBackend {
 
   bool silent() const override { return false; }
 
-  std::shared_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) override {
+  std::shared_ptr<AudioClip> Load(const std::string& path,
+                                  const std::filesystem::path& file) override {
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
       spdlog::error("audio: cannot decode {}: {}", file.string(), Mix_GetError());
       return nullptr;
     }
-    float seconds = frameBytes_ > 0 && frequency_ > 0
-                        ? static_cast<float>(static_cast<double>(chunk->alen) / frameBytes_ / frequency_)
-                        : 0.0f;
+    float seconds =
+        frameBytes_ > 0 && frequency_ > 0
+            ? static_cast<float>(static_cast<double>(chunk->alen) / frameBytes_ / frequency_)
+            : 0.0f;
     return std::make_shared<AudioClip>(path, seconds, frequency_, 2, chunk);
   }
 
@@ -67,7 +69,9 @@ class MixerBackend final : public AudioBackend {
   void SetVolume(int ch, float v) override {
     Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
-  float Volume(int ch) const override { return static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME; }
+  float Volume(int ch) const override {
+    return static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
+  }
   void Close() override {
     if (open_) {
       Mix_HaltChannel(-1);
@@ -89,7 +93,8 @@ class SilentBackend final : public AudioBackend {
   explicit SilentBackend(int channels) { SetChannelCount(channels); }
   bool silent() const override { return true; }
 
-  std::shared_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) override {
+  std::shared_ptr<AudioClip> Load(const std::string& path,
+                                  const std::filesystem::path& file) override {
     AudioFileInfo info;
     if (!ProbeAudioFile(file.string(), info)) {
       spdlog::error("audio: {} is not a WAV or Ogg file", file.string());
@@ -129,7 +134,9 @@ class SilentBackend final : public AudioBackend {
     s.startUs = Now() - s.pausedElapsedUs;
     s.paused = false;
   }
-  void SetVolume(int c, float v) override { ch_[static_cast<size_t>(c)].volume = std::clamp(v, 0.0f, 1.0f); }
+  void SetVolume(int c, float v) override {
+    ch_[static_cast<size_t>(c)].volume = std::clamp(v, 0.0f, 1.0f);
+  }
   float Volume(int c) const override { return ch_[static_cast<size_t>(c)].volume; }
   void Close() override { ch_.clear(); }
 
@@ -144,7 +151,9 @@ class SilentBackend final : public AudioBackend {
     App* app = App::CurrentOrNull();
     return app ? app->time().realUs : 0;
   }
-  static int64_t Elapsed(const Channel& s) { return s.paused ? s.pausedElapsedUs : Now() - s.startUs; }
+  static int64_t Elapsed(const Channel& s) {
+    return s.paused ? s.pausedElapsedUs : Now() - s.startUs;
+  }
   std::vector<Channel> ch_;
 };
 
@@ -156,6 +165,8 @@ std::unique_ptr<AudioBackend> OpenMixerBackend(int channels) {
   return b;
 }
 
-std::unique_ptr<AudioBackend> MakeSilentBackend(int channels) { return std::make_unique<SilentBackend>(channels); }
+std::unique_ptr<AudioBackend> MakeSilentBackend(int channels) {
+  return std::make_unique<SilentBackend>(channels);
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual bool silent() const = 0;
   // nullptr (logged) for a file that cannot be decoded.
-  virtual std::shared_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file) = 0;
+  virtual std::shared_ptr<AudioClip> Load(const std::string& path,
+                                          const std::filesystem::path& file) = 0;
   virtual int channelCount() const = 0;
   virtual void SetChannelCount(int count) = 0;
   virtual bool Busy(int channel) const = 0;  // playing or paused

@@ -11,8 +11,13 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string path, float lengthSeconds, int frequency, int channels, Mix_Chunk* chunk)
-    : path_(std::move(path)), length_(lengthSeconds), frequency_(frequency), channels_(channels), chunk_(chunk) {
+AudioClip::AudioClip(std::string path, float lengthSeconds, int frequency, int channels,
+                     Mix_Chunk* chunk)
+    : path_(std::move(path)),
+      length_(lengthSeconds),
+      frequency_(frequency),
+      channels_(channels),
+      chunk_(chunk) {
   size_t slash = path_.find_last_of('/');
   name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
@@ -61,7 +66,8 @@ bool ProbeOgg(const std::vector<unsigned char>& data, AudioFileInfo& out) {
     if (std::memcmp(data.data() + i, "OggS", 4) == 0) {
       auto granule = static_cast<int64_t>(ReadLE(data.data() + i + 6, 8));
       if (granule < 0) continue;  // a page with no finished packet
-      out.seconds = static_cast<float>(static_cast<double>(std::max<int64_t>(0, granule - preSkip)) / out.frequency);
+      out.seconds = static_cast<float>(
+          static_cast<double>(std::max<int64_t>(0, granule - preSkip)) / out.frequency);
       return true;
     }
   }
@@ -73,7 +79,8 @@ bool ProbeOgg(const std::vector<unsigned char>& data, AudioFileInfo& out) {
 bool ProbeAudioFile(const std::string& file, AudioFileInfo& out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) return ProbeOgg(data, out);
   SDL_AudioSpec spec;
   Uint8* buf = nullptr;

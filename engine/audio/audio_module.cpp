@@ -63,11 +63,12 @@ int AudioModule::busyChannels() const {
 }
 
 bool AudioModule::Owns(Voice v) const {
-  return backend_ && v.channel >= 0 && v.channel < static_cast<int>(channels_.size()) && v.id != 0 &&
-         channels_[static_cast<size_t>(v.channel)].voice == v.id;
+  return backend_ && v.channel >= 0 && v.channel < static_cast<int>(channels_.size()) &&
+         v.id != 0 && channels_[static_cast<size_t>(v.channel)].voice == v.id;
 }
 
-AudioModule::Voice AudioModule::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool mute, bool loop) {
+AudioModule::Voice AudioModule::Play(const std::shared_ptr<AudioClip>& clip, float volume,
+                                     bool mute, bool loop) {
   if (!clip || !backend_ || shutDown_) return {};
   int channel = -1;
   for (int c = 0; c < backend_->channelCount(); ++c)
@@ -124,13 +125,16 @@ void AudioModule::SetVolume(Voice v, float volume, bool mute) {
   backend_->SetVolume(v.channel, mute ? 0.0f : volume * AudioListener::volume());
 }
 
-float AudioModule::EffectiveVolume(Voice v) const { return Owns(v) ? backend_->Volume(v.channel) : 0.0f; }
+float AudioModule::EffectiveVolume(Voice v) const {
+  return Owns(v) ? backend_->Volume(v.channel) : 0.0f;
+}
 
 void AudioModule::ApplyListenerVolume() {
   if (!backend_) return;
   for (size_t c = 0; c < channels_.size(); ++c) {
     const ChannelState& s = channels_[c];
-    if (s.voice != 0) backend_->SetVolume(static_cast<int>(c), s.mute ? 0.0f : s.volume * AudioListener::volume());
+    if (s.voice != 0)
+      backend_->SetVolume(static_cast<int>(c), s.mute ? 0.0f : s.volume * AudioListener::volume());
   }
 }
 

@@ -12,12 +12,14 @@ AudioModule::Voice VoiceOf(int channel, uint64_t id) { return {channel, id}; }
 
 void AudioSource::SetVolume(float v) {
   volume_ = std::clamp(v, 0.0f, 1.0f);
-  if (AudioModule* m = AudioModule::Current()) m->SetVolume(VoiceOf(channel_, voice_), volume_, mute_);
+  if (AudioModule* m = AudioModule::Current())
+    m->SetVolume(VoiceOf(channel_, voice_), volume_, mute_);
 }
 
 void AudioSource::SetMute(bool muted) {
   mute_ = muted;
-  if (AudioModule* m = AudioModule::Current()) m->SetVolume(VoiceOf(channel_, voice_), volume_, mute_);
+  if (AudioModule* m = AudioModule::Current())
+    m->SetVolume(VoiceOf(channel_, voice_), volume_, mute_);
 }
 
 void AudioSource::Play() {

@@ -40,7 +40,8 @@ std::optional<DateTime> gFixed;
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
   int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   int64_t secs = days * 86400 + hour * 3600 + minute * 60 + second;
   return {secs * kTicksPerSecond, kind};
@@ -54,7 +55,9 @@ DateTime DateTime::FromFileTimeUtc(int64_t fileTime) {
   return {kFileTimeEpochTicks + fileTime, DateTimeKind::Utc};
 }
 
-DateTime DateTime::FromFileTime(int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
+DateTime DateTime::FromFileTime(int64_t fileTime) {
+  return FromFileTimeUtc(fileTime).ToLocalTime();
+}
 
 int64_t DateTime::ToFileTime() const {
   DateTime utc = kind_ == DateTimeKind::Utc ? *this : ToUniversalTime();
@@ -76,14 +79,22 @@ int DateTime::Day() const {
   CivilFromDays(ticks_ / kTicksPerDay, y, m, d);
   return d;
 }
-int DateTime::Hour() const { return static_cast<int>((ticks_ % kTicksPerDay) / (kTicksPerSecond * 3600)); }
-int DateTime::Minute() const { return static_cast<int>((ticks_ % (kTicksPerSecond * 3600)) / (kTicksPerSecond * 60)); }
-int DateTime::Second() const { return static_cast<int>((ticks_ % (kTicksPerSecond * 60)) / kTicksPerSecond); }
+int DateTime::Hour() const {
+  return static_cast<int>((ticks_ % kTicksPerDay) / (kTicksPerSecond * 3600));
+}
+int DateTime::Minute() const {
+  return static_cast<int>((ticks_ % (kTicksPerSecond * 3600)) / (kTicksPerSecond * 60));
+}
+int DateTime::Second() const {
+  return static_cast<int>((ticks_ % (kTicksPerSecond * 60)) / kTicksPerSecond);
+}
 int DateTime::DayOfYear() const {
   int64_t days = ticks_ / kTicksPerDay;
   return static_cast<int>(days - DaysFromCivil(Year(), 1, 1)) + 1;
 }
-int DateTime::DayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7); }  // 0001-01-01 was a Monday
+int DateTime::DayOfWeek() const {
+  return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
+}  // 0001-01-01 was a Monday
 
 DateTime DateTime::AddSeconds(double s) const {
   return {ticks_ + static_cast<int64_t>(std::llround(s * kTicksPerSecond)), kind_};
@@ -111,7 +122,8 @@ std::string DateTime::ToShortDateString() const {
 
 std::string DateTime::ToString() const {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(), Second());
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(),
+                Minute(), Second());
   return buf;
 }
 
@@ -127,10 +139,11 @@ bool DateTime::TryParse(std::string_view text, DateTime& out, DateTimeKind kind)
   };
   int mo, d, y, h = 0, mi = 0, s = 0;
   if (text.size() != 10 && text.size() != 19) return false;
-  if (!num(0, 2, mo) || text[2] != '/' || !num(3, 2, d) || text[5] != '/' || !num(6, 4, y)) return false;
+  if (!num(0, 2, mo) || text[2] != '/' || !num(3, 2, d) || text[5] != '/' || !num(6, 4, y))
+    return false;
   if (text.size() == 19) {
-    if (text[10] != ' ' || !num(11, 2, h) || text[13] != ':' || !num(14, 2, mi) || text[16] != ':' ||
-        !num(17, 2, s))
+    if (text[10] != ' ' || !num(11, 2, h) || text[13] != ':' || !num(14, 2, mi) ||
+        text[16] != ':' || !num(17, 2, s))
       return false;
   }
   if (mo < 1 || mo > 12 || d < 1 || d > 31 || y < 1 || h > 23 || mi > 59 || s > 59) return false;

@@ -16,18 +16,18 @@ class DateTime {
  public:
   static constexpr int64_t kTicksPerSecond = 10'000'000;
   static constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
-  static constexpr int64_t kUnixEpochTicks = 621355968000000000;  // 1970-01-01
+  static constexpr int64_t kUnixEpochTicks = 621355968000000000;      // 1970-01-01
   static constexpr int64_t kFileTimeEpochTicks = 504911232000000000;  // 1601-01-01
 
   constexpr DateTime() = default;
   constexpr DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}
-  static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                            DateTimeKind kind = DateTimeKind::Unspecified);
+  static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
+                            int second = 0, DateTimeKind kind = DateTimeKind::Unspecified);
   static DateTime FromUnixSeconds(double seconds, DateTimeKind kind = DateTimeKind::Utc);
   // File times: 100 ns ticks since 1601-01-01 UTC.
   static DateTime FromFileTime(int64_t fileTime);     // as local time
   static DateTime FromFileTimeUtc(int64_t fileTime);  // as UTC
-  int64_t ToFileTime() const;                          // local or unspecified are taken as local
+  int64_t ToFileTime() const;                         // local or unspecified are taken as local
 
   int64_t ticks() const { return ticks_; }
   DateTimeKind kind() const { return kind_; }
@@ -45,7 +45,9 @@ class DateTime {
   double SecondsSince(const DateTime& earlier) const {
     return static_cast<double>(ticks_ - earlier.ticks_) / kTicksPerSecond;
   }
-  double ToUnixSeconds() const { return static_cast<double>(ticks_ - kUnixEpochTicks) / kTicksPerSecond; }
+  double ToUnixSeconds() const {
+    return static_cast<double>(ticks_ - kUnixEpochTicks) / kTicksPerSecond;
+  }
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
@@ -53,7 +55,8 @@ class DateTime {
   std::string ToShortDateString() const;
   std::string ToString() const;
   // Reads either text form; false (and `out` untouched) for anything else.
-  static bool TryParse(std::string_view text, DateTime& out, DateTimeKind kind = DateTimeKind::Local);
+  static bool TryParse(std::string_view text, DateTime& out,
+                       DateTimeKind kind = DateTimeKind::Local);
 
   bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
   auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }

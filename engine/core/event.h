@@ -23,7 +23,8 @@ struct SlotListBase {
 class Subscription {
  public:
   Subscription() = default;
-  Subscription(std::weak_ptr<detail::SlotListBase> list, uint64_t id) : list_(std::move(list)), id_(id) {}
+  Subscription(std::weak_ptr<detail::SlotListBase> list, uint64_t id)
+      : list_(std::move(list)), id_(id) {}
   Subscription(Subscription&& o) noexcept : list_(std::move(o.list_)), id_(o.id_) { o.id_ = 0; }
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
@@ -61,7 +62,9 @@ class Event {
 
   [[nodiscard]] Subscription Connect(Handler h) { return Add(std::move(h), nullptr); }
   // The handler is skipped once `owner` is destroyed.
-  [[nodiscard]] Subscription Connect(Handler h, const Object* owner) { return Add(std::move(h), owner); }
+  [[nodiscard]] Subscription Connect(Handler h, const Object* owner) {
+    return Add(std::move(h), owner);
+  }
 
   // Calls every connected handler in connection order. Handlers connected during the call are
   // not called this time; handlers disconnected during it are not called any more.
@@ -117,7 +120,8 @@ namespace engine {
 template <class... Args>
 Subscription Event<Args...>::Add(Handler h, const Object* owner) {
   uint64_t id = slots_->nextId++;
-  slots_->items.push_back(Slot{id, std::move(h), owner != nullptr, owner ? owner->Token() : nullptr});
+  slots_->items.push_back(
+      Slot{id, std::move(h), owner != nullptr, owner ? owner->Token() : nullptr});
   return Subscription(slots_, id);
 }
 }  // namespace engine

@@ -77,8 +77,12 @@ namespace json {
 using Json = nlohmann::ordered_json;
 
 // Compact text; never throws.
-inline std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
-inline std::string DumpPretty(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
+inline std::string Dump(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+inline std::string DumpPretty(const Json& j) {
+  return j.dump(2, ' ', false, Json::error_handler_t::replace);
+}
 
 // Parses without throwing; on failure returns nullopt and, when asked, the reason.
 inline std::optional<Json> Parse(std::string_view text, std::string* error = nullptr) {
@@ -194,16 +198,18 @@ bool Read(const Json& j, T& out) {
     } else if (j.is_number_unsigned()) {
       uint64_t u = j.get<uint64_t>();
       out = u > static_cast<uint64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max()
-                                                                      : static_cast<T>(u);
+                                                                     : static_cast<T>(u);
     } else {
       int64_t s = j.get<int64_t>();
       if constexpr (std::is_unsigned_v<T>) {
-        out = s < 0 ? T(0)
-                    : (static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())
-                           ? std::numeric_limits<T>::max()
-                           : static_cast<T>(s));
+        out = s < 0
+                  ? T(0)
+                  : (static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())
+                         ? std::numeric_limits<T>::max()
+                         : static_cast<T>(s));
       } else {
-        out = static_cast<T>(std::clamp<int64_t>(s, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        out = static_cast<T>(
+            std::clamp<int64_t>(s, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
       }
     }
     return true;
@@ -299,14 +305,14 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
 
 // Declares the JSON form of a record: its fields, in declaration order. Place it in the
 // record's namespace, after the record.
-#define ENGINE_RECORD(Type, ...)                                                       \
-  [[maybe_unused]] inline ::engine::json::Json EngineRecordWrite(const Type& v_) {     \
-    ::engine::json::Json j_ = ::engine::json::Json::object();                          \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__))   \
-    return j_;                                                                         \
-  }                                                                                    \
+#define ENGINE_RECORD(Type, ...)                                                            \
+  [[maybe_unused]] inline ::engine::json::Json EngineRecordWrite(const Type& v_) {          \
+    ::engine::json::Json j_ = ::engine::json::Json::object();                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__))        \
+    return j_;                                                                              \
+  }                                                                                         \
   [[maybe_unused]] inline void EngineRecordRead(const ::engine::json::Json& j_, Type& v_) { \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))    \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))         \
   }
 
 #include "engine/core/math.h"

@@ -29,7 +29,8 @@ void Object::Destroy(GameObject* obj) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }
@@ -154,7 +155,8 @@ Transform* Transform::parent() const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (gameObject()) gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+  if (gameObject())
+    gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
 int Transform::childCount() const { return gameObject() ? gameObject()->childCount() : 0; }
@@ -164,7 +166,9 @@ Transform* Transform::GetChild(int index) const {
   return c ? c->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return gameObject() ? gameObject()->GetSiblingIndex() : 0; }
+int Transform::GetSiblingIndex() const {
+  return gameObject() ? gameObject()->GetSiblingIndex() : 0;
+}
 void Transform::SetSiblingIndex(int index) {
   if (gameObject()) gameObject()->SetSiblingIndex(index);
 }
@@ -351,7 +355,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_->SetRotation(worldRot);
     Vec3 ps = newParent ? newParent->transform_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    transform_->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    transform_->SetLocalScale(
+        {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
@@ -414,7 +419,8 @@ void GameObject::DestroyComponent(Component* c) {
   if (c->awakeCalled_) c->OnDestroy();
   c->MarkDead();
   App::Current().Unregister(c);
-  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
+  auto it =
+      std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
   if (it != components_.end()) {
     auto owned = std::move(*it);
     components_.erase(it);

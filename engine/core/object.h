@@ -282,7 +282,8 @@ class GameObject final : public Object {
 
   // Visits this object and its subtree depth-first (pre-order); inactive subtrees are skipped
   // unless includeInactive. The visitor returns false to stop.
-  bool VisitDepthFirst(bool includeInactive, const std::function<bool(const GameObject*)>& visit) const;
+  bool VisitDepthFirst(bool includeInactive,
+                       const std::function<bool(const GameObject*)>& visit) const;
 
   // The first active component of type T in the loaded scene(s).
   template <class T>

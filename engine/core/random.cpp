@@ -46,7 +46,9 @@ int Rng::Range(int min, int max) {
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
 }
 
-float Rng::Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Rng::Value() {
+  return static_cast<float>(NextU64() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
 float Rng::Range(float min, float max) { return min + (max - min) * Value(); }
 

@@ -19,13 +19,20 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}   // NOLINT
   Ref(T* p) { Reset(p); }  // NOLINT: handles are made from plain pointers everywhere
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : ptr_(o.ptr_), token_(o.token_) {}  // NOLINT
 
-  Ref& operator=(T* p) { Reset(p); return *this; }
-  Ref& operator=(std::nullptr_t) { ptr_ = nullptr; token_.reset(); return *this; }
+  Ref& operator=(T* p) {
+    Reset(p);
+    return *this;
+  }
+  Ref& operator=(std::nullptr_t) {
+    ptr_ = nullptr;
+    token_.reset();
+    return *this;
+  }
 
   T* get() const { return (ptr_ && token_ && token_->alive) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
@@ -34,7 +41,10 @@ class Ref {
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
-  void reset() { ptr_ = nullptr; token_.reset(); }
+  void reset() {
+    ptr_ = nullptr;
+    token_.reset();
+  }
 
  private:
   template <class U>

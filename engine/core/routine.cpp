@@ -113,7 +113,8 @@ void WaitForEndOfFrame::await_suspend(detail::RoutineCoro h) const {
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine routine, bool nested) {
+std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine routine,
+                                                      bool nested) {
   if (!routine.valid()) return nullptr;
   // Active and enabled owners only; Awake counts (its object is active, OnEnable comes next).
   if (owner && (!owner->IsAlive() || !owner->enabled() || !owner->gameObject() ||
@@ -129,7 +130,8 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine 
   if (owner) {
     s->ownerToken = owner->Token();
     auto& list = owner->routines_;
-    list.erase(std::remove_if(list.begin(), list.end(), [](auto& w) { return w.expired(); }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](auto& w) { return w.expired(); }),
+               list.end());
     list.push_back(s);
   }
   entries_.push_back(s);
@@ -236,7 +238,8 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
     try {
       std::rethrow_exception(err);
     } catch (const std::exception& e) {
-      spdlog::error("routine of '{}' failed: {}", s->owner ? s->owner->name() : std::string("-"), e.what());
+      spdlog::error("routine of '{}' failed: {}", s->owner ? s->owner->name() : std::string("-"),
+                    e.what());
     } catch (...) {
       spdlog::error("routine of '{}' failed", s->owner ? s->owner->name() : std::string("-"));
     }
@@ -289,7 +292,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
   if (passDepth_ > 0) return;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& s) { return s->done || s->stopped; }),
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [](auto& s) { return s->done || s->stopped; }),
                  entries_.end());
 }
 

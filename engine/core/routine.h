@@ -56,9 +56,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   int64_t waitFrame = 0;   // frame at which the wait began (or, for Frames, the target frame)
   int64_t waitTarget = 0;  // microseconds target for the time waits
   std::function<bool()> predicate;
-  std::shared_ptr<RoutineState> child;   // the routine this one waits for
-  std::weak_ptr<RoutineState> waiter;    // the routine waiting for this one
-  bool nested = false;                   // stops with its waiter
+  std::shared_ptr<RoutineState> child;  // the routine this one waits for
+  std::weak_ptr<RoutineState> waiter;   // the routine waiting for this one
+  bool nested = false;                  // stops with its waiter
   bool running = false;
   bool done = false;
   bool stopped = false;
@@ -168,7 +168,8 @@ class RoutineScheduler {
  public:
   ~RoutineScheduler();
   // Adopts `routine` for `owner` and runs it to its first wait.
-  std::shared_ptr<detail::RoutineState> Start(Behaviour* owner, Routine routine, bool nested = false);
+  std::shared_ptr<detail::RoutineState> Start(Behaviour* owner, Routine routine,
+                                              bool nested = false);
   void Stop(const std::shared_ptr<detail::RoutineState>& s);
   // Resumes every routine whose wait is over (not end-of-frame waits).
   void ResumeReady();

@@ -18,9 +18,9 @@ struct TimeState {
 
 class Time {
  public:
-  static float time();              // game seconds since start
-  static float deltaTime();         // game seconds of this frame
-  static float unscaledTime();      // real seconds since start
+  static float time();          // game seconds since start
+  static float deltaTime();     // game seconds of this frame
+  static float unscaledTime();  // real seconds since start
   static float unscaledDeltaTime();
   static float realtimeSinceStartup() { return unscaledTime(); }
   static double timeAsDouble();
@@ -35,7 +35,9 @@ class Time {
   static void SetTargetFrameRate(int fps);
 };
 
-constexpr int64_t SecondsToUs(double s) { return static_cast<int64_t>(s * 1e6 + (s >= 0 ? 0.5 : -0.5)); }
+constexpr int64_t SecondsToUs(double s) {
+  return static_cast<int64_t>(s * 1e6 + (s >= 0 ? 0.5 : -0.5));
+}
 constexpr double UsToSeconds(int64_t us) { return static_cast<double>(us) / 1e6; }
 
 }  // namespace engine

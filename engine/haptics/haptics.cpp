@@ -18,7 +18,9 @@ void Haptics::Play(HapticKind kind) {
   spdlog::debug("haptic {}", static_cast<int>(kind));
 }
 
-int Haptics::Count(HapticKind kind) { return static_cast<int>(std::count(Log().begin(), Log().end(), kind)); }
+int Haptics::Count(HapticKind kind) {
+  return static_cast<int>(std::count(Log().begin(), Log().end(), kind));
+}
 int Haptics::Total() { return static_cast<int>(Log().size()); }
 const std::vector<HapticKind>& Haptics::Recorded() { return Log(); }
 void Haptics::Reset() { Log().clear(); }

@@ -1,6 +1,5 @@
 #include "engine/input/input.h"
 
-
 #include <algorithm>
 #include <array>
 #include <mutex>
@@ -75,9 +74,15 @@ bool Input::GetKey(Key k) { return S().held[KeyIndex(k)]; }
 bool Input::GetKeyDown(Key k) { return S().pressed[KeyIndex(k)]; }
 bool Input::GetKeyUp(Key k) { return S().released[KeyIndex(k)]; }
 
-void Input::InjectTouchDown(int finger, Vec2 windowPos) { Queue({EventKind::Down, finger, ToScreen(windowPos)}); }
-void Input::InjectTouchMove(int finger, Vec2 windowPos) { Queue({EventKind::Move, finger, ToScreen(windowPos)}); }
-void Input::InjectTouchUp(int finger, Vec2 windowPos) { Queue({EventKind::Up, finger, ToScreen(windowPos)}); }
+void Input::InjectTouchDown(int finger, Vec2 windowPos) {
+  Queue({EventKind::Down, finger, ToScreen(windowPos)});
+}
+void Input::InjectTouchMove(int finger, Vec2 windowPos) {
+  Queue({EventKind::Move, finger, ToScreen(windowPos)});
+}
+void Input::InjectTouchUp(int finger, Vec2 windowPos) {
+  Queue({EventKind::Up, finger, ToScreen(windowPos)});
+}
 void Input::InjectKey(Key k, bool down) { Queue({EventKind::Key, 0, {}, k, down}); }
 
 void Input::SetScreenSize(int width, int height) {
@@ -105,7 +110,9 @@ void Input::Poll() {
   }
 
   // What ended last frame is gone; what stays is stationary until an event moves it.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   std::vector<std::pair<int, Vec2>> start;
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -199,7 +206,8 @@ void Input::Poll() {
         break;
     }
   }
-  std::sort(s.touches.begin(), s.touches.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+  std::sort(s.touches.begin(), s.touches.end(),
+            [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
 
   if (!later.empty()) {
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-InputModule::InputModule(std::optional<InputScript> script) : script_(std::move(script)) { Input::Reset(); }
+InputModule::InputModule(std::optional<InputScript> script) : script_(std::move(script)) {
+  Input::Reset();
+}
 
 void InputModule::PollInput() {
   // The script's clock is the real time of the frames so far, so a headless run replays it on

@@ -21,10 +21,10 @@ struct KeyName {
   std::string_view name;
   Key key;
 };
-constexpr KeyName kKeys[] = {{"back", Key::Back},     {"escape", Key::Back},   {"p", Key::P},
-                             {"space", Key::Space},   {"return", Key::Return}, {"enter", Key::Return},
-                             {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
-                             {"down", Key::Down},     {"f1", Key::F1}};
+constexpr KeyName kKeys[] = {{"back", Key::Back},   {"escape", Key::Back},   {"p", Key::P},
+                             {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return},
+                             {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},
+                             {"down", Key::Down},   {"f1", Key::F1}};
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -32,7 +32,8 @@ std::string Lower(std::string s) {
 }
 
 bool IsBlank(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 bool FiniteNumber(const json::Json& j, double& out) {
@@ -46,12 +47,14 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   if (!j.is_object()) return "not a JSON object";
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
-    if (k != "t" && k != "touch" && k != "key" && k != "x" && k != "y" && k != "finger" && k != "down")
+    if (k != "t" && k != "touch" && k != "key" && k != "x" && k != "y" && k != "finger" &&
+        k != "down")
       return "unknown field \"" + k + "\"";
   }
   double t = 0;
   if (!j.contains("t")) return "missing \"t\" (seconds since start)";
-  if (!FiniteNumber(j["t"], t) || t < 0 || t > kMaxSeconds) return "\"t\" must be a number of seconds >= 0";
+  if (!FiniteNumber(j["t"], t) || t < 0 || t > kMaxSeconds)
+    return "\"t\" must be a number of seconds >= 0";
   e.timeUs = SecondsToUs(t);
   bool touch = j.contains("touch"), key = j.contains("key");
   if (touch == key) return touch ? "has both \"touch\" and \"key\"" : "needs \"touch\" or \"key\"";
@@ -69,9 +72,11 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
       return "\"touch\" must be \"down\", \"move\" or \"up\"";
     }
     double x = 0, y = 0;
-    if (!j.contains("x") || !j.contains("y") || !FiniteNumber(j["x"], x) || !FiniteNumber(j["y"], y))
+    if (!j.contains("x") || !j.contains("y") || !FiniteNumber(j["x"], x) ||
+        !FiniteNumber(j["y"], y))
       return "a touch needs numbers \"x\" and \"y\" (window pixels)";
-    if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) return "\"x\" or \"y\" is out of range";
+    if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
+      return "\"x\" or \"y\" is out of range";
     e.windowPos = {static_cast<float>(x), static_cast<float>(y)};
     e.finger = 0;
     if (j.contains("finger")) {
@@ -82,15 +87,19 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
     }
     return "";
   }
-  if (j.contains("x") || j.contains("y") || j.contains("finger")) return "\"x\", \"y\" and \"finger\" belong to touch events";
+  if (j.contains("x") || j.contains("y") || j.contains("finger"))
+    return "\"x\", \"y\" and \"finger\" belong to touch events";
   const auto& name = j["key"];
   std::string n = name.is_string() ? Lower(name.get<std::string>()) : "";
-  auto found = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return k.name == n; });
+  auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                            [&](const KeyName& k) { return k.name == n; });
   if (found == std::end(kKeys))
-    return "unknown key " + json::Dump(name) + " (back, p, space, return, left, right, up, down, f1)";
+    return "unknown key " + json::Dump(name) +
+           " (back, p, space, return, left, right, up, down, f1)";
   e.kind = InputScriptEvent::Kind::Key;
   e.key = found->key;
-  if (!j.contains("down") || !j["down"].is_boolean()) return "a key event needs \"down\": true or false";
+  if (!j.contains("down") || !j["down"].is_boolean())
+    return "a key event needs \"down\": true or false";
   e.down = j["down"].get<bool>();
   return "";
 }
@@ -120,12 +129,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     }
     script.events_.push_back(e);
   }
-  std::stable_sort(script.events_.begin(), script.events_.end(),
-                   [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.timeUs < b.timeUs; });
+  std::stable_sort(
+      script.events_.begin(), script.events_.end(),
+      [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.timeUs < b.timeUs; });
   return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string* error) {
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                             std::string* error) {
   std::error_code ec;
   uintmax_t size = std::filesystem::file_size(file, ec);
   std::ifstream in(file, std::ios::binary);

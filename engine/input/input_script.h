@@ -34,7 +34,8 @@ class InputScript {
   // nullopt on the first bad line, with "line N: reason" in `error`.
   static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr);
   // Reads and parses a file; the error names the file and line.
-  static std::optional<InputScript> Load(const std::filesystem::path& file, std::string* error = nullptr);
+  static std::optional<InputScript> Load(const std::filesystem::path& file,
+                                         std::string* error = nullptr);
 
   // In time order (events of the same time keep their order in the file).
   const std::vector<InputScriptEvent>& events() const { return events_; }

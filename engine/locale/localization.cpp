@@ -97,19 +97,24 @@ std::string Localization::Get(std::string_view term) {
   return std::string(term);
 }
 
-std::string Localization::Get(std::string_view term, const std::map<std::string, std::string>& params) {
+std::string Localization::Get(std::string_view term,
+                              const std::map<std::string, std::string>& params) {
   return ApplyParameters(Get(term), params);
 }
 
-std::string Localization::GetUpper(std::string_view term, const std::map<std::string, std::string>& params) {
+std::string Localization::GetUpper(std::string_view term,
+                                   const std::map<std::string, std::string>& params) {
   return ToUpper(Get(term, params));
 }
 
-std::string Localization::ApplyParameters(std::string text, const std::map<std::string, std::string>& params) {
+std::string Localization::ApplyParameters(std::string text,
+                                          const std::map<std::string, std::string>& params) {
   for (const auto& [name, value] : params) {
     for (const std::string& key : {"{[" + name + "]}", "{" + name + "}"}) {
       // Left to right, never rescanning what was put in.
-      for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
+      for (size_t at = text.find(key); at != std::string::npos;
+           at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
     }
   }
   return text;
@@ -131,7 +136,8 @@ std::string Localization::ToUpper(std::string_view text) {
   return out;
 }
 
-void Localization::SetTable(const std::string& languageCode, std::map<std::string, std::string> terms) {
+void Localization::SetTable(const std::string& languageCode,
+                            std::map<std::string, std::string> terms) {
   State& s = S();
   s.loaded = true;
   s.language = Lower(languageCode);

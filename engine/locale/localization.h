@@ -23,8 +23,10 @@ class Localization {
   // With named parameters: "{LEVEL}" (and the "{[LEVEL]}" form) become params["LEVEL"].
   static std::string Get(std::string_view term, const std::map<std::string, std::string>& params);
   // Translation (with parameters) then upper case.
-  static std::string GetUpper(std::string_view term, const std::map<std::string, std::string>& params = {});
-  static std::string ApplyParameters(std::string text, const std::map<std::string, std::string>& params);
+  static std::string GetUpper(std::string_view term,
+                              const std::map<std::string, std::string>& params = {});
+  static std::string ApplyParameters(std::string text,
+                                     const std::map<std::string, std::string>& params);
   // ASCII and Latin-1 letters; every other byte (and so any other UTF-8 text) stays as it is.
   static std::string ToUpper(std::string_view text);
 

@@ -69,7 +69,8 @@ float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0;
   if (time <= keys.front().first) return keys.front().second;
   if (time >= keys.back().first) return keys.back().second;
-  auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.first; });
+  auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                             [](float t, const auto& k) { return t < k.first; });
   const auto& a = *(it - 1);
   const auto& b = *it;
   float span = b.first - a.first;
@@ -86,7 +87,8 @@ int AnimatorController::AddState(const std::string& stateName, int clip, float s
   return static_cast<int>(states.size()) - 1;
 }
 
-void AnimatorController::AddParameter(const std::string& paramName, AnimatorParameterType type, float value) {
+void AnimatorController::AddParameter(const std::string& paramName, AnimatorParameterType type,
+                                      float value) {
   parameters.push_back(AnimatorParameter{paramName, type, value});
 }
 
@@ -102,7 +104,8 @@ int AnimatorController::FindClip(std::string_view clipName) const {
   return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, const std::string& name) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j,
+                                                                 const std::string& name) {
   auto c = std::make_shared<AnimatorController>();
   c->name = name;
   if (!j.is_object()) {
@@ -118,7 +121,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
         for (const Json& k : *cv) {
           AnimationCurve curve;
           if (!k.is_object() || !PropertyFromName(Str(k, "property"), curve.property)) {
-            spdlog::warn("animator {}: clip {} has a curve of unknown property; skipped", name, clip.name);
+            spdlog::warn("animator {}: clip {} has a curve of unknown property; skipped", name,
+                         clip.name);
             continue;
           }
           curve.path = Str(k, "path");
@@ -126,7 +130,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
             for (const Json& key : *keys)
               if (key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number())
                 curve.keys.emplace_back(key[0].get<float>(), key[1].get<float>());
-          std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+          std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                           [](const auto& a, const auto& b) { return a.first < b.first; });
           if (!curve.keys.empty()) clip.curves.push_back(std::move(curve));
         }
       c->AddClip(std::move(clip));
@@ -135,19 +140,21 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
     for (const Json& pj : *it) {
       if (!pj.is_object()) continue;
       std::string type = Str(pj, "type");
-      AnimatorParameterType t = type == "int" ? AnimatorParameterType::Int
-                                : type == "bool" ? AnimatorParameterType::Bool
+      AnimatorParameterType t = type == "int"       ? AnimatorParameterType::Int
+                                : type == "bool"    ? AnimatorParameterType::Bool
                                 : type == "trigger" ? AnimatorParameterType::Trigger
                                                     : AnimatorParameterType::Float;
       float v = Num(pj, "value", 0);
-      if (auto b = pj.find("value"); b != pj.end() && b->is_boolean()) v = b->get<bool>() ? 1.0f : 0.0f;
+      if (auto b = pj.find("value"); b != pj.end() && b->is_boolean())
+        v = b->get<bool>() ? 1.0f : 0.0f;
       c->AddParameter(Str(pj, "name"), t, v);
     }
   if (auto it = j.find("states"); it != j.end() && it->is_array())
     for (const Json& sj : *it) {
       if (!sj.is_object() || Str(sj, "name").empty()) continue;
       int clip = c->FindClip(Str(sj, "clip"));
-      if (clip < 0 && !Str(sj, "clip").empty()) spdlog::warn("animator {}: state {} names unknown clip", name, Str(sj, "name"));
+      if (clip < 0 && !Str(sj, "clip").empty())
+        spdlog::warn("animator {}: state {} names unknown clip", name, Str(sj, "name"));
       c->AddState(Str(sj, "name"), clip, Num(sj, "speed", 1));
     }
   if (auto it = j.find("transitions"); it != j.end() && it->is_array())
@@ -158,22 +165,25 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
       t.from = from == "any" ? -1 : c->FindState(StringHash32(from));
       t.to = c->FindState(StringHash32(Str(tj, "to")));
       if ((from != "any" && t.from < 0) || t.to < 0) {
-        spdlog::warn("animator {}: transition {} -> {} names an unknown state; skipped", name, from, Str(tj, "to"));
+        spdlog::warn("animator {}: transition {} -> {} names an unknown state; skipped", name, from,
+                     Str(tj, "to"));
         continue;
       }
-      if (auto h = tj.find("hasExitTime"); h != tj.end() && h->is_boolean()) t.hasExitTime = h->get<bool>();
+      if (auto h = tj.find("hasExitTime"); h != tj.end() && h->is_boolean())
+        t.hasExitTime = h->get<bool>();
       t.exitTime = Num(tj, "exitTime", 1);
       if (auto cs = tj.find("conditions"); cs != tj.end() && cs->is_array())
         for (const Json& cj : *cs) {
           if (!cj.is_object()) continue;
           std::string mode = Str(cj, "mode");
-          ConditionMode m = mode == "ifNot" ? ConditionMode::IfNot
-                            : mode == "greater" ? ConditionMode::Greater
-                            : mode == "less" ? ConditionMode::Less
-                            : mode == "equals" ? ConditionMode::Equals
+          ConditionMode m = mode == "ifNot"      ? ConditionMode::IfNot
+                            : mode == "greater"  ? ConditionMode::Greater
+                            : mode == "less"     ? ConditionMode::Less
+                            : mode == "equals"   ? ConditionMode::Equals
                             : mode == "notEqual" ? ConditionMode::NotEqual
                                                  : ConditionMode::If;
-          t.conditions.push_back(AnimatorCondition{Str(cj, "parameter"), m, Num(cj, "threshold", 0)});
+          t.conditions.push_back(
+              AnimatorCondition{Str(cj, "parameter"), m, Num(cj, "threshold", 0)});
         }
       c->transitions.push_back(std::move(t));
     }
@@ -201,14 +211,17 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   if (controller_ && !controller_->states.empty()) Enter(controller_->defaultState, 0);
 }
 
-void Animator::Play(std::string_view state, int layer, float normalizedTime) { Play(StringHash32(state), layer, normalizedTime); }
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  Play(StringHash32(state), layer, normalizedTime);
+}
 
 void Animator::Play(uint32_t stateHash, int /*layer*/, float normalizedTime) {
   int s = controller_ ? controller_->FindState(stateHash) : -1;
   if (s < 0) {
     if (std::find(warned_.begin(), warned_.end(), stateHash) == warned_.end()) {
       warned_.push_back(stateHash);
-      spdlog::warn("animator {}: no state with hash {}", controller_ ? controller_->name : std::string("(none)"), stateHash);
+      spdlog::warn("animator {}: no state with hash {}",
+                   controller_ ? controller_->name : std::string("(none)"), stateHash);
     }
     return;
   }
@@ -222,7 +235,9 @@ void Animator::Play(uint32_t stateHash, int /*layer*/, float normalizedTime) {
   ApplyPose();
 }
 
-bool Animator::HasState(int /*layer*/, uint32_t stateHash) const { return controller_ && controller_->FindState(stateHash) >= 0; }
+bool Animator::HasState(int /*layer*/, uint32_t stateHash) const {
+  return controller_ && controller_->FindState(stateHash) >= 0;
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
   AnimatorStateInfo info;
@@ -291,12 +306,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     if (!p) return false;
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::If: ok = p->value != 0; break;
-      case ConditionMode::IfNot: ok = p->value == 0; break;
-      case ConditionMode::Greater: ok = p->value > c.threshold; break;
-      case ConditionMode::Less: ok = p->value < c.threshold; break;
-      case ConditionMode::Equals: ok = p->value == c.threshold; break;
-      case ConditionMode::NotEqual: ok = p->value != c.threshold; break;
+      case ConditionMode::If:
+        ok = p->value != 0;
+        break;
+      case ConditionMode::IfNot:
+        ok = p->value == 0;
+        break;
+      case ConditionMode::Greater:
+        ok = p->value > c.threshold;
+        break;
+      case ConditionMode::Less:
+        ok = p->value < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        ok = p->value == c.threshold;
+        break;
+      case ConditionMode::NotEqual:
+        ok = p->value != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -329,9 +356,12 @@ void Animator::Advance(float dt) {
     }
     if (!taken) break;
     for (const auto& c : taken->conditions)
-      if (auto* p = Param(c.parameter); p && p->type == AnimatorParameterType::Trigger) p->value = 0;
+      if (auto* p = Param(c.parameter); p && p->type == AnimatorParameterType::Trigger)
+        p->value = 0;
     // Time past the exit point carries into the next state.
-    float leftover = taken->hasExitTime ? std::max(0.0f, (info.normalizedTime - taken->exitTime) * info.length) : 0.0f;
+    float leftover = taken->hasExitTime
+                         ? std::max(0.0f, (info.normalizedTime - taken->exitTime) * info.length)
+                         : 0.0f;
     Enter(taken->to, leftover);
   }
   ApplyPose();
@@ -351,7 +381,8 @@ void Animator::ApplyPose() {
   const AnimatorState& st = controller_->states[static_cast<size_t>(state_)];
   if (st.clip < 0) return;
   const AnimationClip& clip = controller_->clips[static_cast<size_t>(st.clip)];
-  float t = clip.loop && clip.length > 0 ? std::fmod(time_, clip.length) : std::min(time_, clip.length);
+  float t =
+      clip.loop && clip.length > 0 ? std::fmod(time_, clip.length) : std::min(time_, clip.length);
   for (const auto& curve : clip.curves) {
     GameObject* go = Target(curve.path);
     if (!go) continue;
@@ -359,11 +390,21 @@ void Animator::ApplyPose() {
     Transform* tr = go->transform();
     Vec3 p = tr->localPosition(), s = tr->localScale();
     switch (curve.property) {
-      case AnimatedProperty::PositionX: tr->SetLocalPosition({v, p.y, p.z}); break;
-      case AnimatedProperty::PositionY: tr->SetLocalPosition({p.x, v, p.z}); break;
-      case AnimatedProperty::ScaleX: tr->SetLocalScale({v, s.y, s.z}); break;
-      case AnimatedProperty::ScaleY: tr->SetLocalScale({s.x, v, s.z}); break;
-      case AnimatedProperty::Rotation: tr->SetLocalRotation(v); break;
+      case AnimatedProperty::PositionX:
+        tr->SetLocalPosition({v, p.y, p.z});
+        break;
+      case AnimatedProperty::PositionY:
+        tr->SetLocalPosition({p.x, v, p.z});
+        break;
+      case AnimatedProperty::ScaleX:
+        tr->SetLocalScale({v, s.y, s.z});
+        break;
+      case AnimatedProperty::ScaleY:
+        tr->SetLocalScale({s.x, v, s.z});
+        break;
+      case AnimatedProperty::Rotation:
+        tr->SetLocalRotation(v);
+        break;
       case AnimatedProperty::Active:
         if (go != gameObject()) go->SetActive(v >= 0.5f);
         break;

@@ -5,15 +5,17 @@
 //
 // Controller JSON (resource path, e.g. "Animations/TutorialHand"):
 //   { "defaultState": "Idle",
-//     "parameters": [ {"name": "Open", "type": "trigger"}, {"name": "Speed", "type": "float", "value": 1} ],
-//     "clips": [ {"name": "Tap", "length": 0.5, "loop": true,
-//                 "curves": [ {"path": "Icon", "property": "scaleX", "keys": [[0, 1], [0.25, 1.2], [0.5, 1]]} ]} ],
+//     "parameters": [ {"name": "Open", "type": "trigger"}, {"name": "Speed", "type": "float",
+//     "value": 1} ], "clips": [ {"name": "Tap", "length": 0.5, "loop": true,
+//                 "curves": [ {"path": "Icon", "property": "scaleX", "keys": [[0, 1], [0.25, 1.2],
+//                 [0.5, 1]]} ]} ],
 //     "states": [ {"name": "Idle", "clip": "Tap", "speed": 1} ],
-//     "transitions": [ {"from": "Idle", "to": "Open", "conditions": [ {"parameter": "Open", "mode": "if"} ],
+//     "transitions": [ {"from": "Idle", "to": "Open", "conditions": [ {"parameter": "Open", "mode":
+//     "if"} ],
 //                       "hasExitTime": false, "exitTime": 1} ] }
 // Properties: positionX, positionY, scaleX, scaleY, rotation, colorR, colorG, colorB, alpha (of
-// the object's sprite renderer or UI graphic), active (of a child; on at 0.5 and above). "from" may be "any". Condition modes: if, ifNot, greater, less,
-// equals, notEqual.
+// the object's sprite renderer or UI graphic), active (of a child; on at 0.5 and above). "from" may
+// be "any". Condition modes: if, ifNot, greater, less, equals, notEqual.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,18 @@
 
 namespace engine {
 
-enum class AnimatedProperty { PositionX, PositionY, ScaleX, ScaleY, Rotation, ColorR, ColorG, ColorB, Alpha, Active };
+enum class AnimatedProperty {
+  PositionX,
+  PositionY,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  ColorR,
+  ColorG,
+  ColorB,
+  Alpha,
+  Active
+};
 
 struct AnimationCurve {
   std::string path;  // "" the animator's own object; "a/b" through direct children

@@ -9,11 +9,21 @@ namespace engine {
 enum class Ease {
   Unset,  // the default ease
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InSine, OutSine, InOutSine,
-  InExpo, OutExpo, InOutExpo,
-  InBack, OutBack, InOutBack,
-  InBounce, OutBounce, InOutBounce,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InSine,
+  OutSine,
+  InOutSine,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 
 constexpr Ease kDefaultEase = Ease::OutQuad;

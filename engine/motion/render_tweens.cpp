@@ -16,15 +16,24 @@ TweenHandle FadeOf(R* r, float alpha, float duration) {
 template <class R>
 TweenHandle ColorOf(R* r, engine::Color color, float duration) {
   if (!r) return {};
-  auto h = To<engine::Color>([r] { return r->color; }, [r](engine::Color c) { r->color = c; }, color, duration);
+  auto h = To<engine::Color>([r] { return r->color; }, [r](engine::Color c) { r->color = c; },
+                             color, duration);
   h.SetTarget(r);
   return h;
 }
 }  // namespace
 
-TweenHandle Fade(SpriteRenderer* r, float alpha, float duration) { return FadeOf(r, alpha, duration); }
-TweenHandle Color(SpriteRenderer* r, engine::Color color, float duration) { return ColorOf(r, color, duration); }
-TweenHandle Fade(SkeletonAnimation* v, float alpha, float duration) { return FadeOf(v, alpha, duration); }
-TweenHandle Color(SkeletonAnimation* v, engine::Color color, float duration) { return ColorOf(v, color, duration); }
+TweenHandle Fade(SpriteRenderer* r, float alpha, float duration) {
+  return FadeOf(r, alpha, duration);
+}
+TweenHandle Color(SpriteRenderer* r, engine::Color color, float duration) {
+  return ColorOf(r, color, duration);
+}
+TweenHandle Fade(SkeletonAnimation* v, float alpha, float duration) {
+  return FadeOf(v, alpha, duration);
+}
+TweenHandle Color(SkeletonAnimation* v, engine::Color color, float duration) {
+  return ColorOf(v, color, duration);
+}
 
 }  // namespace engine::Tweens

@@ -8,7 +8,8 @@ namespace engine {
 
 void SequenceTween::Place(int64_t start, const std::shared_ptr<Tween>& t) {
   if (!t || t.get() == this) return;
-  if (t->started_) spdlog::warn("tween added to a sequence after it started; it goes on from where it is");
+  if (t->started_)
+    spdlog::warn("tween added to a sequence after it started; it goes on from where it is");
   if (t->loops < 0) {
     spdlog::warn("an endless tween inside a sequence plays once");
     t->loops = 1;
@@ -30,7 +31,9 @@ void SequenceTween::Append(const std::shared_ptr<Tween>& t) {
 
 void SequenceTween::Join(const std::shared_ptr<Tween>& t) { Place(lastStart_, t); }
 
-void SequenceTween::Insert(int64_t atUs, const std::shared_ptr<Tween>& t) { Place(std::max<int64_t>(atUs, 0), t); }
+void SequenceTween::Insert(int64_t atUs, const std::shared_ptr<Tween>& t) {
+  Place(std::max<int64_t>(atUs, 0), t);
+}
 
 void SequenceTween::PrependInterval(int64_t us) {
   for (auto& it : items_) it.start += us;
@@ -54,13 +57,16 @@ bool SequenceTween::AnyTargetDead() const {
 
 void SequenceTween::Render(int64_t loopTimeUs) {
   if (!sorted_) {
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
     sorted_ = true;
   }
   int64_t d = durationUs_;
   int64_t s = loopTimeUs;
   if (ease != Ease::Linear && d > 0)
-    s = static_cast<int64_t>(static_cast<double>(EaseValue(ease, static_cast<float>(static_cast<double>(loopTimeUs) / d))) * d);
+    s = static_cast<int64_t>(static_cast<double>(EaseValue(
+                                 ease, static_cast<float>(static_cast<double>(loopTimeUs) / d))) *
+                             d);
   if (s >= lastS_) {
     for (size_t i = 0; i < items_.size() && !killed_; ++i) {
       Item& it = items_[i];

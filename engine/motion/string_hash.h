@@ -17,6 +17,8 @@ constexpr uint32_t StringHash32(std::string_view text) {
 }
 
 // The same value as a signed 32-bit number, the form saved records keep.
-constexpr int32_t StringHash32Signed(std::string_view text) { return static_cast<int32_t>(StringHash32(text)); }
+constexpr int32_t StringHash32Signed(std::string_view text) {
+  return static_cast<int32_t>(StringHash32(text));
+}
 
 }  // namespace engine

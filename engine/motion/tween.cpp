@@ -24,8 +24,8 @@ float Distance(float a, float b) { return std::fabs(b - a); }
 float Distance(Vec2 a, Vec2 b) { return Vec2::Distance(a, b); }
 float Distance(Vec3 a, Vec3 b) { return Vec3::Distance(a, b); }
 float Distance(Color a, Color b) {
-  return std::sqrt((b.r - a.r) * (b.r - a.r) + (b.g - a.g) * (b.g - a.g) + (b.b - a.b) * (b.b - a.b) +
-                   (b.a - a.a) * (b.a - a.a));
+  return std::sqrt((b.r - a.r) * (b.r - a.r) + (b.g - a.g) * (b.g - a.g) +
+                   (b.b - a.b) * (b.b - a.b) + (b.a - a.a) * (b.a - a.a));
 }
 
 float Eased(Ease ease, int64_t t, int64_t d) {
@@ -289,8 +289,12 @@ void TweenHandle::Pause() {
 void TweenHandle::Play() {
   if (t_) t_->Play();
 }
-float TweenHandle::Duration() const { return t_ ? static_cast<float>(UsToSeconds(t_->durationUs())) : 0; }
-float TweenHandle::Elapsed() const { return t_ ? static_cast<float>(UsToSeconds(t_->elapsedUs())) : 0; }
+float TweenHandle::Duration() const {
+  return t_ ? static_cast<float>(UsToSeconds(t_->durationUs())) : 0;
+}
+float TweenHandle::Elapsed() const {
+  return t_ ? static_cast<float>(UsToSeconds(t_->elapsedUs())) : 0;
+}
 WaitUntil TweenHandle::WaitForCompletion() const {
   std::shared_ptr<Tween> t = t_;
   return WaitUntil{[t] { return !t || !t->IsActive(); }};
@@ -353,7 +357,8 @@ void TweenModule::AfterRoutines() {
     t->Step(t->unscaled ? ts.unscaledDeltaUs : ts.deltaUs);
   }
   stepping_ = false;
-  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->nested() || !t->IsActive(); });
+  std::erase_if(tweens_,
+                [](const std::shared_ptr<Tween>& t) { return t->nested() || !t->IsActive(); });
   for (auto& t : pending_) tweens_.push_back(std::move(t));
   pending_.clear();
 }
@@ -419,8 +424,10 @@ TweenHandle Tweens::Adopt(std::shared_ptr<Tween> t) {
   return TweenHandle(std::move(t));
 }
 
-TweenHandle Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-  auto t = std::make_shared<Tweener<float>>(nullptr, std::move(onValue), to, TweenSecondsToUs(duration));
+TweenHandle Tweens::Float(float from, float to, float duration,
+                          std::function<void(float)> onValue) {
+  auto t =
+      std::make_shared<Tweener<float>>(nullptr, std::move(onValue), to, TweenSecondsToUs(duration));
   t->SetFrom(from);
   return Adopt(std::move(t));
 }
@@ -435,7 +442,8 @@ TweenHandle OnTransform(Transform* tr, TweenHandle h) {
 // z rotation: the short way round unless told otherwise.
 class RotateTweener : public Tweener<float> {
  public:
-  RotateTweener(Getter g, Setter s, float end, int64_t d, bool beyond) : Tweener(std::move(g), std::move(s), end, d), beyond_(beyond) {}
+  RotateTweener(Getter g, Setter s, float end, int64_t d, bool beyond)
+      : Tweener(std::move(g), std::move(s), end, d), beyond_(beyond) {}
 
  protected:
   void Startup() override {
@@ -453,12 +461,14 @@ class RotateTweener : public Tweener<float> {
 
 TweenHandle Tweens::Move(Transform* t, Vec3 world, float duration) {
   if (!t) return {};
-  return OnTransform(t, To<Vec3>([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, world, duration));
+  return OnTransform(t, To<Vec3>([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); },
+                                 world, duration));
 }
 
 TweenHandle Tweens::LocalMove(Transform* t, Vec3 local, float duration) {
   if (!t) return {};
-  return OnTransform(t, To<Vec3>([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, local, duration));
+  return OnTransform(t, To<Vec3>([t] { return t->localPosition(); },
+                                 [t](Vec3 v) { t->SetLocalPosition(v); }, local, duration));
 }
 
 namespace {
@@ -482,29 +492,42 @@ TweenHandle MoveAxis(Transform* t, int axis, bool local, float value, float dura
 }
 }  // namespace
 
-TweenHandle Tweens::MoveX(Transform* t, float worldX, float duration) { return MoveAxis(t, 0, false, worldX, duration); }
-TweenHandle Tweens::MoveY(Transform* t, float worldY, float duration) { return MoveAxis(t, 1, false, worldY, duration); }
-TweenHandle Tweens::LocalMoveX(Transform* t, float localX, float duration) { return MoveAxis(t, 0, true, localX, duration); }
-TweenHandle Tweens::LocalMoveY(Transform* t, float localY, float duration) { return MoveAxis(t, 1, true, localY, duration); }
+TweenHandle Tweens::MoveX(Transform* t, float worldX, float duration) {
+  return MoveAxis(t, 0, false, worldX, duration);
+}
+TweenHandle Tweens::MoveY(Transform* t, float worldY, float duration) {
+  return MoveAxis(t, 1, false, worldY, duration);
+}
+TweenHandle Tweens::LocalMoveX(Transform* t, float localX, float duration) {
+  return MoveAxis(t, 0, true, localX, duration);
+}
+TweenHandle Tweens::LocalMoveY(Transform* t, float localY, float duration) {
+  return MoveAxis(t, 1, true, localY, duration);
+}
 
 TweenHandle Tweens::Scale(Transform* t, Vec3 scale, float duration) {
   if (!t) return {};
-  return OnTransform(t, To<Vec3>([t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, scale, duration));
+  return OnTransform(t, To<Vec3>([t] { return t->localScale(); },
+                                 [t](Vec3 v) { t->SetLocalScale(v); }, scale, duration));
 }
 
-TweenHandle Tweens::Scale(Transform* t, float uniform, float duration) { return Scale(t, Vec3{uniform, uniform, uniform}, duration); }
+TweenHandle Tweens::Scale(Transform* t, float uniform, float duration) {
+  return Scale(t, Vec3{uniform, uniform, uniform}, duration);
+}
 
 TweenHandle Tweens::Rotate(Transform* t, float zDegrees, float duration, bool beyond360) {
   if (!t) return {};
-  return OnTransform(t, Adopt(std::make_shared<RotateTweener>([t] { return t->rotation(); }, [t](float r) { t->SetRotation(r); },
-                                                              zDegrees, TweenSecondsToUs(duration), beyond360)));
+  return OnTransform(t, Adopt(std::make_shared<RotateTweener>(
+                            [t] { return t->rotation(); }, [t](float r) { t->SetRotation(r); },
+                            zDegrees, TweenSecondsToUs(duration), beyond360)));
 }
 
 TweenHandle Tweens::LocalRotate(Transform* t, float zDegrees, float duration, bool beyond360) {
   if (!t) return {};
-  return OnTransform(t, Adopt(std::make_shared<RotateTweener>([t] { return t->localRotation(); },
-                                                              [t](float r) { t->SetLocalRotation(r); }, zDegrees,
-                                                              TweenSecondsToUs(duration), beyond360)));
+  return OnTransform(
+      t, Adopt(std::make_shared<RotateTweener>([t] { return t->localRotation(); },
+                                               [t](float r) { t->SetLocalRotation(r); }, zDegrees,
+                                               TweenSecondsToUs(duration), beyond360)));
 }
 
 namespace {
@@ -539,7 +562,8 @@ class PathTween : public Tween {
       p = at <= 0 && total > 0 ? points_.front() : points_.back();
     } else {
       auto it = std::lower_bound(cumulative_.begin(), cumulative_.end(), at);
-      size_t i = std::clamp<size_t>(static_cast<size_t>(it - cumulative_.begin()), 1, points_.size() - 1);
+      size_t i =
+          std::clamp<size_t>(static_cast<size_t>(it - cumulative_.begin()), 1, points_.size() - 1);
       double seg = cumulative_[i] - cumulative_[i - 1];
       float f = seg > 0 ? static_cast<float>((at - cumulative_[i - 1]) / seg) : 1.0f;
       p = Vec3::Lerp(points_[i - 1], points_[i], std::min(f, 1.0f));
@@ -563,8 +587,14 @@ class PathTween : public Tween {
 // randomness, shrinking when fading out, back to the start value at the end.
 class ShakeTween : public Tween {
  public:
-  ShakeTween(std::function<Vec3()> g, std::function<void(Vec3)> s, int64_t d, Vec3 strength, int vibrato, float randomness, bool fadeOut)
-      : getter_(std::move(g)), setter_(std::move(s)), strength_(strength), vibrato_(vibrato), randomness_(randomness), fadeOut_(fadeOut) {
+  ShakeTween(std::function<Vec3()> g, std::function<void(Vec3)> s, int64_t d, Vec3 strength,
+             int vibrato, float randomness, bool fadeOut)
+      : getter_(std::move(g)),
+        setter_(std::move(s)),
+        strength_(strength),
+        vibrato_(vibrato),
+        randomness_(randomness),
+        fadeOut_(fadeOut) {
     durationUs_ = d;
     ease = Ease::Linear;
   }
@@ -579,7 +609,8 @@ class ShakeTween : public Tween {
       float f = fadeOut_ ? 1.0f - static_cast<float>(k) / static_cast<float>(n) : 1.0f;
       angle += 180.0f + Random::Range(-randomness_, randomness_);
       float r = angle * kDeg2Rad;
-      offsets_[static_cast<size_t>(k)] = Vec3{std::cos(r) * strength_.x, std::sin(r) * strength_.y, 0} * f;
+      offsets_[static_cast<size_t>(k)] =
+          Vec3{std::cos(r) * strength_.x, std::sin(r) * strength_.y, 0} * f;
     }
   }
   void Render(int64_t loopTimeUs) override {
@@ -603,27 +634,40 @@ class ShakeTween : public Tween {
 
 }  // namespace
 
-TweenHandle Tweens::Path(Transform* t, std::vector<Vec3> waypoints, float duration, Tweens::PathOptions options) {
+TweenHandle Tweens::Path(Transform* t, std::vector<Vec3> waypoints, float duration,
+                         Tweens::PathOptions options) {
   if (!t) return {};
-  return OnTransform(t, Adopt(std::make_shared<PathTween>(t, std::move(waypoints), TweenSecondsToUs(duration), options)));
+  return OnTransform(t, Adopt(std::make_shared<PathTween>(t, std::move(waypoints),
+                                                          TweenSecondsToUs(duration), options)));
 }
 
-TweenHandle Tweens::ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle Tweens::ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato,
+                                  float randomness, bool fadeOut) {
   if (!t) return {};
-  return OnTransform(t, Adopt(std::make_shared<ShakeTween>([t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); },
-                                                           TweenSecondsToUs(duration), strength, vibrato, randomness, fadeOut)));
+  return OnTransform(
+      t, Adopt(std::make_shared<ShakeTween>(
+             [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); },
+             TweenSecondsToUs(duration), strength, vibrato, randomness, fadeOut)));
 }
 
-TweenHandle Tweens::ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+TweenHandle Tweens::ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato,
+                               float randomness, bool fadeOut) {
   if (!t) return {};
-  return OnTransform(t, Adopt(std::make_shared<ShakeTween>([t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); },
-                                                           TweenSecondsToUs(duration), strength, vibrato, randomness, fadeOut)));
+  return OnTransform(t, Adopt(std::make_shared<ShakeTween>(
+                            [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); },
+                            TweenSecondsToUs(duration), strength, vibrato, randomness, fadeOut)));
 }
 
-int Tweens::Kill(const Object* target, bool complete) { return target ? TweenModule::Get().Kill(target, complete) : 0; }
-int Tweens::Complete(const Object* target) { return target ? TweenModule::Get().Complete(target) : 0; }
+int Tweens::Kill(const Object* target, bool complete) {
+  return target ? TweenModule::Get().Kill(target, complete) : 0;
+}
+int Tweens::Complete(const Object* target) {
+  return target ? TweenModule::Get().Complete(target) : 0;
+}
 int Tweens::KillAll(bool complete) { return TweenModule::Get().KillAll(complete); }
-bool Tweens::IsTweening(const Object* target) { return target && TweenModule::Get().CountOf(target) > 0; }
+bool Tweens::IsTweening(const Object* target) {
+  return target && TweenModule::Get().CountOf(target) > 0;
+}
 int Tweens::ActiveCount() { return TweenModule::Get().ActiveCount(); }
 
 }  // namespace engine

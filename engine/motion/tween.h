@@ -5,8 +5,8 @@
 //
 //   engine::Tweens::Move(tr, {0, 2}, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([] { ... });
 //   auto seq = engine::Tweens::NewSequence();
-//   seq.Append(engine::Tweens::Move(coin, p1, 0.3f)).Append(engine::Tweens::Move(coin, target, 0.4f));
-//   co_await seq.WaitForCompletion();
+//   seq.Append(engine::Tweens::Move(coin, p1, 0.3f)).Append(engine::Tweens::Move(coin, target,
+//   0.4f)); co_await seq.WaitForCompletion();
 //
 // A tween created during a frame starts stepping in the next frame (like a routine's wait). Its
 // start value is taken when it starts (after its delay), so a tween appended to a sequence
@@ -41,8 +41,8 @@ class Tween {
   int loops = 1;  // -1: endless
   LoopType loopType = LoopType::Restart;
   int64_t delayUs = 0;
-  bool unscaled = false;  // real time: ignores the time scale
-  bool relative = false;  // the end value is an offset from the start value
+  bool unscaled = false;    // real time: ignores the time scale
+  bool relative = false;    // the end value is an offset from the start value
   bool speedBased = false;  // the duration given is a speed (units per second)
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
 
@@ -174,7 +174,8 @@ class Tweener : public Tween {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
-  Tweener(Getter g, Setter s, T end, int64_t durationUs) : getter_(std::move(g)), setter_(std::move(s)), end_(end) {
+  Tweener(Getter g, Setter s, T end, int64_t durationUs)
+      : getter_(std::move(g)), setter_(std::move(s)), end_(end) {
     durationUs_ = durationUs;
   }
   // A fixed start value instead of the getter's value at start.
@@ -200,7 +201,10 @@ class Tweener : public Tween {
 class TweenModule : public AppModule {
  public:
   void AfterRoutines() override;
-  void Shutdown() override { tweens_.clear(); pending_.clear(); }
+  void Shutdown() override {
+    tweens_.clear();
+    pending_.clear();
+  }
   void Add(std::shared_ptr<Tween> t);
   int Kill(const void* target, bool complete);
   int Complete(const void* target);
@@ -249,13 +253,14 @@ struct PathOptions {
 };
 // Moves along straight segments from the current position through `waypoints`, at an even
 // speed along the whole length (the ease runs over the whole path).
-TweenHandle Path(Transform* t, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
+TweenHandle Path(Transform* t, std::vector<Vec3> waypoints, float duration,
+                 PathOptions options = {});
 
 // Shakes the local position (or scale) around its value at start and comes back to it.
-TweenHandle ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                          bool fadeOut = true);
-TweenHandle ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                       bool fadeOut = true);
+TweenHandle ShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10,
+                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakeScale(Transform* t, float duration, Vec3 strength, int vibrato = 10,
+                       float randomness = 90, bool fadeOut = true);
 
 // Kill (no completion) or complete every top-level tween of a target; returns how many.
 int Kill(const Object* target, bool complete = false);
@@ -273,8 +278,10 @@ TweenHandle Adopt(std::shared_ptr<Tween> t);
 int64_t TweenSecondsToUs(float seconds);
 
 template <class T>
-TweenHandle Tweens::To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  return Adopt(std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, TweenSecondsToUs(duration)));
+TweenHandle Tweens::To(std::function<T()> getter, std::function<void(T)> setter, T end,
+                       float duration) {
+  return Adopt(std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end,
+                                            TweenSecondsToUs(duration)));
 }
 
 }  // namespace engine

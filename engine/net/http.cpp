@@ -317,7 +317,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, HttpOption
   return Download(url, {}, options);
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const fs::path& file, HttpOptions options) {
+std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const fs::path& file,
+                                                   HttpOptions options) {
   std::shared_ptr<HttpRequest> r(new HttpRequest(url, file, options));
   // Checked here as well as by curl, so that nothing guesses a scheme for a bare host name.
   if (!HasHttpScheme(url)) {

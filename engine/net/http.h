@@ -42,7 +42,8 @@ class HttpRequest {
  public:
   static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});
   // An empty `file` downloads to memory, as Get does.
-  static std::shared_ptr<HttpRequest> Download(const std::string& url, const std::filesystem::path& file,
+  static std::shared_ptr<HttpRequest> Download(const std::string& url,
+                                               const std::filesystem::path& file,
                                                HttpOptions options = {});
   // Dropping a request that is still running aborts it.
   ~HttpRequest();

@@ -28,7 +28,8 @@ BrushMask BrushMask::FromImage(std::string_view resourcePath) {
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) a[static_cast<size_t>((y + oy) * size + x + ox)] = row[x * 4 + 3] / 255.0f;
+    for (int x = 0; x < rgba->w; ++x)
+      a[static_cast<size_t>((y + oy) * size + x + ox)] = row[x * 4 + 3] / 255.0f;
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

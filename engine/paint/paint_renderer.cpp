@@ -17,7 +17,8 @@ void PaintRenderer::Draw(RenderContext& ctx, const Camera& camera) {
   if (!p) return;
   const PaintSurface& s = p->surface();
   if (s.width() == 0 || s.height() == 0) return;
-  if (!texture_ || texture_->width() != s.width() || texture_->height() != s.height() || texture_->renderer() != ctx.sdl()) {
+  if (!texture_ || texture_->width() != s.width() || texture_->height() != s.height() ||
+      texture_->renderer() != ctx.sdl()) {
     texture_ = Texture::CreateStreaming(ctx.sdl(), s.width(), s.height());
     uploaded_ = ~0ull;
     if (!texture_) return;

@@ -58,8 +58,10 @@ Vec2 PaintSurface::WorldToPixel(Vec2 world) const {
 
 void PaintSurface::SetCover(Color color) {
   std::vector<uint8_t> rgba(pixels_.size());
-  uint8_t c[4] = {static_cast<uint8_t>(mathf::Clamp01(color.r) * 255 + 0.5f), static_cast<uint8_t>(mathf::Clamp01(color.g) * 255 + 0.5f),
-                  static_cast<uint8_t>(mathf::Clamp01(color.b) * 255 + 0.5f), static_cast<uint8_t>(mathf::Clamp01(color.a) * 255 + 0.5f)};
+  uint8_t c[4] = {static_cast<uint8_t>(mathf::Clamp01(color.r) * 255 + 0.5f),
+                  static_cast<uint8_t>(mathf::Clamp01(color.g) * 255 + 0.5f),
+                  static_cast<uint8_t>(mathf::Clamp01(color.b) * 255 + 0.5f),
+                  static_cast<uint8_t>(mathf::Clamp01(color.a) * 255 + 0.5f)};
   for (size_t i = 0; i < rgba.size(); i += 4) std::copy(c, c + 4, &rgba[i]);
   SetCoverPixels(std::move(rgba));
 }
@@ -87,14 +89,18 @@ float PaintSurface::RemovedShare() const {
   return coverAlpha_ > 0 ? static_cast<float>(std::min(removed_ / coverAlpha_, 1.0)) : 0.0f;
 }
 
-void PaintSurface::Stamp(Vec2 c, float diameter, const BrushMask& mask, Color color, BrushMode mode) {
+void PaintSurface::Stamp(Vec2 c, float diameter, const BrushMask& mask, Color color,
+                         BrushMode mode) {
   if (diameter <= 0 || width_ == 0 || height_ == 0 || mask.empty()) return;
   float r = diameter * 0.5f;
-  int x0 = std::max(0, static_cast<int>(std::floor(c.x - r))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(c.x + r)));
-  int y0 = std::max(0, static_cast<int>(std::floor(c.y - r))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(c.y + r)));
+  int x0 = std::max(0, static_cast<int>(std::floor(c.x - r))),
+      x1 = std::min(width_ - 1, static_cast<int>(std::ceil(c.x + r)));
+  int y0 = std::max(0, static_cast<int>(std::floor(c.y - r))),
+      y1 = std::min(height_ - 1, static_cast<int>(std::ceil(c.y + r)));
   if (x0 > x1 || y0 > y1) return;
   float inv = 1.0f / diameter;
-  float sr = mathf::Clamp01(color.r), sg = mathf::Clamp01(color.g), sb = mathf::Clamp01(color.b), ca = mathf::Clamp01(color.a);
+  float sr = mathf::Clamp01(color.r), sg = mathf::Clamp01(color.g), sb = mathf::Clamp01(color.b),
+        ca = mathf::Clamp01(color.a);
   for (int y = y0; y <= y1; ++y) {
     float v = (y + 0.5f - (c.y - r)) * inv;
     uint8_t* row = &pixels_[static_cast<size_t>(y * width_) * 4];
@@ -112,7 +118,8 @@ void PaintSurface::Stamp(Vec2 c, float diameter, const BrushMask& mask, Color co
       }
       float oa = a + da * (1 - a);
       auto mix = [&](uint8_t d, float s) {
-        return static_cast<uint8_t>(mathf::Clamp01((s * a + d / 255.0f * da * (1 - a)) / oa) * 255 + 0.5f);
+        return static_cast<uint8_t>(mathf::Clamp01((s * a + d / 255.0f * da * (1 - a)) / oa) * 255 +
+                                    0.5f);
       };
       p[0] = mix(p[0], sr);
       p[1] = mix(p[1], sg);
@@ -123,8 +130,8 @@ void PaintSurface::Stamp(Vec2 c, float diameter, const BrushMask& mask, Color co
   ++version_;
 }
 
-void PaintSurface::StampLine(Vec2 from, Vec2 to, float diameter, float spacing, const BrushMask& mask, Color color,
-                             BrushMode mode, float& carry) {
+void PaintSurface::StampLine(Vec2 from, Vec2 to, float diameter, float spacing,
+                             const BrushMask& mask, Color color, BrushMode mode, float& carry) {
   spacing = std::max(spacing, 1.0f);
   float len = Vec2::Distance(from, to);
   if (len <= 0) return;

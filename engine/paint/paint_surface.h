@@ -49,7 +49,9 @@ class PaintSurface {
   Color PixelAt(int x, int y) const;
   float AlphaAt(int x, int y) const;
   Vec2 WorldToPixel(Vec2 world) const;
-  float PixelsPerUnit() const { return world_.width > 0 ? static_cast<float>(width_) / world_.width : 0; }
+  float PixelsPerUnit() const {
+    return world_.width > 0 ? static_cast<float>(width_) / world_.width : 0;
+  }
 
   // The cover that erasing rubs away: a solid colour, or RGBA pixels of the surface's size.
   // Clear brings it back whole.
@@ -66,8 +68,8 @@ class PaintSurface {
   // Stamps from `fromPx` to `toPx`, one every `spacingPx` (at least a pixel). `carryPx` is how
   // far past the last stamp the previous segment ended; it comes back updated so a stroke made
   // of many short segments keeps an even spacing. The start point is not stamped.
-  void StampLine(Vec2 fromPx, Vec2 toPx, float diameterPx, float spacingPx, const BrushMask& mask, Color color,
-                 BrushMode mode, float& carryPx);
+  void StampLine(Vec2 fromPx, Vec2 toPx, float diameterPx, float spacingPx, const BrushMask& mask,
+                 Color color, BrushMode mode, float& carryPx);
 
   // Bumped on every change, for uploads.
   uint64_t version() const { return version_; }

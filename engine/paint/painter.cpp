@@ -25,7 +25,8 @@ void Painter::PaintTo(Vec2 world) {
     stroking_ = true;
     carry_ = 0;
   } else {
-    surface_.StampLine(lastPx_, p, diameter, diameter * brush_.spacing, brush_.mask, brush_.color, brush_.mode, carry_);
+    surface_.StampLine(lastPx_, p, diameter, diameter * brush_.spacing, brush_.mask, brush_.color,
+                       brush_.mode, carry_);
   }
   lastPx_ = p;
 }

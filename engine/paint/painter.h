@@ -33,7 +33,9 @@ class Painter : public Behaviour {
   void SetPenTransform(Transform* pen);
   Transform* penTransform() const { return pen_.get(); }
   Brush& brush() { return brush_; }
-  void SetBrushTexture(std::string_view resourcePath) { brush_.mask = BrushMask::FromImage(resourcePath); }
+  void SetBrushTexture(std::string_view resourcePath) {
+    brush_.mask = BrushMask::FromImage(resourcePath);
+  }
   void SetBrushSize(float worldSize) { brush_.size = worldSize; }
   void SetBrushColor(Color c) { brush_.color = c; }
   void SetBrushMode(BrushMode m) { brush_.mode = m; }

@@ -125,7 +125,8 @@ float CircleCollider2D::Distance(Vec2 world) const {
   return std::max(0.0f, Vec2::Distance(world, WorldCenter()) - WorldRadius());
 }
 
-bool CircleCollider2D::Raycast(Vec2 origin, Vec2 d, float maxDistance, float& distance, Vec2& normal) const {
+bool CircleCollider2D::Raycast(Vec2 origin, Vec2 d, float maxDistance, float& distance,
+                               Vec2& normal) const {
   Vec2 c = WorldCenter();
   float r = WorldRadius();
   Vec2 m = origin - c;
@@ -160,7 +161,9 @@ void PolygonCollider2D::SetPathCount(int count) {
 
 const std::vector<Vec2>& PolygonCollider2D::GetPath(int index) const {
   static const std::vector<Vec2> none;
-  return index >= 0 && static_cast<size_t>(index) < paths_.size() ? paths_[static_cast<size_t>(index)] : none;
+  return index >= 0 && static_cast<size_t>(index) < paths_.size()
+             ? paths_[static_cast<size_t>(index)]
+             : none;
 }
 
 void PolygonCollider2D::SetPath(int index, std::vector<Vec2> points) {
@@ -202,8 +205,8 @@ const std::vector<std::vector<Vec2>>& PolygonCollider2D::WorldPaths() const {
 bool PolygonCollider2D::OverlapPoint(Vec2 world) const {
   const auto& paths = WorldPaths();
   Rect b = bounds_;
-  if (world.x < b.x - kEdgeEpsilon || world.x > b.xMax() + kEdgeEpsilon || world.y < b.y - kEdgeEpsilon ||
-      world.y > b.yMax() + kEdgeEpsilon)
+  if (world.x < b.x - kEdgeEpsilon || world.x > b.xMax() + kEdgeEpsilon ||
+      world.y < b.y - kEdgeEpsilon || world.y > b.yMax() + kEdgeEpsilon)
     return false;
   return geometry2d::PointInPaths(paths, world);
 }
@@ -213,12 +216,14 @@ float PolygonCollider2D::Distance(Vec2 world) const {
   float best = std::numeric_limits<float>::infinity();
   for (const auto& path : world_) {
     size_t n = path.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) best = std::min(best, geometry2d::DistanceToSegment(world, path[j], path[i]));
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
+      best = std::min(best, geometry2d::DistanceToSegment(world, path[j], path[i]));
   }
   return best;
 }
 
-bool PolygonCollider2D::Raycast(Vec2 origin, Vec2 d, float maxDistance, float& distance, Vec2& normal) const {
+bool PolygonCollider2D::Raycast(Vec2 origin, Vec2 d, float maxDistance, float& distance,
+                                Vec2& normal) const {
   if (OverlapPoint(origin)) {
     distance = 0;
     normal = -d;

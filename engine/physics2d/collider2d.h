@@ -24,7 +24,8 @@ class Collider2D : public Behaviour {
   virtual float Distance(Vec2 world) const = 0;
   // First hit of the ray (unit direction) within maxDistance: distance and surface normal.
   // A ray that starts inside hits at distance 0.
-  virtual bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance, Vec2& normal) const = 0;
+  virtual bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance,
+                       Vec2& normal) const = 0;
   virtual Rect WorldBounds() const = 0;
 
   int layer() const;
@@ -50,7 +51,8 @@ class CircleCollider2D : public Collider2D {
   float WorldRadius() const;
   bool OverlapPoint(Vec2 world) const override;
   float Distance(Vec2 world) const override;
-  bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance, Vec2& normal) const override;
+  bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance,
+               Vec2& normal) const override;
   Rect WorldBounds() const override;
 };
 
@@ -68,7 +70,8 @@ class PolygonCollider2D : public Collider2D {
 
   bool OverlapPoint(Vec2 world) const override;
   float Distance(Vec2 world) const override;
-  bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance, Vec2& normal) const override;
+  bool Raycast(Vec2 origin, Vec2 direction, float maxDistance, float& distance,
+               Vec2& normal) const override;
   Rect WorldBounds() const override;
   // The paths in world space.
   const std::vector<std::vector<Vec2>>& WorldPaths() const;

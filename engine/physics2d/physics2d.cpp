@@ -40,13 +40,16 @@ std::vector<RaycastHit2D> PointHits(Vec2 p, uint32_t mask) {
   return hits;
 }
 
-bool ZeroCast(Vec2 direction, float distance) { return direction.SqrLength() < 1e-12f || distance <= 0; }
+bool ZeroCast(Vec2 direction, float distance) {
+  return direction.SqrLength() < 1e-12f || distance <= 0;
+}
 
 }  // namespace
 
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask) {
   if (ZeroCast(direction, distance)) return PointHits(origin, layerMask);
   Vec2 d = direction.Normalized();
   std::vector<RaycastHit2D> hits;
@@ -75,10 +78,12 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMa
   return Colliders(PointHits(point, layerMask));
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
+                                                     uint32_t layerMask) {
   std::vector<RaycastHit2D> hits;
   for (Collider2D* c : Collider2D::Active())
-    if (InMask(c, layerMask) && c->Distance(center) <= std::max(radius, 0.0f)) hits.push_back({c, center, {}, 0, 0});
+    if (InMask(c, layerMask) && c->Distance(center) <= std::max(radius, 0.0f))
+      hits.push_back({c, center, {}, 0, 0});
   SortHits(hits);
   return Colliders(hits);
 }
@@ -88,13 +93,14 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMa
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
-                                                   uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                   float distance, uint32_t layerMask) {
   radius = std::max(radius, 0.0f);
   std::vector<RaycastHit2D> hits;
   if (ZeroCast(direction, distance)) {
     for (Collider2D* c : Collider2D::Active())
-      if (InMask(c, layerMask) && c->Distance(origin) <= radius) hits.push_back({c, origin, {}, 0, 0});
+      if (InMask(c, layerMask) && c->Distance(origin) <= radius)
+        hits.push_back({c, origin, {}, 0, 0});
     SortHits(hits);
     return hits;
   }
@@ -120,7 +126,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
   return hits;
 }
 
-RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, uint32_t layerMask) {
+RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                   uint32_t layerMask) {
   auto hits = CircleCastAll(origin, radius, direction, distance, layerMask);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }

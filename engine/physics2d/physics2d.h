@@ -35,16 +35,20 @@ class Physics2D {
   // A ray cast with a zero direction or distance is a point test at the origin.
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                               uint32_t layerMask = kDefaultRaycastLayers);
-  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+  static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
+                                              float distance = kInfinity,
                                               uint32_t layerMask = kDefaultRaycastLayers);
   // The topmost collider at a point, or none.
   static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
-  static std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
-  static Collider2D* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kDefaultRaycastLayers);
+  static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
+                                                  uint32_t layerMask = kDefaultRaycastLayers);
+  static Collider2D* OverlapCircle(Vec2 center, float radius,
+                                   uint32_t layerMask = kDefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                    uint32_t layerMask = kDefaultRaycastLayers);
   // A circle swept along a direction (a zero direction or distance: overlap at the origin).
-  static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+  static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                 float distance,
                                                  uint32_t layerMask = kDefaultRaycastLayers);
   static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                  uint32_t layerMask = kDefaultRaycastLayers);

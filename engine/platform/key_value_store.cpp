@@ -42,17 +42,20 @@ struct KeyValueStore::Impl {
   }
 
   bool OpenFile(const fs::path& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
-      spdlog::error("key-value store {} cannot be opened: {}", path.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+      spdlog::error("key-value store {} cannot be opened: {}", path.string(),
+                    db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
       Close();
       return false;
     }
     sqlite3_busy_timeout(db, 2000);
     // WAL with normal sync keeps every committed write through a crash or kill of the process.
     return Exec("PRAGMA journal_mode=WAL;") && Exec("PRAGMA synchronous=NORMAL;") &&
-           Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
+           Exec(
+               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
   }
 
   void Open(const fs::path& path) {
@@ -71,13 +74,16 @@ struct KeyValueStore::Impl {
       fs::path shm = path;
       shm += "-shm";
       fs::remove(shm, ec);
-      spdlog::warn("key-value store {} was unreadable and was moved to {}", path.string(), aside.string());
+      spdlog::warn("key-value store {} was unreadable and was moved to {}", path.string(),
+                   aside.string());
       if (OpenFile(path)) return;
       Close();
     }
-    spdlog::error("key-value store {} is not usable; values are kept in memory for this run", path.string());
+    spdlog::error("key-value store {} is not usable; values are kept in memory for this run",
+                  path.string());
     if (sqlite3_open(":memory:", &db) != SQLITE_OK ||
-        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);")) {
+        !Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);")) {
       Close();
     }
   }
@@ -108,7 +114,8 @@ void BindText(sqlite3_stmt* st, int index, const std::string& text) {
 }  // namespace
 
 KeyValueStore& KeyValueStore::Default() {
-  fs::path file = Platform::DataFolder() / KeyValueStore::kFileName;  // outside the lock: it may configure, which resets
+  fs::path file = Platform::DataFolder() /
+                  KeyValueStore::kFileName;  // outside the lock: it may configure, which resets
   std::lock_guard<std::mutex> lock(gDefaultMutex);
   if (!gDefault) gDefault = std::make_unique<KeyValueStore>(file);
   return *gDefault;
@@ -119,7 +126,9 @@ void KeyValueStore::ResetDefault() {
   gDefault.reset();
 }
 
-KeyValueStore::KeyValueStore(const fs::path& file) : impl_(std::make_unique<Impl>()) { impl_->Open(file); }
+KeyValueStore::KeyValueStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
+  impl_->Open(file);
+}
 
 KeyValueStore::~KeyValueStore() = default;
 
@@ -144,7 +153,8 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
       [](sqlite3_stmt*) {});
 }
 
-std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string KeyValueStore::GetString(const std::string& key,
+                                     const std::string& defaultValue) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   std::string result = defaultValue;
   impl_->Run(
@@ -181,12 +191,14 @@ bool KeyValueStore::HasKey(const std::string& key) const {
 void KeyValueStore::DeleteKey(const std::string& key) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->Run(
-      "DELETE FROM prefs WHERE key = ?1;", [&](sqlite3_stmt* st) { BindText(st, 1, key); }, [](sqlite3_stmt*) {});
+      "DELETE FROM prefs WHERE key = ?1;", [&](sqlite3_stmt* st) { BindText(st, 1, key); },
+      [](sqlite3_stmt*) {});
 }
 
 void KeyValueStore::DeleteAll() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->Run("DELETE FROM prefs;", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+  impl_->Run(
+      "DELETE FROM prefs;", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
 }  // namespace engine

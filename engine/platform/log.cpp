@@ -24,8 +24,8 @@ bool Log::Configure(const LogOptions& options) {
   std::string fileError;
   if (!options.file.empty()) {
     try {
-      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(options.file.string(), kMaxFileBytes,
-                                                                             kKeptFiles));
+      sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+          options.file.string(), kMaxFileBytes, kKeptFiles));
     } catch (const std::exception& e) {
       ok = false;
       fileError = e.what();
@@ -48,8 +48,9 @@ bool Log::ParseLevel(std::string_view text, spdlog::level::level_enum& out) {
     spdlog::level::level_enum level;
   };
   static constexpr Entry kLevels[] = {
-      {"trace", spdlog::level::trace}, {"debug", spdlog::level::debug},     {"info", spdlog::level::info},
-      {"warn", spdlog::level::warn},   {"warning", spdlog::level::warn},    {"error", spdlog::level::err},
+      {"trace", spdlog::level::trace},       {"debug", spdlog::level::debug},
+      {"info", spdlog::level::info},         {"warn", spdlog::level::warn},
+      {"warning", spdlog::level::warn},      {"error", spdlog::level::err},
       {"critical", spdlog::level::critical}, {"off", spdlog::level::off}};
   for (const auto& e : kLevels)
     if (e.name == text) {

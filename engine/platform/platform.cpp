@@ -98,32 +98,75 @@ struct LanguageEntry {
 };
 
 constexpr LanguageEntry kLanguages[] = {
-    {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},   {"ca", SystemLanguage::Catalan},
-    {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},       {"da", SystemLanguage::Danish},
-    {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},     {"et", SystemLanguage::Estonian},
-    {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},     {"fr", SystemLanguage::French},
-    {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},       {"he", SystemLanguage::Hebrew},
-    {"iw", SystemLanguage::Hebrew},     {"hu", SystemLanguage::Hungarian},   {"is", SystemLanguage::Icelandic},
-    {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},  {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},      {"lv", SystemLanguage::Latvian},
-    {"lt", SystemLanguage::Lithuanian}, {"no", SystemLanguage::Norwegian},   {"nb", SystemLanguage::Norwegian},
-    {"nn", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},      {"pt", SystemLanguage::Portuguese},
-    {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},     {"sh", SystemLanguage::SerboCroatian},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+    {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+    {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+    {"iw", SystemLanguage::Hebrew},        {"hu", SystemLanguage::Hungarian},
+    {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+    {"in", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"no", SystemLanguage::Norwegian},     {"nb", SystemLanguage::Norwegian},
+    {"nn", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
     {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
-    {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},  {"sl", SystemLanguage::Slovenian},
-    {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},     {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},   {"vi", SystemLanguage::Vietnamese},
+    {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+    {"vi", SystemLanguage::Vietnamese},
 };
 
-constexpr std::string_view kLanguageNames[] = {
-    "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian",   "Catalan",   "Chinese",
-    "Czech",     "Danish",    "Dutch",      "English",    "Estonian",    "Faroese",   "Finnish",
-    "French",    "German",    "Greek",      "Hebrew",     "Hungarian",   "Icelandic", "Indonesian",
-    "Italian",   "Japanese",  "Korean",     "Latvian",    "Lithuanian",  "Norwegian", "Polish",
-    "Portuguese", "Romanian", "Russian",    "SerboCroatian", "Slovak",   "Slovenian", "Spanish",
-    "Swedish",   "Thai",      "Turkish",    "Ukrainian",  "Vietnamese",  "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
+constexpr std::string_view kLanguageNames[] = {"Afrikaans",
+                                               "Arabic",
+                                               "Basque",
+                                               "Belarusian",
+                                               "Bulgarian",
+                                               "Catalan",
+                                               "Chinese",
+                                               "Czech",
+                                               "Danish",
+                                               "Dutch",
+                                               "English",
+                                               "Estonian",
+                                               "Faroese",
+                                               "Finnish",
+                                               "French",
+                                               "German",
+                                               "Greek",
+                                               "Hebrew",
+                                               "Hungarian",
+                                               "Icelandic",
+                                               "Indonesian",
+                                               "Italian",
+                                               "Japanese",
+                                               "Korean",
+                                               "Latvian",
+                                               "Lithuanian",
+                                               "Norwegian",
+                                               "Polish",
+                                               "Portuguese",
+                                               "Romanian",
+                                               "Russian",
+                                               "SerboCroatian",
+                                               "Slovak",
+                                               "Slovenian",
+                                               "Spanish",
+                                               "Swedish",
+                                               "Thai",
+                                               "Turkish",
+                                               "Ukrainian",
+                                               "Vietnamese",
+                                               "ChineseSimplified",
+                                               "ChineseTraditional",
+                                               "Unknown"};
 
 bool IsAlpha(std::string_view s) {
   for (char c : s)
@@ -146,7 +189,8 @@ LocaleInfo ParseLocaleText(std::string_view text) {
           info.languageCode = std::string(e.code);
           break;
         }
-      if (info.language == SystemLanguage::ChineseSimplified || info.language == SystemLanguage::ChineseTraditional)
+      if (info.language == SystemLanguage::ChineseSimplified ||
+          info.language == SystemLanguage::ChineseTraditional)
         info.languageCode = "zh";
       if (info.language == SystemLanguage::Unknown) info.languageCode = "";
       return info;
@@ -296,7 +340,8 @@ bool Platform::Configure(const PlatformConfig& config) {
   std::error_code ec;
   if (!data.is_absolute()) data = fs::absolute(data, ec);
   data = data.lexically_normal();
-  fs::path assets = config.assetsDir.empty() ? fs::path(DOODLEWIT_DEFAULT_ASSETS) : config.assetsDir;
+  fs::path assets =
+      config.assetsDir.empty() ? fs::path(DOODLEWIT_DEFAULT_ASSETS) : config.assetsDir;
   if (!assets.is_absolute()) assets = fs::absolute(assets, ec);
   assets = assets.lexically_normal();
 
@@ -306,7 +351,8 @@ bool Platform::Configure(const PlatformConfig& config) {
   LocaleInfo locale = config.language.empty() ? systemLocale : ParseLocaleText(config.language);
   // The region: the override, else the one the language override names, else the system's.
   std::string region = Upper(config.region);
-  if (region.empty()) region = locale.regionCode.empty() ? systemLocale.regionCode : locale.regionCode;
+  if (region.empty())
+    region = locale.regionCode.empty() ? systemLocale.regionCode : locale.regionCode;
 
   KeyValueStore::ResetDefault();  // it lives in the old folder
   {
@@ -323,7 +369,8 @@ bool Platform::Configure(const PlatformConfig& config) {
   }
   fs::create_directories(data, ec);
   if (ec || !fs::is_directory(data)) {
-    spdlog::error("data folder {} cannot be created: {}", data.string(), ec ? ec.message() : "not a folder");
+    spdlog::error("data folder {} cannot be created: {}", data.string(),
+                  ec ? ec.message() : "not a folder");
     return false;
   }
   static fs::path reportedMissing;  // said once per folder, not on every reconfiguration
@@ -353,7 +400,8 @@ fs::path Platform::AssetsFolder() {
 
 fs::path Platform::DefaultDataFolder(const std::string& gameName) {
   std::string xdg = Env("XDG_DATA_HOME");
-  if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / gameName).lexically_normal();
+  if (!xdg.empty() && fs::path(xdg).is_absolute())
+    return (fs::path(xdg) / gameName).lexically_normal();
   fs::path home = HomeFolder();
   if (!home.empty()) return (home / ".local" / "share" / gameName).lexically_normal();
   std::error_code ec;
@@ -378,7 +426,8 @@ std::string Platform::DeviceIdFrom(const fs::path& machineIdFile, const fs::path
   }
   std::string id = NewUuid();
   if (!WriteFileAtomically(keepFile, id))
-    spdlog::error("device id cannot be kept in {}; it will change on the next run", keepFile.string());
+    spdlog::error("device id cannot be kept in {}; it will change on the next run",
+                  keepFile.string());
   return id;
 }
 
@@ -402,7 +451,8 @@ LocaleInfo Platform::ParseLocale(std::string_view locale) { return ParseLocaleTe
 
 std::string Platform::LanguageName(SystemLanguage language) {
   auto i = static_cast<size_t>(language);
-  return std::string(i < std::size(kLanguageNames) ? kLanguageNames[i] : kLanguageNames[std::size(kLanguageNames) - 1]);
+  return std::string(i < std::size(kLanguageNames) ? kLanguageNames[i]
+                                                   : kLanguageNames[std::size(kLanguageNames) - 1]);
 }
 
 SystemLanguage Platform::GetSystemLanguage() {

@@ -11,26 +11,67 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 // System languages with the numbering the game's settings use (the region gate restricts 6, 40
 // and 41).
 enum class SystemLanguage {
-  Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6,
-  Czech = 7, Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13,
-  French = 14, German = 15, Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19,
-  Indonesian = 20, Italian = 21, Japanese = 22, Korean = 23, Latvian = 24, Lithuanian = 25,
-  Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29, Russian = 30, SerboCroatian = 31,
-  Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37,
-  Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42
+  Afrikaans = 0,
+  Arabic = 1,
+  Basque = 2,
+  Belarusian = 3,
+  Bulgarian = 4,
+  Catalan = 5,
+  Chinese = 6,
+  Czech = 7,
+  Danish = 8,
+  Dutch = 9,
+  English = 10,
+  Estonian = 11,
+  Faroese = 12,
+  Finnish = 13,
+  French = 14,
+  German = 15,
+  Greek = 16,
+  Hebrew = 17,
+  Hungarian = 18,
+  Icelandic = 19,
+  Indonesian = 20,
+  Italian = 21,
+  Japanese = 22,
+  Korean = 23,
+  Latvian = 24,
+  Lithuanian = 25,
+  Norwegian = 26,
+  Polish = 27,
+  Portuguese = 28,
+  Romanian = 29,
+  Russian = 30,
+  SerboCroatian = 31,
+  Slovak = 32,
+  Slovenian = 33,
+  Spanish = 34,
+  Swedish = 35,
+  Thai = 36,
+  Turkish = 37,
+  Ukrainian = 38,
+  Vietnamese = 39,
+  ChineseSimplified = 40,
+  ChineseTraditional = 41,
+  Unknown = 42
 };
 
 struct PlatformConfig {
   std::string gameName = "doodlewit";
-  std::filesystem::path dataDir;  // empty: the XDG rule ($XDG_DATA_HOME/<game>, else ~/.local/share/<game>)
+  std::filesystem::path
+      dataDir;  // empty: the XDG rule ($XDG_DATA_HOME/<game>, else ~/.local/share/<game>)
   std::filesystem::path assetsDir;  // empty: the built-in default (the source tree's assets/)
-  std::string language;  // empty: from the locale (LC_ALL, LANG)
-  std::string region;    // empty: from the locale
+  std::string language;             // empty: from the locale (LC_ALL, LANG)
+  std::string region;               // empty: from the locale
   NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
@@ -79,7 +120,8 @@ class Platform {
   // Opens an http(s) address in the user's browser, started without a shell. Other schemes are
   // refused (logged). Tests install a recorder.
   static bool OpenURL(const std::string& url);
-  static void SetUrlOpener(std::function<bool(const std::string&)> opener);  // nullptr: the system one
+  static void SetUrlOpener(
+      std::function<bool(const std::string&)> opener);  // nullptr: the system one
   // An absolute http or https address without spaces or control characters.
   static bool IsOpenableUrl(std::string_view url);
 };

@@ -14,7 +14,9 @@ std::function<GameObject*(const GameObject*, Transform*)>& Cloner() {
 }
 }  // namespace
 
-void SpawnPool::SetCloner(std::function<GameObject*(const GameObject*, Transform*)> cloner) { Cloner() = std::move(cloner); }
+void SpawnPool::SetCloner(std::function<GameObject*(const GameObject*, Transform*)> cloner) {
+  Cloner() = std::move(cloner);
+}
 
 void SpawnPool::RegisterPrefab(const std::string& name, Builder builder) {
   for (auto& p : prefabs_)
@@ -51,7 +53,8 @@ Transform* SpawnPool::Spawn(const GameObject* templ, Transform* parent) {
   return SpawnKey(templ, templ, templ->name(), parent);
 }
 
-Transform* SpawnPool::SpawnKey(const void* key, const GameObject* templ, const std::string& label, Transform* parent) {
+Transform* SpawnPool::SpawnKey(const void* key, const GameObject* templ, const std::string& label,
+                               Transform* parent) {
   GameObject* parentObject = parent ? parent->gameObject() : nullptr;
   for (auto& e : entries_) {
     GameObject* go = e.object.get();
@@ -81,7 +84,8 @@ Transform* SpawnPool::SpawnKey(const void* key, const GameObject* templ, const s
   if (made->parent() != parentObject) made->SetParent(parentObject, false);
   made->SetActive(true);
   Transform* t = made->transform();
-  entries_.push_back(Entry{key, made, true, t->localPosition(), t->localScale(), t->localRotation()});
+  entries_.push_back(
+      Entry{key, made, true, t->localPosition(), t->localScale(), t->localRotation()});
   return t;
 }
 
@@ -110,11 +114,13 @@ bool SpawnPool::IsSpawned(const Transform* t) const {
 }
 
 int SpawnPool::spawnedCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.spawned && e.object; }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [](const Entry& e) { return e.spawned && e.object; }));
 }
 
 int SpawnPool::despawnedCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.spawned && e.object; }));
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                        [](const Entry& e) { return !e.spawned && e.object; }));
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class SpawnPool : public Behaviour {
   void RegisterPrefab(const GameObject* templ, Builder builder);
   // How a template without a registered builder is copied (the engine's object copy, when it
   // has one). Without either, spawning that template logs an error and gives none.
-  static void SetCloner(std::function<GameObject*(const GameObject* templ, Transform* parent)> cloner);
+  static void SetCloner(
+      std::function<GameObject*(const GameObject* templ, Transform* parent)> cloner);
 
   Transform* Spawn(const std::string& name, Transform* parent = nullptr);
   Transform* Spawn(const GameObject* templ, Transform* parent = nullptr);
@@ -50,7 +51,8 @@ class SpawnPool : public Behaviour {
     std::string name;
     Builder builder;
   };
-  Transform* SpawnKey(const void* key, const GameObject* templ, const std::string& label, Transform* parent);
+  Transform* SpawnKey(const void* key, const GameObject* templ, const std::string& label,
+                      Transform* parent);
   std::vector<Prefab> prefabs_;
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<std::string>> names_;

@@ -36,7 +36,8 @@ void Camera::OnDisable() {
 Camera* Camera::main() {
   Camera* best = nullptr;
   for (Camera* c : Registry())
-    if (c->gameObject()->CompareTag("MainCamera") && (!best || c->sequence_ < best->sequence_)) best = c;
+    if (c->gameObject()->CompareTag("MainCamera") && (!best || c->sequence_ < best->sequence_))
+      best = c;
   return best;
 }
 
@@ -52,7 +53,9 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int Camera::targetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::targetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::targetHeight() const {
+  return targetTexture ? targetTexture->height() : Screen::height();
+}
 
 Rect Camera::pixelRect() const {
   float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
@@ -105,8 +108,12 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
   return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 v) const { return ScreenToWorldPoint(ViewportToScreenPoint(v)); }
-Vec3 Camera::WorldToViewportPoint(Vec3 w) const { return ScreenToViewportPoint(WorldToScreenPoint(w)); }
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+  return ScreenToWorldPoint(ViewportToScreenPoint(v));
+}
+Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
+  return ScreenToViewportPoint(WorldToScreenPoint(w));
+}
 
 Matrix2D Camera::WorldToPixels() const {
   Rect r = pixelRect();
@@ -118,8 +125,10 @@ Matrix2D Camera::WorldToPixels() const {
 
 Rect Camera::WorldViewBounds() const {
   Rect r = pixelRect();
-  const Vec2 c[4] = {ScreenToWorldPoint(Vec3{r.x, r.y}).xy(), ScreenToWorldPoint(Vec3{r.xMax(), r.y}).xy(),
-                     ScreenToWorldPoint(Vec3{r.xMax(), r.yMax()}).xy(), ScreenToWorldPoint(Vec3{r.x, r.yMax()}).xy()};
+  const Vec2 c[4] = {ScreenToWorldPoint(Vec3{r.x, r.y}).xy(),
+                     ScreenToWorldPoint(Vec3{r.xMax(), r.y}).xy(),
+                     ScreenToWorldPoint(Vec3{r.xMax(), r.yMax()}).xy(),
+                     ScreenToWorldPoint(Vec3{r.x, r.yMax()}).xy()};
   return PointBounds(c);
 }
 

@@ -32,7 +32,7 @@ class Camera : public Behaviour {
   uint32_t cullingMask = 0xffffffffu;  // bit n: objects on layer n
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  Rect rect{0, 0, 1, 1};  // normalised viewport on the target
+  Rect rect{0, 0, 1, 1};                         // normalised viewport on the target
   std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 
   // The enabled camera tagged "MainCamera" (first one created), else none.

@@ -57,7 +57,8 @@ void LineRenderer::Draw(RenderContext& ctx, const Camera& camera) {
     tex = ctx.Resolve(texture, {ns.y > 0 ? widthPx * ns.x / ns.y : widthPx, widthPx});
   }
   style.texture = tex.texture.get();
-  style.textureMode = textureMode == LineTextureMode::Tile ? LineStyle::TextureMode::Tile : LineStyle::TextureMode::Stretch;
+  style.textureMode = textureMode == LineTextureMode::Tile ? LineStyle::TextureMode::Tile
+                                                           : LineStyle::TextureMode::Stretch;
   style.tileLength = k;  // one copy per world unit
   style.uv.tiling = textureScale;
   style.uv.offset = textureOffset;

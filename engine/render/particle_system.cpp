@@ -136,9 +136,11 @@ void ParticleSystem::Draw(RenderContext& ctx, const Camera& camera) {
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     Color c = p.color;
-    if (overLifetime.colorEnabled) c = c * Color::Lerp(overLifetime.startColor, overLifetime.endColor, t);
+    if (overLifetime.colorEnabled)
+      c = c * Color::Lerp(overLifetime.startColor, overLifetime.endColor, t);
     float size = p.size;
-    if (overLifetime.sizeEnabled) size *= mathf::Lerp(overLifetime.startSize, overLifetime.endSize, t);
+    if (overLifetime.sizeEnabled)
+      size *= mathf::Lerp(overLifetime.startSize, overLifetime.endSize, t);
     if (size <= 0 || c.a <= 0) continue;
     Matrix2D m = toPixels * Matrix2D::TRS(p.position, p.rotation, {1, 1});
     if (texture.valid()) {

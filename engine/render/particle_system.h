@@ -38,7 +38,7 @@ class ParticleSystem : public Renderer {
     FloatRange startSize{1.0f};      // world units
     FloatRange startRotation{0.0f};  // degrees
     Color startColor = Color::White();
-    float gravityModifier = 0.0f;    // times 9.81 units/s^2 downwards
+    float gravityModifier = 0.0f;  // times 9.81 units/s^2 downwards
     int maxParticles = 1000;
     SimulationSpace simulationSpace = SimulationSpace::Local;
   } main;

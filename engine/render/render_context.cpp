@@ -19,10 +19,14 @@ SDL_Color ToSdl(const Color& c) {
 
 SDL_BlendMode ToSdl(BlendMode m) {
   switch (m) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Blend: break;
+    case BlendMode::Add:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Blend:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -66,11 +70,14 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, int
     : renderer_(renderer), textures_(textures), screenWidth_(width), screenHeight_(height) {
   targets_.push_back(TargetState{});
   SDL_RendererInfo info{};
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int RenderContext::width() const { return top().texture ? top().texture->width() : screenWidth_; }
-int RenderContext::height() const { return top().texture ? top().texture->height() : screenHeight_; }
+int RenderContext::height() const {
+  return top().texture ? top().texture->height() : screenHeight_;
+}
 
 // --- Submission
 
@@ -82,7 +89,8 @@ void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, c
   if (indices) {
     for (int i = 0; i < indexCount; ++i)
       if (indices[i] < 0 || indices[i] >= count) {
-        spdlog::error("render: triangle index {} out of range ({} vertices); nothing drawn", indices[i], count);
+        spdlog::error("render: triangle index {} out of range ({} vertices); nothing drawn",
+                      indices[i], count);
         return;
       }
   }
@@ -95,15 +103,18 @@ void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, c
   for (int i = 0; i < count; ++i) {
     // A transform gone bad (a zero scale inverted, data out of range) must not reach the
     // rasteriser.
-    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y) || !std::isfinite(v[i].uv.x) ||
-        !std::isfinite(v[i].uv.y))
+    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y) ||
+        !std::isfinite(v[i].uv.x) || !std::isfinite(v[i].uv.y))
       return;
-    sdlVerts[static_cast<size_t>(i)] = SDL_Vertex{SDL_FPoint{v[i].position.x, v[i].position.y},
-                                                  ToSdl(v[i].color), SDL_FPoint{v[i].uv.x, v[i].uv.y}};
+    sdlVerts[static_cast<size_t>(i)] =
+        SDL_Vertex{SDL_FPoint{v[i].position.x, v[i].position.y}, ToSdl(v[i].color),
+                   SDL_FPoint{v[i].uv.x, v[i].uv.y}};
   }
   SDL_Texture* t = texture ? texture->sdl() : nullptr;
-  if (t) SDL_SetTextureBlendMode(t, ToSdl(blend_));
-  else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+  if (t)
+    SDL_SetTextureBlendMode(t, ToSdl(blend_));
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
   SDL_RenderGeometry(renderer_, t, sdlVerts.data(), count, indices, indexCount);
   ++drawCalls_;
 }
@@ -137,7 +148,8 @@ void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex*
     for (int k = 0; k < 3; ++k) {
       const Vertex& src = v[at(t + k)];
       if (!std::isfinite(src.position.x) || !std::isfinite(src.position.y)) return;
-      tri[k] = SDL_Vertex{SDL_FPoint{src.position.x, src.position.y}, ToSdl(src.color), SDL_FPoint{0, 0}};
+      tri[k] = SDL_Vertex{SDL_FPoint{src.position.x, src.position.y}, ToSdl(src.color),
+                          SDL_FPoint{0, 0}};
     }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
     SDL_RenderGeometry(renderer_, nullptr, tri, 3, nullptr, 0);
@@ -179,8 +191,10 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const Vertex* quad[
   SDL_Rect src;
   src.x = std::clamp(static_cast<int>(std::lround(u0 * static_cast<float>(tw))), 0, tw - 1);
   src.y = std::clamp(static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, th - 1);
-  src.w = std::clamp(static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x, 1, tw - src.x);
-  src.h = std::clamp(static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y, 1, th - src.y);
+  src.w =
+      std::clamp(static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x, 1, tw - src.x);
+  src.h =
+      std::clamp(static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y, 1, th - src.y);
   Color tint{0, 0, 0, 0};
   for (int i = 0; i < 4; ++i) {
     tint.r += quad[i]->color.r * 0.25f;
@@ -193,7 +207,8 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const Vertex* quad[
   SDL_SetTextureBlendMode(t, ToSdl(blend_));
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(t, mod.a);
-  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr,
+                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   ++drawCalls_;
@@ -202,12 +217,12 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const Vertex* quad[
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                   std::span<const int> indices) {
-  Submit(texture, vertices.data(), static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
-         static_cast<int>(indices.size()));
+  Submit(texture, vertices.data(), static_cast<int>(vertices.size()),
+         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
-void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Color color,
-                             UvRect uv, UvTiling tiling) {
+void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& corners,
+                             Color color, UvRect uv, UvTiling tiling) {
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   bool plain = !texture || (tiling.tiling == Vec2{1, 1} && tiling.offset == Vec2{0, 0});
   if (plain) {
@@ -238,11 +253,12 @@ void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& 
       for (int k : kQuad) idx.push_back(base + k);
     }
   }
-  Submit(texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  Submit(texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
+         static_cast<int>(idx.size()));
 }
 
-void RenderContext::DrawRect(const Texture* texture, const Matrix2D& m, Rect r, Color color, UvRect uv,
-                             UvTiling tiling) {
+void RenderContext::DrawRect(const Texture* texture, const Matrix2D& m, Rect r, Color color,
+                             UvRect uv, UvTiling tiling) {
   DrawQuad(texture,
            {m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.y}),
             m.Apply({r.x, r.y})},
@@ -280,20 +296,23 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
   return out;
 }
 
-void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color, bool flipX,
-                               bool flipY, UvTiling tiling) {
+void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color,
+                               bool flipX, bool flipY, UvTiling tiling) {
   if (!sprite.valid() || color.a <= 0) return;
   Rect local = sprite.localBounds();
   ResolvedSprite r = Resolve(sprite, PixelSize(toPixels, local.size()));
   if (!r.texture) return;
   // Flips mirror about the pivot, as the object's origin stays put.
   Matrix2D m = toPixels;
-  if (flipX || flipY) m = toPixels * Matrix2D::TRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+  if (flipX || flipY)
+    m = toPixels * Matrix2D::TRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
   DrawRect(r.texture.get(), m, local, color, r.uv, tiling);
 }
 
 void RenderContext::FillRect(Rect p, Color color) {
-  DrawQuad(nullptr, {Vec2{p.x, p.y}, Vec2{p.xMax(), p.y}, Vec2{p.xMax(), p.yMax()}, Vec2{p.x, p.yMax()}}, color);
+  DrawQuad(nullptr,
+           {Vec2{p.x, p.y}, Vec2{p.xMax(), p.y}, Vec2{p.xMax(), p.yMax()}, Vec2{p.x, p.yMax()}},
+           color);
 }
 
 void RenderContext::Clear(Color color) {
@@ -328,11 +347,13 @@ void RenderContext::DrawPolyline(std::span<const Vec2> input, const LineStyle& s
   size_t n = pts.size();
   auto widthAt = [&](size_t k) {
     if (style.widths.empty()) return 1.0f;
-    return style.widths.size() == 1 ? style.widths[0] : style.widths[std::min(src[k], style.widths.size() - 1)];
+    return style.widths.size() == 1 ? style.widths[0]
+                                    : style.widths[std::min(src[k], style.widths.size() - 1)];
   };
   auto colorAt = [&](size_t k) {
     if (style.colors.empty()) return Color::White();
-    return style.colors.size() == 1 ? style.colors[0] : style.colors[std::min(src[k], style.colors.size() - 1)];
+    return style.colors.size() == 1 ? style.colors[0]
+                                    : style.colors[std::min(src[k], style.colors.size() - 1)];
   };
 
   // Offsets of each point's two sides: mitred joins, clamped so sharp turns do not spike.
@@ -373,7 +394,8 @@ void RenderContext::DrawPolyline(std::span<const Vec2> input, const LineStyle& s
     for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(b + k);
   };
   if (!style.texture) {
-    for (size_t k = 0; k + 1 < m; ++k) quad(left[k], right[k], right[k + 1], left[k + 1], cols[k], cols[k + 1], 0, 0);
+    for (size_t k = 0; k + 1 < m; ++k)
+      quad(left[k], right[k], right[k + 1], left[k + 1], cols[k], cols[k + 1], 0, 0);
   } else {
     auto uAt = [&](float d) {
       float base = style.textureMode == LineStyle::TextureMode::Stretch
@@ -389,11 +411,13 @@ void RenderContext::DrawPolyline(std::span<const Vec2> input, const LineStyle& s
       for (const Piece& p : pieces) {
         quad(Vec2::Lerp(left[k], left[k + 1], p.s0), Vec2::Lerp(right[k], right[k + 1], p.s0),
              Vec2::Lerp(right[k], right[k + 1], p.s1), Vec2::Lerp(left[k], left[k + 1], p.s1),
-             Color::Lerp(cols[k], cols[k + 1], p.s0), Color::Lerp(cols[k], cols[k + 1], p.s1), p.t0, p.t1);
+             Color::Lerp(cols[k], cols[k + 1], p.s0), Color::Lerp(cols[k], cols[k + 1], p.s1), p.t0,
+             p.t1);
       }
     }
   }
-  Submit(style.texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  Submit(style.texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
+         static_cast<int>(idx.size()));
 }
 
 // --- Clipping and targets
@@ -434,7 +458,8 @@ void RenderContext::ApplyClip() {
 }
 
 bool RenderContext::PushTarget(const std::shared_ptr<Texture>& target) {
-  if (!renderer_ || !target || !target->sdl() || target->kind() != Texture::Kind::Target) return false;
+  if (!renderer_ || !target || !target->sdl() || target->kind() != Texture::Kind::Target)
+    return false;
   if (SDL_SetRenderTarget(renderer_, target->sdl()) != 0) return false;
   targets_.push_back(TargetState{target, {}});
   ApplyClip();

@@ -45,8 +45,8 @@ struct UvTiling {
 
 // A textured (or plain) polyline: one width and colour per point, or one for all.
 struct LineStyle {
-  std::vector<float> widths;   // pixels; one value = the same for every point
-  std::vector<Color> colors;   // one value = the same for every point; empty = white
+  std::vector<float> widths;  // pixels; one value = the same for every point
+  std::vector<Color> colors;  // one value = the same for every point; empty = white
   const Texture* texture = nullptr;
   // u along the line: Stretch runs 0..1 over the whole line, Tile runs one copy per
   // tileLength pixels; both then scaled by tiling.x and shifted by offset.x.
@@ -92,7 +92,9 @@ class RenderContext {
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                      std::span<const int> indices = {});
   void FillRect(Rect pixels, Color color);
-  void FillQuad(const std::array<Vec2, 4>& corners, Color color) { DrawQuad(nullptr, corners, color); }
+  void FillQuad(const std::array<Vec2, 4>& corners, Color color) {
+    DrawQuad(nullptr, corners, color);
+  }
   void DrawPolyline(std::span<const Vec2> points, const LineStyle& style);
   // Fills the current target (within the clip rect) with the colour, no blending.
   void Clear(Color color);
@@ -130,11 +132,12 @@ class RenderContext {
     std::vector<Rect> clips;
   };
   void ApplyClip();
-  void Submit(const Texture* texture, const Vertex* v, int count, const int* indices, int indexCount);
+  void Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
+              int indexCount);
   // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
   // there textured quads go through its (sound) scaled and rotated copy instead.
-  void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count, const int* indices,
-                              int indexCount);
+  void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
+                              const int* indices, int indexCount);
   bool CopyTexturedQuad(const Texture* texture, const Vertex* quad[4]);
   TargetState& top() { return targets_.back(); }
   const TargetState& top() const { return targets_.back(); }

@@ -24,27 +24,34 @@ struct RenderModule::OverlayList : detail::SlotListBase {
   std::vector<Item> items;  // sorted by order, then by when added
   uint64_t nextId = 1;
   void Remove(uint64_t id) override {
-    items.erase(std::remove_if(items.begin(), items.end(), [id](const Item& i) { return i.id == id; }), items.end());
+    items.erase(
+        std::remove_if(items.begin(), items.end(), [id](const Item& i) { return i.id == id; }),
+        items.end());
   }
 };
 
 RenderModule::RenderModule(RenderOptions options)
-    : options_(std::move(options)), app_(App::CurrentOrNull()), overlays_(std::make_shared<OverlayList>()) {
+    : options_(std::move(options)),
+      app_(App::CurrentOrNull()),
+      overlays_(std::make_shared<OverlayList>()) {
   width_ = std::max(1, options_.width);
   height_ = std::max(1, options_.height);
   if (!options_.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
       sdlVideo_ = true;
-      window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
-                                 height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      window_ =
+          SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           width_, height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (window_) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
       if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
       renderer_ = SDL_CreateRenderer(window_, -1, flags);
       if (!renderer_) {
-        spdlog::warn("render: no accelerated renderer ({}); using the software one", SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        spdlog::warn("render: no accelerated renderer ({}); using the software one",
+                     SDL_GetError());
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
       }
       if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     }
@@ -59,13 +66,14 @@ RenderModule::RenderModule(RenderOptions options)
     // An opaque frame, as a window is: screenshots come out without alpha.
     frame_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
-    if (!renderer_) spdlog::error("render: cannot create the offscreen renderer: {}", SDL_GetError());
+    if (!renderer_)
+      spdlog::error("render: cannot create the offscreen renderer: {}", SDL_GetError());
   }
   if (renderer_) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    spdlog::info("render: {} {}x{} ({})", options_.headless ? "offscreen" : "window", width_, height_,
-                 info.name ? info.name : "?");
+    spdlog::info("render: {} {}x{} ({})", options_.headless ? "offscreen" : "window", width_,
+                 height_, info.name ? info.name : "?");
   }
   textures_ = std::make_unique<TextureCache>(renderer_);
   Screen::SetSize(width_, height_);
@@ -114,7 +122,8 @@ void RenderModule::Resize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   } else if (renderer_ && (width != width_ || height != height_)) {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* r = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
     if (!r) {
       spdlog::error("render: cannot resize to {}x{}: {}", width, height, SDL_GetError());
@@ -236,7 +245,8 @@ void RenderModule::DrawCameras(RenderContext& ctx) {
       }
       size_t j = i;
       while (j < visible.size() && visible[j]->maskInteraction == r->maskInteraction) ++j;
-      DrawMasked(ctx, *cam, std::span<Renderer* const>(visible.data() + i, j - i), masks, r->maskInteraction);
+      DrawMasked(ctx, *cam, std::span<Renderer* const>(visible.data() + i, j - i), masks,
+                 r->maskInteraction);
       i = j;
     }
 
@@ -246,9 +256,11 @@ void RenderModule::DrawCameras(RenderContext& ctx) {
   }
 }
 
-std::shared_ptr<Texture> RenderModule::MaskTexture(std::shared_ptr<Texture>& slot, int w, int h, bool target) {
+std::shared_ptr<Texture> RenderModule::MaskTexture(std::shared_ptr<Texture>& slot, int w, int h,
+                                                   bool target) {
   if (!slot || slot->width() != w || slot->height() != h)
-    slot = target ? Texture::CreateTarget(renderer_, w, h) : Texture::CreateStreaming(renderer_, w, h);
+    slot =
+        target ? Texture::CreateTarget(renderer_, w, h) : Texture::CreateStreaming(renderer_, w, h);
   return slot;
 }
 
@@ -263,8 +275,10 @@ void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<R
   }
   int w = ctx.width(), h = ctx.height();
   Rect clip = ctx.clipRect();
-  int x0 = std::max(0, static_cast<int>(std::floor(clip.x))), y0 = std::max(0, static_cast<int>(std::floor(clip.y)));
-  int x1 = std::min(w, static_cast<int>(std::ceil(clip.xMax()))), y1 = std::min(h, static_cast<int>(std::ceil(clip.yMax())));
+  int x0 = std::max(0, static_cast<int>(std::floor(clip.x))),
+      y0 = std::max(0, static_cast<int>(std::floor(clip.y)));
+  int x1 = std::min(w, static_cast<int>(std::ceil(clip.xMax()))),
+      y1 = std::min(h, static_cast<int>(std::ceil(clip.yMax())));
   int rw = x1 - x0, rh = y1 - y0;
   if (rw <= 0 || rh <= 0) return;
   auto layer = MaskTexture(maskLayer_, w, h, true);
@@ -282,7 +296,8 @@ void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<R
       cutoff = std::min(cutoff, m->alphaCutoff);
     }
     maskShapePixels_.resize(bytes);
-    if (!ctx.ReadPixels(x0, y0, rw, rh, maskShapePixels_.data(), rw * 4)) std::fill(maskShapePixels_.begin(), maskShapePixels_.end(), 0);
+    if (!ctx.ReadPixels(x0, y0, rw, rh, maskShapePixels_.data(), rw * 4))
+      std::fill(maskShapePixels_.begin(), maskShapePixels_.end(), 0);
     ctx.PopTarget();
     maskCutoff_ = static_cast<int>(std::lround(cutoff * 255.0f));
     maskShapeReady_ = true;
@@ -306,14 +321,16 @@ void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<R
       p[i] = p[i + 1] = p[i + 2] = p[i + 3] = 0;
       continue;
     }
-    for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min(255, (p[i + c] * 255 + a / 2) / a));
+    for (int c = 0; c < 3; ++c)
+      p[i + c] = static_cast<uint8_t>(std::min(255, (p[i + c] * 255 + a / 2) / a));
   }
   SDL_Rect region{x0, y0, rw, rh};
   SDL_UpdateTexture(out->sdl(), &region, p, rw * 4);
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
-  ctx.DrawQuad(out.get(), {Vec2{fx0, fy0}, Vec2{fx1, fy0}, Vec2{fx1, fy1}, Vec2{fx0, fy1}}, Color::White(),
-               UvRect{fx0 / fw, fy0 / fh, fx1 / fw, fy1 / fh});
+  float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1),
+        fy1 = static_cast<float>(y1);
+  ctx.DrawQuad(out.get(), {Vec2{fx0, fy0}, Vec2{fx1, fy0}, Vec2{fx1, fy1}, Vec2{fx0, fy1}},
+               Color::White(), UvRect{fx0 / fw, fy0 / fh, fx1 / fw, fy1 / fh});
 }
 
 void RenderModule::RenderFrame() {
@@ -377,8 +394,10 @@ bool RenderModule::SaveScreenshot(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-  if (!ok) spdlog::error("render: cannot write screenshot {}: {}", file.string(), IMG_GetError());
-  else spdlog::info("render: screenshot {}", file.string());
+  if (!ok)
+    spdlog::error("render: cannot write screenshot {}: {}", file.string(), IMG_GetError());
+  else
+    spdlog::info("render: screenshot {}", file.string());
   SDL_FreeSurface(s);
   return ok;
 }

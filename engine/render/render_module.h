@@ -62,7 +62,9 @@ class RenderModule : public AppModule {
   [[nodiscard]] Subscription AddOverlay(int order, Overlay draw);
 
   // Input events (mouse, touch, keys, text) pumped from SDL each frame.
-  void SetEventHandler(std::function<void(const SDL_Event&)> handler) { eventHandler_ = std::move(handler); }
+  void SetEventHandler(std::function<void(const SDL_Event&)> handler) {
+    eventHandler_ = std::move(handler);
+  }
   // Resizes the frame (headless) or the window; the screen size follows.
   void Resize(int width, int height);
 

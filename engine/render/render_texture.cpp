@@ -10,7 +10,8 @@ namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
     : width_(std::max(1, width)), height_(std::max(1, height)), depth_(depthBits) {
-  if (width <= 0 || height <= 0) spdlog::warn("render texture {}x{}: size raised to at least 1", width, height);
+  if (width <= 0 || height <= 0)
+    spdlog::warn("render texture {}x{}: size raised to at least 1", width, height);
 }
 
 std::shared_ptr<Texture> RenderTexture::texture() {

@@ -52,7 +52,8 @@ int SortingLayer::NameToValue(std::string_view name) {
   auto it = std::find(n.begin(), n.end(), name);
   if (it == n.end()) {
     static std::set<std::string, std::less<>> logged;
-    if (logged.insert(std::string(name)).second) spdlog::warn("unknown sorting layer '{}'", std::string(name));
+    if (logged.insert(std::string(name)).second)
+      spdlog::warn("unknown sorting layer '{}'", std::string(name));
     return 0;
   }
   return static_cast<int>(it - n.begin()) - DefaultIndex();

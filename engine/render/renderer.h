@@ -47,7 +47,9 @@ class Renderer : public Behaviour {
   int sortingOrder = 0;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
-  void SetSortingLayerName(std::string_view name) { sortingLayer = SortingLayer::NameToValue(name); }
+  void SetSortingLayerName(std::string_view name) {
+    sortingLayer = SortingLayer::NameToValue(name);
+  }
   std::string sortingLayerName() const { return SortingLayer::ValueToName(sortingLayer); }
   bool isVisible() const { return isActiveAndEnabled(); }
 

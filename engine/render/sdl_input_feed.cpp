@@ -11,17 +11,27 @@ namespace {
 Key MapKey(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
-    case SDLK_p: return Key::P;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_F1: return Key::F1;
-    default: return Key::Other;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_F1:
+      return Key::F1;
+    default:
+      return Key::Other;
   }
 }
 }  // namespace
@@ -57,7 +67,8 @@ int SdlInputFeed::FingerId(int64_t sdlFinger, bool allocate) {
 void SdlInputFeed::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
+        break;
       mouseDown_ = true;
       mousePos_ = MousePixels(e.button.x, e.button.y);
       Input::InjectTouchDown(0, mousePos_);
@@ -68,7 +79,8 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
       Input::InjectTouchMove(0, mousePos_);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+        break;
       mouseDown_ = false;
       mousePos_ = MousePixels(e.button.x, e.button.y);
       Input::InjectTouchUp(0, mousePos_);
@@ -76,11 +88,14 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()), e.tfinger.y * static_cast<float>(Screen::height())};
+      Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
+             e.tfinger.y * static_cast<float>(Screen::height())};
       int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
-      if (e.type == SDL_FINGERDOWN) Input::InjectTouchDown(id, p);
-      else if (e.type == SDL_FINGERMOTION) Input::InjectTouchMove(id, p);
+      if (e.type == SDL_FINGERDOWN)
+        Input::InjectTouchDown(id, p);
+      else if (e.type == SDL_FINGERMOTION)
+        Input::InjectTouchMove(id, p);
       else {
         Input::InjectTouchUp(id, p);
         fingers_.erase(e.tfinger.fingerId);
@@ -90,7 +105,8 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) break;
-      if (Key k = MapKey(e.key.keysym.sym); k != Key::Other) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+      if (Key k = MapKey(e.key.keysym.sym); k != Key::Other)
+        Input::InjectKey(k, e.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
       // A press whose release happens outside the focused window never reports its end.

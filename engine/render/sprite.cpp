@@ -18,8 +18,10 @@ Sprite Sprite::Load(std::string_view path, float pixelsPerUnit, Vec2 pivot) {
 Sprite Sprite::LoadSized(std::string_view path, Vec2 worldSize, Vec2 pivot) {
   Sprite s = Load(path, 100.0f, pivot);
   // One pixels-per-unit for both axes: fit the width, the height follows the image's aspect.
-  if (s.nativeSize.x > 0 && worldSize.x > 0) s.pixelsPerUnit = s.nativeSize.x / worldSize.x;
-  else if (s.nativeSize.y > 0 && worldSize.y > 0) s.pixelsPerUnit = s.nativeSize.y / worldSize.y;
+  if (s.nativeSize.x > 0 && worldSize.x > 0)
+    s.pixelsPerUnit = s.nativeSize.x / worldSize.x;
+  else if (s.nativeSize.y > 0 && worldSize.y > 0)
+    s.pixelsPerUnit = s.nativeSize.y / worldSize.y;
   return s;
 }
 

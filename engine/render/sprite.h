@@ -20,13 +20,14 @@ struct Sprite {
   std::shared_ptr<Texture> texture;  // run-time texture (used when path is empty)
   // Part of the image in native units, origin at the image's top-left; none = whole image.
   std::optional<Rect> rect;
-  Vec2 pivot{0.5f, 0.5f};            // 0..1 of the rect, (0, 0) bottom-left
-  float pixelsPerUnit = 100.0f;      // native units per world unit
-  Vec2 nativeSize;                   // whole image in native units (PNG pixels, SVG view box)
-  bool vector = false;               // SVG: rasterised at the drawn size
+  Vec2 pivot{0.5f, 0.5f};        // 0..1 of the rect, (0, 0) bottom-left
+  float pixelsPerUnit = 100.0f;  // native units per world unit
+  Vec2 nativeSize;               // whole image in native units (PNG pixels, SVG view box)
+  bool vector = false;           // SVG: rasterised at the drawn size
 
   // A sprite of the image at `path`; invalid (logged by the cache) when the file is missing.
-  static Sprite Load(std::string_view path, float pixelsPerUnit = 100.0f, Vec2 pivot = {0.5f, 0.5f});
+  static Sprite Load(std::string_view path, float pixelsPerUnit = 100.0f,
+                     Vec2 pivot = {0.5f, 0.5f});
   // A sprite whose world size is `worldSize` whatever the image's native size.
   static Sprite LoadSized(std::string_view path, Vec2 worldSize, Vec2 pivot = {0.5f, 0.5f});
   static Sprite FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,

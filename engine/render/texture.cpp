@@ -151,7 +151,9 @@ Vec2 SvgSize(const std::string& text) {
     float x, y, w, h;
     if (in >> x >> y >> w >> h && w > 0 && h > 0) return {w, h};
   }
-  auto number = [](const std::string& s) { return s.empty() ? 0.0f : std::strtof(s.c_str(), nullptr); };
+  auto number = [](const std::string& s) {
+    return s.empty() ? 0.0f : std::strtof(s.c_str(), nullptr);
+  };
   float w = number(attr("width")), h = number(attr("height"));
   if (w > 0 && h > 0) return {w, h};
   return {};
@@ -185,7 +187,8 @@ const ImageSource& Lookup(std::string_view path) {
     src.info.vector = ext == ".svg";
     if (src.info.vector) {
       if (auto text = ReadFile(*file)) src.info.nativeSize = SvgSize(*text);
-      if (src.info.nativeSize.x <= 0) spdlog::warn("image {}: SVG without a usable size", file->string());
+      if (src.info.nativeSize.x <= 0)
+        spdlog::warn("image {}: SVG without a usable size", file->string());
     } else if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
       src.info.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);

@@ -58,7 +58,8 @@ bool Resources::IsValidPath(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     for (char c : part) {
       auto u = static_cast<unsigned char>(c);
@@ -70,9 +71,11 @@ bool Resources::IsValidPath(std::string_view path) {
   return true;
 }
 
-std::optional<fs::path> Resources::Resolve(std::string_view path, std::vector<std::string> extensions) {
+std::optional<fs::path> Resources::Resolve(std::string_view path,
+                                           std::vector<std::string> extensions) {
   if (!IsValidPath(path)) {
-    spdlog::warn("resource path '{}' refused: it must be a relative path inside the assets folder", path);
+    spdlog::warn("resource path '{}' refused: it must be a relative path inside the assets folder",
+                 path);
     return std::nullopt;
   }
   const auto& exts = extensions.empty() ? DefaultExtensions() : extensions;
@@ -131,12 +134,15 @@ void Resources::WarnNotARecord(std::string_view path) {
   spdlog::warn("data asset {} is not of the expected shape; defaults are kept", path);
 }
 
-std::vector<std::string> Resources::ListFolder(std::string_view folder, std::string_view extension) {
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               std::string_view extension) {
   std::vector<std::string> out;
   std::string prefix(folder);
   while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
   if (!prefix.empty() && !IsValidPath(prefix)) {
-    spdlog::warn("resource folder '{}' refused: it must be a relative path inside the assets folder", folder);
+    spdlog::warn(
+        "resource folder '{}' refused: it must be a relative path inside the assets folder",
+        folder);
     return out;
   }
   fs::path root = Platform::AssetsFolder();

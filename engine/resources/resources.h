@@ -20,7 +20,8 @@ class Resources {
   static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                       std::vector<std::string> extensions = {});
   static bool IsValidPath(std::string_view path);
-  static std::optional<std::string> LoadText(std::string_view path, std::string_view extension = ".json");
+  static std::optional<std::string> LoadText(std::string_view path,
+                                             std::string_view extension = ".json");
   // Parses a JSON data asset; nullopt (logged as a warning with the path) when missing or bad.
   static std::optional<json::Json> LoadJson(std::string_view path);
   // Loads a data asset into a record; false when missing or not parseable (the record keeps
@@ -35,7 +36,8 @@ class Resources {
   }
   // The resource paths of every file with `extension` directly in `folder`, sorted by name
   // ("Data/ChaptersV2" -> "Data/ChaptersV2/Draw", ...).
-  static std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension = ".json");
+  static std::vector<std::string> ListFolder(std::string_view folder,
+                                             std::string_view extension = ".json");
   // Every JSON data asset directly in `folder`, in sorted order; files that do not load are
   // left out (each logged).
   template <class T>

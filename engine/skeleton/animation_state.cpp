@@ -44,7 +44,8 @@ TrackEntryPtr AnimationState::Make(int track, const Animation& animation, bool l
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
-  return SetAnimation(track, data_ ? data_->AnimationOrEmpty(name) : SkeletonData::EmptyAnimation(), loop);
+  return SetAnimation(track, data_ ? data_->AnimationOrEmpty(name) : SkeletonData::EmptyAnimation(),
+                      loop);
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
@@ -59,13 +60,17 @@ TrackEntryPtr AnimationState::SetAnimation(int track, const Animation& animation
   return t.current;
 }
 
-TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop,
+                                           float delay) {
   const Animation& anim = data_ ? data_->AnimationOrEmpty(name) : SkeletonData::EmptyAnimation();
   Track& t = TrackAt(track);
   if (!t.current) return SetAnimation(track, anim, loop);
   const TrackEntry& last = t.queue.empty() ? *t.current : *t.queue.back();
   auto e = Make(track, anim, loop);
-  e->delay = delay <= 0 ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd())) : delay;
+  e->delay =
+      delay <= 0
+          ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd()))
+          : delay;
   t.queue.push_back(e);
   return e;
 }
@@ -79,7 +84,10 @@ TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float /*mixDuration*/
   if (!t.current) return SetEmptyAnimation(track);
   const TrackEntry& last = t.queue.empty() ? *t.current : *t.queue.back();
   auto e = Make(track, SkeletonData::EmptyAnimation(), false);
-  e->delay = delay <= 0 ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd())) : delay;
+  e->delay =
+      delay <= 0
+          ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd()))
+          : delay;
   t.queue.push_back(e);
   return e;
 }
@@ -117,7 +125,8 @@ void AnimationState::Update(float dt) {
       if (e.loop) {
         if (d > 0) {
           double crossings = std::floor(e.trackTime_ / d) - std::floor(std::max(prev, 0.0f) / d);
-          for (int i = 0; i < static_cast<int>(std::min(crossings, 8.0)); ++i) Queue(EventKind::Complete, t.current);
+          for (int i = 0; i < static_cast<int>(std::min(crossings, 8.0)); ++i)
+            Queue(EventKind::Complete, t.current);
         } else if (step > 0) {
           Queue(EventKind::Complete, t.current);
         }
@@ -176,7 +185,8 @@ void AnimationState::Apply(Skeleton& sk) {
     float time = e.AnimationTime();
     for (const Timeline& tl : e.animation_->timelines) {
       bool has = tl.Evaluate(time, v);
-      if (tl.kind == TimelineKind::Translate || tl.kind == TimelineKind::Rotate || tl.kind == TimelineKind::Scale) {
+      if (tl.kind == TimelineKind::Translate || tl.kind == TimelineKind::Rotate ||
+          tl.kind == TimelineKind::Scale) {
         if (tl.target < 0 || static_cast<size_t>(tl.target) >= nb) continue;
         Bone& b = sk.bones()[static_cast<size_t>(tl.target)];
         const BoneData& bd = *b.data;

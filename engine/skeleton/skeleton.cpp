@@ -19,7 +19,8 @@ float Bone::WorldRotation() const { return std::atan2(world.b, world.a) * kRad2D
 const AttachmentData* Slot::Attachment() const {
   if (attachment < 0 || !skeleton) return nullptr;
   const auto& atts = skeleton->data().attachmentsOf(index);
-  return static_cast<size_t>(attachment) < atts.size() ? &atts[static_cast<size_t>(attachment)] : nullptr;
+  return static_cast<size_t>(attachment) < atts.size() ? &atts[static_cast<size_t>(attachment)]
+                                                       : nullptr;
 }
 
 void Skin::AddSkin(const SkinData& skin) {
@@ -69,7 +70,9 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 void Skeleton::SetSkin(const Skin& skin) {
   for (auto [slot, att] : skin_.entries()) {
     int unused;
-    if (!skin.Find(slot, unused)) slots_[static_cast<size_t>(slot)].attachment = slots_[static_cast<size_t>(slot)].data->attachment;
+    if (!skin.Find(slot, unused))
+      slots_[static_cast<size_t>(slot)].attachment =
+          slots_[static_cast<size_t>(slot)].data->attachment;
   }
   skin_ = skin;
   for (auto [slot, att] : skin_.entries()) slots_[static_cast<size_t>(slot)].attachment = att;
@@ -117,7 +120,8 @@ void Skeleton::UpdateWorldTransform() {
   // Parents always come before their children in the data.
   for (auto& b : bones_) {
     Matrix2D local = Matrix2D::TRS({b.x, b.y}, b.rotation, {b.scaleX, b.scaleY});
-    b.world = b.data->parent < 0 ? local : bones_[static_cast<size_t>(b.data->parent)].world * local;
+    b.world =
+        b.data->parent < 0 ? local : bones_[static_cast<size_t>(b.data->parent)].world * local;
   }
 }
 

@@ -17,7 +17,11 @@ void SkeletonAnimation::Draw(RenderContext& ctx, const Camera& camera) {
   for (const DrawItem& item : items_) {
     auto it = sprites_.find(item.attachment);
     if (it == sprites_.end())
-      it = sprites_.emplace(item.attachment, Sprite::LoadSized(item.attachment->image, {item.attachment->width, item.attachment->height})).first;
+      it = sprites_
+               .emplace(item.attachment,
+                        Sprite::LoadSized(item.attachment->image,
+                                          {item.attachment->width, item.attachment->height}))
+               .first;
     ctx.DrawSprite(it->second, toPixels * item.toLocal, item.color);
   }
 }
@@ -26,8 +30,8 @@ Rect SkeletonAnimation::bounds() const {
   Rect local = LocalBounds();
   if (local.width <= 0 && local.height <= 0) return {};
   Matrix2D m = transform()->LocalToWorld();
-  Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.xMax(), local.y}), m.Apply({local.xMax(), local.yMax()}),
-               m.Apply({local.x, local.yMax()})};
+  Vec2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.xMax(), local.y}),
+               m.Apply({local.xMax(), local.yMax()}), m.Apply({local.x, local.yMax()})};
   return BoundsOfPoints(c, 4);
 }
 

@@ -50,7 +50,8 @@ void ReadKeys(const Json& arr, std::vector<CurveKey>& out, F readValue) {
     readValue(k, key);
     out.push_back(key);
   }
-  std::stable_sort(out.begin(), out.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
       if (!d.bones_.empty()) {
         bone.parent = parent.empty() ? 0 : d.FindBone(parent);
         if (bone.parent < 0) {
-          spdlog::warn("skeleton {}: bone {} names unknown parent {}; hung from the root", where, bone.name, parent);
+          spdlog::warn("skeleton {}: bone {} names unknown parent {}; hung from the root", where,
+                       bone.name, parent);
           bone.parent = 0;
         }
       }
@@ -125,7 +127,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
       slot.name = Str(s, "name");
       int bone = d.FindBone(Str(s, "bone"));
       if (slot.name.empty() || d.FindSlot(slot.name) >= 0 || bone < 0) {
-        spdlog::warn("skeleton {}: slot {} skipped (no unique name or unknown bone)", where, slot.name);
+        spdlog::warn("skeleton {}: slot {} skipped (no unique name or unknown bone)", where,
+                     slot.name);
         continue;
       }
       slot.bone = bone;
@@ -144,7 +147,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
       }
       for (auto& [attName, a] : atts.items()) {
         if (!a.is_object() || Str(a, "image").empty()) {
-          spdlog::warn("skeleton {}: attachment {}/{} has no image; skipped", where, slotName, attName);
+          spdlog::warn("skeleton {}: attachment {}/{} has no image; skipped", where, slotName,
+                       attName);
           continue;
         }
         AttachmentData att;
@@ -168,7 +172,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
       std::string att = Str(s, "attachment");
       if (slot < 0 || att.empty()) continue;
       int index = d.FindAttachment(slot, att);
-      if (index < 0) spdlog::warn("skeleton {}: slot {} names unknown attachment {}", where, d.slots_[static_cast<size_t>(slot)].name, att);
+      if (index < 0)
+        spdlog::warn("skeleton {}: slot {} names unknown attachment {}", where,
+                     d.slots_[static_cast<size_t>(slot)].name, att);
       d.slots_[static_cast<size_t>(slot)].attachment = index;
     }
   }
@@ -182,7 +188,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
       if (auto a = s.find("attachments"); a != s.end() && a->is_object()) {
         for (auto& [slotName, att] : a->items()) {
           int slot = d.FindSlot(slotName);
-          int index = att.is_string() ? (slot >= 0 ? d.FindAttachment(slot, att.get<std::string>()) : -1) : -1;
+          int index = att.is_string()
+                          ? (slot >= 0 ? d.FindAttachment(slot, att.get<std::string>()) : -1)
+                          : -1;
           if (slot < 0 || (!att.is_null() && index < 0)) {
             spdlog::warn("skeleton {}: skin {} entry {} skipped", where, skin.name, slotName);
             continue;
@@ -228,7 +236,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
         for (auto& [boneName, tls] : bones->items()) {
           int bone = d.FindBone(boneName);
           if (bone < 0 || !tls.is_object()) {
-            spdlog::warn("skeleton {}: animation {} keys unknown bone {}", where, animName, boneName);
+            spdlog::warn("skeleton {}: animation {} keys unknown bone {}", where, animName,
+                         boneName);
             continue;
           }
           if (auto t = tls.find("translate"); t != tls.end())
@@ -237,7 +246,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
               key.v[1] = Num(k, "y", 0);
             });
           if (auto t = tls.find("rotate"); t != tls.end())
-            addTimeline(TimelineKind::Rotate, bone, *t, [](const Json& k, CurveKey& key) { key.v[0] = Num(k, "angle", 0); });
+            addTimeline(TimelineKind::Rotate, bone, *t,
+                        [](const Json& k, CurveKey& key) { key.v[0] = Num(k, "angle", 0); });
           if (auto t = tls.find("scale"); t != tls.end())
             addTimeline(TimelineKind::Scale, bone, *t, [](const Json& k, CurveKey& key) {
               key.v[0] = Num(k, "x", 1);
@@ -249,7 +259,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
         for (auto& [slotName, tls] : slots->items()) {
           int slot = d.FindSlot(slotName);
           if (slot < 0 || !tls.is_object()) {
-            spdlog::warn("skeleton {}: animation {} keys unknown slot {}", where, animName, slotName);
+            spdlog::warn("skeleton {}: animation {} keys unknown slot {}", where, animName,
+                         slotName);
             continue;
           }
           std::string keyWhere = where + " animation " + animName;
@@ -262,7 +273,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
               key.v[3] = c.a;
             });
           if (auto t = tls.find("alpha"); t != tls.end())
-            addTimeline(TimelineKind::Alpha, slot, *t, [](const Json& k, CurveKey& key) { key.v[0] = Num(k, "alpha", 1); });
+            addTimeline(TimelineKind::Alpha, slot, *t,
+                        [](const Json& k, CurveKey& key) { key.v[0] = Num(k, "alpha", 1); });
           if (auto t = tls.find("attachment"); t != tls.end() && t->is_array()) {
             AttachmentTimeline tl;
             tl.slot = slot;
@@ -273,11 +285,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& j, std::s
               std::string att = Str(k, "name");
               key.attachment = att.empty() ? -1 : d.FindAttachment(slot, att);
               if (!att.empty() && key.attachment < 0)
-                spdlog::warn("skeleton {}: animation {} names unknown attachment {}", where, animName, att);
+                spdlog::warn("skeleton {}: animation {} names unknown attachment {}", where,
+                             animName, att);
               tl.keys.push_back(key);
             }
-            std::stable_sort(tl.keys.begin(), tl.keys.end(),
-                             [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
+            std::stable_sort(
+                tl.keys.begin(), tl.keys.end(),
+                [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
             if (!tl.keys.empty()) {
               lastKey = std::max(lastKey, tl.keys.back().time);
               anim.attachmentTimelines.push_back(std::move(tl));

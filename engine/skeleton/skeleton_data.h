@@ -95,7 +95,9 @@ class SkeletonData {
   const std::string& name() const { return name_; }
   const std::vector<BoneData>& bones() const { return bones_; }
   const std::vector<SlotData>& slots() const { return slots_; }
-  const std::vector<AttachmentData>& attachmentsOf(int slot) const { return slotAttachments_[static_cast<size_t>(slot)]; }
+  const std::vector<AttachmentData>& attachmentsOf(int slot) const {
+    return slotAttachments_[static_cast<size_t>(slot)];
+  }
   const std::vector<SkinData>& skins() const { return skins_; }
   const std::vector<NodeData>& nodes() const { return nodes_; }
   const std::vector<Animation>& animations() const { return animations_; }

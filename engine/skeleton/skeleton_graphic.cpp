@@ -24,7 +24,11 @@ void SkeletonGraphic::DrawParts(RenderContext& ctx, const Matrix2D& localToPixel
   for (const DrawItem& item : items_) {
     auto it = sprites_.find(item.attachment);
     if (it == sprites_.end())
-      it = sprites_.emplace(item.attachment, Sprite::LoadSized(item.attachment->image, {item.attachment->width, item.attachment->height})).first;
+      it = sprites_
+               .emplace(item.attachment,
+                        Sprite::LoadSized(item.attachment->image,
+                                          {item.attachment->width, item.attachment->height}))
+               .first;
     ctx.DrawSprite(it->second, localToPixels * item.toLocal, item.color * pass);
   }
 }
@@ -38,7 +42,8 @@ GameObject* SkeletonGraphic::CreateNodeObject(const std::string& name) {
   return GameObject::Create<ui::RectTransform>(name, gameObject());
 }
 
-void SkeletonGraphic::ReadNode(Transform* node, Vec2& position, float& rotation, Vec2& scale) const {
+void SkeletonGraphic::ReadNode(Transform* node, Vec2& position, float& rotation,
+                               Vec2& scale) const {
   if (auto* rt = dynamic_cast<ui::RectTransform*>(node)) rt->Sync();
   SkeletonView::ReadNode(node, position, rotation, scale);
 }

@@ -39,15 +39,18 @@ void SkeletonView::BindNodes() {
   links_.clear();
   GameObject* self = viewObject();
   if (!self) return;
-  for (const NodeData& n : data_->nodes()) AddBoneNode(n.name, data_->bones()[static_cast<size_t>(n.bone)].name, n.mode);
+  for (const NodeData& n : data_->nodes())
+    AddBoneNode(n.name, data_->bones()[static_cast<size_t>(n.bone)].name, n.mode);
   // Links placed on children by a layout count too.
   for (SkeletonBoneLink* l : self->GetComponentsInChildren<SkeletonBoneLink>(true)) {
-    bool known = std::any_of(links_.begin(), links_.end(), [l](const Ref<SkeletonBoneLink>& r) { return r.get() == l; });
+    bool known = std::any_of(links_.begin(), links_.end(),
+                             [l](const Ref<SkeletonBoneLink>& r) { return r.get() == l; });
     if (!known && l->gameObject()->parent() == self) links_.push_back(l);
   }
 }
 
-SkeletonBoneLink* SkeletonView::AddBoneNode(const std::string& nodeName, const std::string& boneName, BoneLinkMode mode) {
+SkeletonBoneLink* SkeletonView::AddBoneNode(const std::string& nodeName,
+                                            const std::string& boneName, BoneLinkMode mode) {
   GameObject* self = viewObject();
   if (!self) return nullptr;
   if (data_ && data_->FindBone(boneName) < 0) {
@@ -60,7 +63,8 @@ SkeletonBoneLink* SkeletonView::AddBoneNode(const std::string& nodeName, const s
   if (!link) link = node->AddComponent<SkeletonBoneLink>();
   link->boneName = boneName;
   link->mode = mode;
-  if (std::none_of(links_.begin(), links_.end(), [link](const Ref<SkeletonBoneLink>& r) { return r.get() == link; }))
+  if (std::none_of(links_.begin(), links_.end(),
+                   [link](const Ref<SkeletonBoneLink>& r) { return r.get() == link; }))
     links_.push_back(link);
   return link;
 }
@@ -71,7 +75,9 @@ Transform* SkeletonView::FindNode(std::string_view name) const {
   return node ? node->transform() : nullptr;
 }
 
-GameObject* SkeletonView::CreateNodeObject(const std::string& name) { return GameObject::Create(name, viewObject()); }
+GameObject* SkeletonView::CreateNodeObject(const std::string& name) {
+  return GameObject::Create(name, viewObject());
+}
 
 void SkeletonView::ReadNode(Transform* node, Vec2& position, float& rotation, Vec2& scale) const {
   position = node->localPosition().xy();
@@ -104,7 +110,9 @@ void SkeletonView::Pose() {
     float rot;
     ReadNode(l->transform(), p, rot, s);
     Matrix2D nodeWorld = Matrix2D::TRS(p / unit, rot, s);
-    Matrix2D parent = b->data->parent >= 0 ? skeleton_->bones()[static_cast<size_t>(b->data->parent)].world : Matrix2D{};
+    Matrix2D parent = b->data->parent >= 0
+                          ? skeleton_->bones()[static_cast<size_t>(b->data->parent)].world
+                          : Matrix2D{};
     Vec2 lp, ls;
     float lr;
     DecomposeMatrix(parent.Inverse() * nodeWorld, lp, lr, ls);
@@ -151,7 +159,9 @@ void SkeletonView::SetSkin(const Skin& skin) {
   Pose();
 }
 
-float SkeletonView::AnimationDuration(std::string_view name) const { return data_ ? data_->AnimationDuration(name) : 0.0f; }
+float SkeletonView::AnimationDuration(std::string_view name) const {
+  return data_ ? data_->AnimationDuration(name) : 0.0f;
+}
 
 void SkeletonView::CollectDrawItems(std::vector<DrawItem>& out) const {
   out.clear();
@@ -169,8 +179,8 @@ void SkeletonView::CollectDrawItems(std::vector<DrawItem>& out) const {
     item.attachment = att;
     item.toLocal = toView * bone.world * Matrix2D::TRS({att->x, att->y}, att->rotation, {1, 1});
     float hw = att->width * 0.5f, hh = att->height * 0.5f;
-    item.corners = {item.toLocal.Apply({-hw, hh}), item.toLocal.Apply({hw, hh}), item.toLocal.Apply({hw, -hh}),
-                    item.toLocal.Apply({-hw, -hh})};
+    item.corners = {item.toLocal.Apply({-hw, hh}), item.toLocal.Apply({hw, hh}),
+                    item.toLocal.Apply({hw, -hh}), item.toLocal.Apply({-hw, -hh})};
     item.color = c;
     out.push_back(item);
   }

@@ -21,7 +21,8 @@ TempDir::TempDir(std::string_view prefix) {
   fs::path base = fs::temp_directory_path(ec);
   if (ec) base = "/tmp";
   std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder in " + base.string());
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot create a temporary folder in " + base.string());
   path_ = pattern;
 }
 
@@ -60,7 +61,8 @@ std::vector<LogCapture::Entry> LogCapture::entries() const { return sink_->Snaps
 
 int LogCapture::Count(spdlog::level::level_enum level) const {
   auto all = entries();
-  return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Entry& e) { return e.level == level; }));
+  return static_cast<int>(
+      std::count_if(all.begin(), all.end(), [&](const Entry& e) { return e.level == level; }));
 }
 
 int LogCapture::Count(spdlog::level::level_enum level, std::string_view text) const {
@@ -72,7 +74,8 @@ int LogCapture::Count(spdlog::level::level_enum level, std::string_view text) co
 
 bool LogCapture::Contains(std::string_view text) const {
   auto all = entries();
-  return std::any_of(all.begin(), all.end(), [&](const Entry& e) { return e.text.find(text) != std::string::npos; });
+  return std::any_of(all.begin(), all.end(),
+                     [&](const Entry& e) { return e.text.find(text) != std::string::npos; });
 }
 
 void LogCapture::Clear() { sink_->Clear(); }

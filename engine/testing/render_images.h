@@ -20,7 +20,9 @@ struct Image {
   static std::optional<Image> FromSurface(SDL_Surface* surface);
   static std::optional<Image> LoadPng(const std::filesystem::path& file);
   bool SavePng(const std::filesystem::path& file) const;
-  const uint8_t* Pixel(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+  const uint8_t* Pixel(int x, int y) const {
+    return rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+  }
 };
 
 // The last frame of the current app's render module; nullopt without one.
@@ -41,7 +43,8 @@ struct CompareResult {
 
 // On a mismatch, and when diffPrefix is given, writes <prefix>.actual.png and <prefix>.diff.png
 // (differing pixels red over a faded copy of the expected image).
-CompareResult CompareImages(const Image& actual, const Image& expected, const CompareOptions& options = {},
+CompareResult CompareImages(const Image& actual, const Image& expected,
+                            const CompareOptions& options = {},
                             const std::filesystem::path& diffPrefix = {});
 
 // Compares with a reference PNG. With DOODLEWIT_UPDATE_GOLDENS=1 in the environment the

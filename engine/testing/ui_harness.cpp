@@ -16,7 +16,9 @@
 namespace engine::testing {
 
 namespace {
-Vec2 ToWindow(Vec2 screen) { return {screen.x, static_cast<float>(Input::screenHeight()) - screen.y}; }
+Vec2 ToWindow(Vec2 screen) {
+  return {screen.x, static_cast<float>(Input::screenHeight()) - screen.y};
+}
 
 GameObject* FindNamed(std::string_view name, bool activeOnly) {
   GameObject* found = nullptr;
@@ -83,8 +85,12 @@ bool UiHarness::ClickProgrammatic(std::string_view path) {
   return button && button->Click();
 }
 
-void UiHarness::TouchDown(Vec2 screen, int finger) { Input::InjectTouchDown(finger, ToWindow(screen)); }
-void UiHarness::TouchMove(Vec2 screen, int finger) { Input::InjectTouchMove(finger, ToWindow(screen)); }
+void UiHarness::TouchDown(Vec2 screen, int finger) {
+  Input::InjectTouchDown(finger, ToWindow(screen));
+}
+void UiHarness::TouchMove(Vec2 screen, int finger) {
+  Input::InjectTouchMove(finger, ToWindow(screen));
+}
 void UiHarness::TouchUp(Vec2 screen, int finger) { Input::InjectTouchUp(finger, ToWindow(screen)); }
 
 void UiHarness::TapScreen(Vec2 screen, int finger) {

@@ -53,7 +53,9 @@ class UiHarness {
   void TapWorld(Vec3 world, int finger = 0) { TapScreen(WorldToScreen(world), finger); }
   // Down at `from`, `frames` moves along the line (one a frame), up at `to`.
   void Drag(Vec2 fromScreen, Vec2 toScreen, int frames, int finger = 0);
-  void DragWorld(Vec3 from, Vec3 to, int frames, int finger = 0) { Drag(WorldToScreen(from), WorldToScreen(to), frames, finger); }
+  void DragWorld(Vec3 from, Vec3 to, int frames, int finger = 0) {
+    Drag(WorldToScreen(from), WorldToScreen(to), frames, finger);
+  }
 
   // Draws a frame now and returns it (none without a render module).
   std::optional<Image> Screenshot();

@@ -14,8 +14,8 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/property_io.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
@@ -23,28 +23,35 @@ namespace engine::ui::detail {
 
 namespace {
 
-const std::vector<const char*> kAnchors = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const std::vector<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 // Colour and raycast target, shared by every graphic.
 template <class T>
 void GraphicProperties(std::vector<PropertyIo>& p) {
-  p.push_back(Property<T, Color>("color", [](const T& g) { return g.color(); }, [](T& g, Color c) { g.SetColor(c); }));
-  p.push_back(Property<T, bool>("raycastTarget", [](const T& g) { return g.raycastTarget(); },
-                                [](T& g, bool v) { g.SetRaycastTarget(v); }));
+  p.push_back(Property<T, Color>(
+      "color", [](const T& g) { return g.color(); }, [](T& g, Color c) { g.SetColor(c); }));
+  p.push_back(Property<T, bool>(
+      "raycastTarget", [](const T& g) { return g.raycastTarget(); },
+      [](T& g, bool v) { g.SetRaycastTarget(v); }));
 }
 
 // Interactable, feedback and target graphic, shared by every control.
 template <class T>
 void SelectableProperties(std::vector<PropertyIo>& p) {
-  p.push_back(Property<T, bool>("interactable", [](const T& s) { return s.interactable(); },
-                                [](T& s, bool v) { s.SetInteractable(v); }));
-  p.push_back(EnumProperty<T, Transition>("transition", {"None", "ColorTint"}, [](const T& s) { return s.transition(); },
-                                          [](T& s, Transition t) { s.SetTransition(t); }));
-  p.push_back(Property<T, float>("pressedScale", [](const T& s) { return s.pressedScale(); },
-                                 [](T& s, float v) { s.SetPressedScale(v); }));
-  p.push_back(RefProperty<T, Graphic>("targetGraphic", [](const T& s) { return s.targetGraphic(); },
-                                      [](T& s, Graphic* g) { s.SetTargetGraphic(g); }));
+  p.push_back(Property<T, bool>(
+      "interactable", [](const T& s) { return s.interactable(); },
+      [](T& s, bool v) { s.SetInteractable(v); }));
+  p.push_back(EnumProperty<T, Transition>(
+      "transition", {"None", "ColorTint"}, [](const T& s) { return s.transition(); },
+      [](T& s, Transition t) { s.SetTransition(t); }));
+  p.push_back(Property<T, float>(
+      "pressedScale", [](const T& s) { return s.pressedScale(); },
+      [](T& s, float v) { s.SetPressedScale(v); }));
+  p.push_back(RefProperty<T, Graphic>(
+      "targetGraphic", [](const T& s) { return s.targetGraphic(); },
+      [](T& s, Graphic* g) { s.SetTargetGraphic(g); }));
   p.push_back(CustomProperty<T>(
       "colors",
       [](T& s, const json::Json& j, LayoutContext&) -> std::string {
@@ -53,20 +60,28 @@ void SelectableProperties(std::vector<PropertyIo>& p) {
         struct Field {
           const char* key;
           Color* c;
-        } fields[] = {{"normal", &b.normalColor}, {"highlighted", &b.highlightedColor}, {"pressed", &b.pressedColor},
+        } fields[] = {{"normal", &b.normalColor},
+                      {"highlighted", &b.highlightedColor},
+                      {"pressed", &b.pressedColor},
                       {"disabled", &b.disabledColor}};
         for (auto& f : fields)
-          if (j.contains(f.key) && !ReadValue(j[f.key], *f.c)) return std::string(f.key) + " " + WrongValue(Expected<Color>(), j[f.key]);
-        if (j.contains("multiplier") && !ReadValue(j["multiplier"], b.colorMultiplier)) return "multiplier should be a number";
-        if (j.contains("fadeDuration") && !ReadValue(j["fadeDuration"], b.fadeDuration)) return "fadeDuration should be a number";
+          if (j.contains(f.key) && !ReadValue(j[f.key], *f.c))
+            return std::string(f.key) + " " + WrongValue(Expected<Color>(), j[f.key]);
+        if (j.contains("multiplier") && !ReadValue(j["multiplier"], b.colorMultiplier))
+          return "multiplier should be a number";
+        if (j.contains("fadeDuration") && !ReadValue(j["fadeDuration"], b.fadeDuration))
+          return "fadeDuration should be a number";
         s.SetColors(b);
         return {};
       },
       [](const T& s, LayoutContext&) -> json::Json {
         const ColorBlock& b = s.colors();
-        return json::Json{{"normal", WriteValue(b.normalColor)}, {"highlighted", WriteValue(b.highlightedColor)},
-                          {"pressed", WriteValue(b.pressedColor)}, {"disabled", WriteValue(b.disabledColor)},
-                          {"multiplier", b.colorMultiplier}, {"fadeDuration", b.fadeDuration}};
+        return json::Json{{"normal", WriteValue(b.normalColor)},
+                          {"highlighted", WriteValue(b.highlightedColor)},
+                          {"pressed", WriteValue(b.pressedColor)},
+                          {"disabled", WriteValue(b.disabledColor)},
+                          {"multiplier", b.colorMultiplier},
+                          {"fadeDuration", b.fadeDuration}};
       }));
 }
 
@@ -92,7 +107,8 @@ PropertyIo SpriteProperty() {
       [](const Image& img, LayoutContext& ctx) -> json::Json {
         const Sprite& s = img.sprite();
         if (!s.valid()) return nullptr;
-        if (!s.path.empty() && !s.rect && s.pivot == Vec2{0.5f, 0.5f} && s.pixelsPerUnit == 100.0f) return s.path;
+        if (!s.path.empty() && !s.rect && s.pivot == Vec2{0.5f, 0.5f} && s.pixelsPerUnit == 100.0f)
+          return s.path;
         return ctx.AddExternal(s);
       });
 }
@@ -111,23 +127,29 @@ void LayoutGroupProperties(std::vector<PropertyIo>& p) {
         Padding pd = g.padding();
         return json::Json::array({pd.left, pd.right, pd.top, pd.bottom});
       }));
-  p.push_back(EnumProperty<T, TextAnchor>("childAlignment", kAnchors, [](const T& g) { return g.childAlignment(); },
-                                          [](T& g, TextAnchor a) { g.SetChildAlignment(a); }));
+  p.push_back(EnumProperty<T, TextAnchor>(
+      "childAlignment", kAnchors, [](const T& g) { return g.childAlignment(); },
+      [](T& g, TextAnchor a) { g.SetChildAlignment(a); }));
 }
 
 template <class T>
 ComponentType RowOrColumn(const char* name) {
   std::vector<PropertyIo> p;
   LayoutGroupProperties<T>(p);
-  p.push_back(Property<T, float>("spacing", [](const T& g) { return g.spacing(); }, [](T& g, float v) { g.SetSpacing(v); }));
-  p.push_back(Property<T, bool>("childControlWidth", [](const T& g) { return g.childControlWidth(); },
-                                [](T& g, bool v) { g.SetChildControlSize(v, g.childControlHeight()); }));
-  p.push_back(Property<T, bool>("childControlHeight", [](const T& g) { return g.childControlHeight(); },
-                                [](T& g, bool v) { g.SetChildControlSize(g.childControlWidth(), v); }));
-  p.push_back(Property<T, bool>("childForceExpandWidth", [](const T& g) { return g.childForceExpandWidth(); },
-                                [](T& g, bool v) { g.SetChildForceExpand(v, g.childForceExpandHeight()); }));
-  p.push_back(Property<T, bool>("childForceExpandHeight", [](const T& g) { return g.childForceExpandHeight(); },
-                                [](T& g, bool v) { g.SetChildForceExpand(g.childForceExpandWidth(), v); }));
+  p.push_back(Property<T, float>(
+      "spacing", [](const T& g) { return g.spacing(); }, [](T& g, float v) { g.SetSpacing(v); }));
+  p.push_back(Property<T, bool>(
+      "childControlWidth", [](const T& g) { return g.childControlWidth(); },
+      [](T& g, bool v) { g.SetChildControlSize(v, g.childControlHeight()); }));
+  p.push_back(Property<T, bool>(
+      "childControlHeight", [](const T& g) { return g.childControlHeight(); },
+      [](T& g, bool v) { g.SetChildControlSize(g.childControlWidth(), v); }));
+  p.push_back(Property<T, bool>(
+      "childForceExpandWidth", [](const T& g) { return g.childForceExpandWidth(); },
+      [](T& g, bool v) { g.SetChildForceExpand(v, g.childForceExpandHeight()); }));
+  p.push_back(Property<T, bool>(
+      "childForceExpandHeight", [](const T& g) { return g.childForceExpandHeight(); },
+      [](T& g, bool v) { g.SetChildForceExpand(g.childForceExpandWidth(), v); }));
   return Widget<T>(name, std::move(p));
 }
 
@@ -135,26 +157,41 @@ ComponentType TextType() {
   using T = Text;
   std::vector<PropertyIo> p;
   GraphicProperties<T>(p);
-  p.push_back(Property<T, std::string>("text", [](const T& t) { return t.text(); }, [](T& t, std::string v) { t.SetText(std::move(v)); }));
-  p.push_back(Property<T, std::string>("font", [](const T& t) { return t.font(); }, [](T& t, std::string v) { t.SetFont(std::move(v)); }));
-  p.push_back(Property<T, float>("fontSize", [](const T& t) { return t.fontSize(); }, [](T& t, float v) { t.SetFontSize(v); }));
-  p.push_back(Property<T, bool>("bold", [](const T& t) { return t.bold(); }, [](T& t, bool v) { t.SetBold(v); }));
-  p.push_back(EnumProperty<T, TextAnchor>("alignment", kAnchors, [](const T& t) { return t.alignment(); },
-                                          [](T& t, TextAnchor a) { t.SetAlignment(a); }));
-  p.push_back(EnumProperty<T, HorizontalWrapMode>("horizontalOverflow", {"Wrap", "Overflow"},
-                                                  [](const T& t) { return t.horizontalOverflow(); },
-                                                  [](T& t, HorizontalWrapMode m) { t.SetHorizontalOverflow(m); }));
-  p.push_back(EnumProperty<T, VerticalWrapMode>("verticalOverflow", {"Truncate", "Overflow"},
-                                                [](const T& t) { return t.verticalOverflow(); },
-                                                [](T& t, VerticalWrapMode m) { t.SetVerticalOverflow(m); }));
-  p.push_back(Property<T, float>("lineSpacing", [](const T& t) { return t.lineSpacing(); }, [](T& t, float v) { t.SetLineSpacing(v); }));
-  p.push_back(Property<T, bool>("richText", [](const T& t) { return t.supportRichText(); }, [](T& t, bool v) { t.SetSupportRichText(v); }));
-  p.push_back(Property<T, bool>("bestFit", [](const T& t) { return t.resizeTextForBestFit(); },
-                                [](T& t, bool v) { t.SetBestFit(v, t.resizeTextMinSize(), t.resizeTextMaxSize()); }));
-  p.push_back(Property<T, int>("minSize", [](const T& t) { return t.resizeTextMinSize(); },
-                               [](T& t, int v) { t.SetBestFit(t.resizeTextForBestFit(), v, t.resizeTextMaxSize()); }));
-  p.push_back(Property<T, int>("maxSize", [](const T& t) { return t.resizeTextMaxSize(); },
-                               [](T& t, int v) { t.SetBestFit(t.resizeTextForBestFit(), t.resizeTextMinSize(), v); }));
+  p.push_back(Property<T, std::string>(
+      "text", [](const T& t) { return t.text(); },
+      [](T& t, std::string v) { t.SetText(std::move(v)); }));
+  p.push_back(Property<T, std::string>(
+      "font", [](const T& t) { return t.font(); },
+      [](T& t, std::string v) { t.SetFont(std::move(v)); }));
+  p.push_back(Property<T, float>(
+      "fontSize", [](const T& t) { return t.fontSize(); },
+      [](T& t, float v) { t.SetFontSize(v); }));
+  p.push_back(Property<T, bool>(
+      "bold", [](const T& t) { return t.bold(); }, [](T& t, bool v) { t.SetBold(v); }));
+  p.push_back(EnumProperty<T, TextAnchor>(
+      "alignment", kAnchors, [](const T& t) { return t.alignment(); },
+      [](T& t, TextAnchor a) { t.SetAlignment(a); }));
+  p.push_back(EnumProperty<T, HorizontalWrapMode>(
+      "horizontalOverflow", {"Wrap", "Overflow"}, [](const T& t) { return t.horizontalOverflow(); },
+      [](T& t, HorizontalWrapMode m) { t.SetHorizontalOverflow(m); }));
+  p.push_back(EnumProperty<T, VerticalWrapMode>(
+      "verticalOverflow", {"Truncate", "Overflow"}, [](const T& t) { return t.verticalOverflow(); },
+      [](T& t, VerticalWrapMode m) { t.SetVerticalOverflow(m); }));
+  p.push_back(Property<T, float>(
+      "lineSpacing", [](const T& t) { return t.lineSpacing(); },
+      [](T& t, float v) { t.SetLineSpacing(v); }));
+  p.push_back(Property<T, bool>(
+      "richText", [](const T& t) { return t.supportRichText(); },
+      [](T& t, bool v) { t.SetSupportRichText(v); }));
+  p.push_back(Property<T, bool>(
+      "bestFit", [](const T& t) { return t.resizeTextForBestFit(); },
+      [](T& t, bool v) { t.SetBestFit(v, t.resizeTextMinSize(), t.resizeTextMaxSize()); }));
+  p.push_back(Property<T, int>(
+      "minSize", [](const T& t) { return t.resizeTextMinSize(); },
+      [](T& t, int v) { t.SetBestFit(t.resizeTextForBestFit(), v, t.resizeTextMaxSize()); }));
+  p.push_back(Property<T, int>(
+      "maxSize", [](const T& t) { return t.resizeTextMaxSize(); },
+      [](T& t, int v) { t.SetBestFit(t.resizeTextForBestFit(), t.resizeTextMinSize(), v); }));
   // "term" puts a localised-text component beside the label.
   p.push_back(CustomProperty<T>(
       "term",
@@ -177,26 +214,37 @@ void RegisterBuiltinWidgets() {
     using T = Canvas;
     UiRegistry::RegisterType(Widget<T>(
         "Canvas",
-        {EnumProperty<T, RenderMode>("renderMode", {"Overlay", "Camera"}, [](const T& c) { return c.renderMode(); },
-                                     [](T& c, RenderMode m) { c.SetRenderMode(m); }),
-         Property<T, int>("sortingOrder", [](const T& c) { return c.sortingOrder(); }, [](T& c, int v) { c.SetSortingOrder(v); }),
-         Property<T, Vec2>("referenceResolution", [](const T& c) { return c.referenceResolution(); },
-                           [](T& c, Vec2 v) { c.SetReferenceResolution(v); }),
-         Property<T, float>("matchWidthOrHeight", [](const T& c) { return c.matchWidthOrHeight(); },
-                            [](T& c, float v) { c.SetMatchWidthOrHeight(v); }),
-         Property<T, float>("planeDistance", [](const T& c) { return c.planeDistance(); },
-                            [](T& c, float v) { c.SetPlaneDistance(v); })}));
+        {EnumProperty<T, RenderMode>(
+             "renderMode", {"Overlay", "Camera"}, [](const T& c) { return c.renderMode(); },
+             [](T& c, RenderMode m) { c.SetRenderMode(m); }),
+         Property<T, int>(
+             "sortingOrder", [](const T& c) { return c.sortingOrder(); },
+             [](T& c, int v) { c.SetSortingOrder(v); }),
+         Property<T, Vec2>(
+             "referenceResolution", [](const T& c) { return c.referenceResolution(); },
+             [](T& c, Vec2 v) { c.SetReferenceResolution(v); }),
+         Property<T, float>(
+             "matchWidthOrHeight", [](const T& c) { return c.matchWidthOrHeight(); },
+             [](T& c, float v) { c.SetMatchWidthOrHeight(v); }),
+         Property<T, float>(
+             "planeDistance", [](const T& c) { return c.planeDistance(); },
+             [](T& c, float v) { c.SetPlaneDistance(v); })}));
   }
   {
     using T = CanvasGroup;
     UiRegistry::RegisterType(Widget<T>(
         "CanvasGroup",
-        {Property<T, float>("alpha", [](const T& g) { return g.alpha(); }, [](T& g, float v) { g.SetAlpha(v); }),
-         Property<T, bool>("interactable", [](const T& g) { return g.interactable(); }, [](T& g, bool v) { g.SetInteractable(v); }),
-         Property<T, bool>("blocksRaycasts", [](const T& g) { return g.blocksRaycasts(); },
-                           [](T& g, bool v) { g.SetBlocksRaycasts(v); }),
-         Property<T, bool>("ignoreParentGroups", [](const T& g) { return g.ignoreParentGroups(); },
-                           [](T& g, bool v) { g.SetIgnoreParentGroups(v); })}));
+        {Property<T, float>(
+             "alpha", [](const T& g) { return g.alpha(); }, [](T& g, float v) { g.SetAlpha(v); }),
+         Property<T, bool>(
+             "interactable", [](const T& g) { return g.interactable(); },
+             [](T& g, bool v) { g.SetInteractable(v); }),
+         Property<T, bool>(
+             "blocksRaycasts", [](const T& g) { return g.blocksRaycasts(); },
+             [](T& g, bool v) { g.SetBlocksRaycasts(v); }),
+         Property<T, bool>(
+             "ignoreParentGroups", [](const T& g) { return g.ignoreParentGroups(); },
+             [](T& g, bool v) { g.SetIgnoreParentGroups(v); })}));
   }
   UiRegistry::RegisterType(Widget<RectMask2D>("RectMask2D", {}));
   UiRegistry::RegisterType(Widget<EventTrigger>("EventTrigger", {}));
@@ -205,16 +253,24 @@ void RegisterBuiltinWidgets() {
     std::vector<PropertyIo> p;
     GraphicProperties<T>(p);
     p.push_back(SpriteProperty());
-    p.push_back(EnumProperty<T, ImageType>("type", {"Simple", "Filled"}, [](const T& i) { return i.type(); },
-                                           [](T& i, ImageType t) { i.SetType(t); }));
-    p.push_back(EnumProperty<T, FillMethod>("fillMethod", {"Horizontal", "Vertical", "Radial360"},
-                                            [](const T& i) { return i.fillMethod(); }, [](T& i, FillMethod m) { i.SetFillMethod(m); }));
-    p.push_back(Property<T, int>("fillOrigin", [](const T& i) { return i.fillOrigin(); }, [](T& i, int v) { i.SetFillOrigin(v); }));
-    p.push_back(Property<T, float>("fillAmount", [](const T& i) { return i.fillAmount(); }, [](T& i, float v) { i.SetFillAmount(v); }));
-    p.push_back(Property<T, bool>("fillClockwise", [](const T& i) { return i.fillClockwise(); },
-                                  [](T& i, bool v) { i.SetFillClockwise(v); }));
-    p.push_back(Property<T, bool>("preserveAspect", [](const T& i) { return i.preserveAspect(); },
-                                  [](T& i, bool v) { i.SetPreserveAspect(v); }));
+    p.push_back(EnumProperty<T, ImageType>(
+        "type", {"Simple", "Filled"}, [](const T& i) { return i.type(); },
+        [](T& i, ImageType t) { i.SetType(t); }));
+    p.push_back(EnumProperty<T, FillMethod>(
+        "fillMethod", {"Horizontal", "Vertical", "Radial360"},
+        [](const T& i) { return i.fillMethod(); }, [](T& i, FillMethod m) { i.SetFillMethod(m); }));
+    p.push_back(Property<T, int>(
+        "fillOrigin", [](const T& i) { return i.fillOrigin(); },
+        [](T& i, int v) { i.SetFillOrigin(v); }));
+    p.push_back(Property<T, float>(
+        "fillAmount", [](const T& i) { return i.fillAmount(); },
+        [](T& i, float v) { i.SetFillAmount(v); }));
+    p.push_back(Property<T, bool>(
+        "fillClockwise", [](const T& i) { return i.fillClockwise(); },
+        [](T& i, bool v) { i.SetFillClockwise(v); }));
+    p.push_back(Property<T, bool>(
+        "preserveAspect", [](const T& i) { return i.preserveAspect(); },
+        [](T& i, bool v) { i.SetPreserveAspect(v); }));
     // Read after "sprite" (properties apply in this order, whatever their order in the file).
     p.push_back(CustomProperty<T>(
         "nativeSize",
@@ -240,7 +296,8 @@ void RegisterBuiltinWidgets() {
           }
           std::string path;
           if (!ReadValue(j, path)) return WrongValue("an image's resource path", j);
-          if (!path.empty() && !Sprite::Load(path).valid()) return "texture '" + path + "' not found";
+          if (!path.empty() && !Sprite::Load(path).valid())
+            return "texture '" + path + "' not found";
           r.SetTexturePath(path);
           return {};
         },
@@ -248,16 +305,20 @@ void RegisterBuiltinWidgets() {
           if (r.texture()) return ctx.AddExternal(r.texture());
           return r.texturePath();
         }));
-    p.push_back(Property<T, Rect>("uvRect", [](const T& r) { return r.uvRect(); }, [](T& r, Rect v) { r.SetUvRect(v); }));
+    p.push_back(Property<T, Rect>(
+        "uvRect", [](const T& r) { return r.uvRect(); }, [](T& r, Rect v) { r.SetUvRect(v); }));
     UiRegistry::RegisterType(Widget<T>("RawImage", std::move(p)));
   }
   UiRegistry::RegisterType(TextType());
   {
     using T = LocalizedText;
-    UiRegistry::RegisterType(Widget<T>(
-        "LocalizedText",
-        {Property<T, std::string>("term", [](const T& l) { return l.term(); }, [](T& l, std::string v) { l.SetTerm(std::move(v)); }),
-         Property<T, bool>("upperCase", [](const T& l) { return l.upperCase(); }, [](T& l, bool v) { l.SetUpperCase(v); })}));
+    UiRegistry::RegisterType(
+        Widget<T>("LocalizedText", {Property<T, std::string>(
+                                        "term", [](const T& l) { return l.term(); },
+                                        [](T& l, std::string v) { l.SetTerm(std::move(v)); }),
+                                    Property<T, bool>(
+                                        "upperCase", [](const T& l) { return l.upperCase(); },
+                                        [](T& l, bool v) { l.SetUpperCase(v); })}));
   }
   {
     using T = Button;
@@ -268,18 +329,34 @@ void RegisterBuiltinWidgets() {
   {
     using T = ScrollRect;
     UiRegistry::RegisterType(Widget<T>(
-        "ScrollRect",
-        {RefProperty<T, RectTransform>("content", [](const T& s) { return s.content(); }, [](T& s, RectTransform* r) { s.SetContent(r); }),
-         RefProperty<T, RectTransform>("viewport", [](const T& s) -> RectTransform* { return s.viewport() == RectOf(s.gameObject()) ? nullptr : s.viewport(); },
-                                       [](T& s, RectTransform* r) { s.SetViewport(r); }),
-         Property<T, bool>("horizontal", [](const T& s) { return s.horizontal(); }, [](T& s, bool v) { s.SetHorizontal(v); }),
-         Property<T, bool>("vertical", [](const T& s) { return s.vertical(); }, [](T& s, bool v) { s.SetVertical(v); }),
-         EnumProperty<T, MovementType>("movementType", {"Unrestricted", "Elastic", "Clamped"},
-                                       [](const T& s) { return s.movementType(); }, [](T& s, MovementType m) { s.SetMovementType(m); }),
-         Property<T, float>("elasticity", [](const T& s) { return s.elasticity(); }, [](T& s, float v) { s.SetElasticity(v); }),
-         Property<T, bool>("inertia", [](const T& s) { return s.inertia(); }, [](T& s, bool v) { s.SetInertia(v); }),
-         Property<T, float>("decelerationRate", [](const T& s) { return s.decelerationRate(); },
-                            [](T& s, float v) { s.SetDecelerationRate(v); })}));
+        "ScrollRect", {RefProperty<T, RectTransform>(
+                           "content", [](const T& s) { return s.content(); },
+                           [](T& s, RectTransform* r) { s.SetContent(r); }),
+                       RefProperty<T, RectTransform>(
+                           "viewport",
+                           [](const T& s) -> RectTransform* {
+                             return s.viewport() == RectOf(s.gameObject()) ? nullptr : s.viewport();
+                           },
+                           [](T& s, RectTransform* r) { s.SetViewport(r); }),
+                       Property<T, bool>(
+                           "horizontal", [](const T& s) { return s.horizontal(); },
+                           [](T& s, bool v) { s.SetHorizontal(v); }),
+                       Property<T, bool>(
+                           "vertical", [](const T& s) { return s.vertical(); },
+                           [](T& s, bool v) { s.SetVertical(v); }),
+                       EnumProperty<T, MovementType>(
+                           "movementType", {"Unrestricted", "Elastic", "Clamped"},
+                           [](const T& s) { return s.movementType(); },
+                           [](T& s, MovementType m) { s.SetMovementType(m); }),
+                       Property<T, float>(
+                           "elasticity", [](const T& s) { return s.elasticity(); },
+                           [](T& s, float v) { s.SetElasticity(v); }),
+                       Property<T, bool>(
+                           "inertia", [](const T& s) { return s.inertia(); },
+                           [](T& s, bool v) { s.SetInertia(v); }),
+                       Property<T, float>(
+                           "decelerationRate", [](const T& s) { return s.decelerationRate(); },
+                           [](T& s, float v) { s.SetDecelerationRate(v); })}));
   }
   UiRegistry::RegisterType(RowOrColumn<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
   UiRegistry::RegisterType(RowOrColumn<VerticalLayoutGroup>("VerticalLayoutGroup"));
@@ -287,73 +364,105 @@ void RegisterBuiltinWidgets() {
     using T = GridLayoutGroup;
     std::vector<PropertyIo> p;
     LayoutGroupProperties<T>(p);
-    p.push_back(Property<T, Vec2>("cellSize", [](const T& g) { return g.cellSize(); }, [](T& g, Vec2 v) { g.SetCellSize(v); }));
-    p.push_back(Property<T, Vec2>("spacing", [](const T& g) { return g.spacing(); }, [](T& g, Vec2 v) { g.SetSpacing(v); }));
-    p.push_back(EnumProperty<T, GridCorner>("startCorner", {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"},
-                                            [](const T& g) { return g.startCorner(); }, [](T& g, GridCorner c) { g.SetStartCorner(c); }));
-    p.push_back(EnumProperty<T, int>("startAxis", {"Horizontal", "Vertical"}, [](const T& g) { return g.fillRowsFirst() ? 0 : 1; },
-                                     [](T& g, int a) { g.SetFillRowsFirst(a == 0); }));
-    p.push_back(EnumProperty<T, GridConstraint>("constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"},
-                                                [](const T& g) { return g.constraint(); },
-                                                [](T& g, GridConstraint c) { g.SetConstraint(c, g.constraintCount()); }));
-    p.push_back(Property<T, int>("constraintCount", [](const T& g) { return g.constraintCount(); },
-                                 [](T& g, int v) { g.SetConstraint(g.constraint(), v); }));
+    p.push_back(Property<T, Vec2>(
+        "cellSize", [](const T& g) { return g.cellSize(); },
+        [](T& g, Vec2 v) { g.SetCellSize(v); }));
+    p.push_back(Property<T, Vec2>(
+        "spacing", [](const T& g) { return g.spacing(); }, [](T& g, Vec2 v) { g.SetSpacing(v); }));
+    p.push_back(EnumProperty<T, GridCorner>(
+        "startCorner", {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"},
+        [](const T& g) { return g.startCorner(); },
+        [](T& g, GridCorner c) { g.SetStartCorner(c); }));
+    p.push_back(EnumProperty<T, int>(
+        "startAxis", {"Horizontal", "Vertical"},
+        [](const T& g) { return g.fillRowsFirst() ? 0 : 1; },
+        [](T& g, int a) { g.SetFillRowsFirst(a == 0); }));
+    p.push_back(EnumProperty<T, GridConstraint>(
+        "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"},
+        [](const T& g) { return g.constraint(); },
+        [](T& g, GridConstraint c) { g.SetConstraint(c, g.constraintCount()); }));
+    p.push_back(Property<T, int>(
+        "constraintCount", [](const T& g) { return g.constraintCount(); },
+        [](T& g, int v) { g.SetConstraint(g.constraint(), v); }));
     UiRegistry::RegisterType(Widget<T>("GridLayoutGroup", std::move(p)));
   }
   {
     using T = LayoutElement;
     auto field = [](const char* name, float T::*m) {
-      return Property<T, float>(name, [m](const T& e) { return e.*m; }, [m](T& e, float v) { e.*m = v; });
+      return Property<T, float>(
+          name, [m](const T& e) { return e.*m; }, [m](T& e, float v) { e.*m = v; });
     };
     UiRegistry::RegisterType(Widget<T>(
         "LayoutElement",
-        {Property<T, bool>("ignoreLayout", [](const T& e) { return e.ignoreLayout; }, [](T& e, bool v) { e.ignoreLayout = v; }),
-         field("minWidth", &T::minWidth), field("minHeight", &T::minHeight), field("preferredWidth", &T::preferredWidth),
-         field("preferredHeight", &T::preferredHeight), field("flexibleWidth", &T::flexibleWidth),
-         field("flexibleHeight", &T::flexibleHeight)}));
+        {Property<T, bool>(
+             "ignoreLayout", [](const T& e) { return e.ignoreLayout; },
+             [](T& e, bool v) { e.ignoreLayout = v; }),
+         field("minWidth", &T::minWidth), field("minHeight", &T::minHeight),
+         field("preferredWidth", &T::preferredWidth), field("preferredHeight", &T::preferredHeight),
+         field("flexibleWidth", &T::flexibleWidth), field("flexibleHeight", &T::flexibleHeight)}));
   }
   {
     using T = ContentSizeFitter;
     const std::vector<const char*> modes = {"Unconstrained", "MinSize", "PreferredSize"};
-    UiRegistry::RegisterType(Widget<T>(
-        "ContentSizeFitter",
-        {EnumProperty<T, FitMode>("horizontalFit", modes, [](const T& f) { return f.horizontalFit; }, [](T& f, FitMode m) { f.horizontalFit = m; }),
-         EnumProperty<T, FitMode>("verticalFit", modes, [](const T& f) { return f.verticalFit; }, [](T& f, FitMode m) { f.verticalFit = m; })}));
+    UiRegistry::RegisterType(
+        Widget<T>("ContentSizeFitter",
+                  {EnumProperty<T, FitMode>(
+                       "horizontalFit", modes, [](const T& f) { return f.horizontalFit; },
+                       [](T& f, FitMode m) { f.horizontalFit = m; }),
+                   EnumProperty<T, FitMode>(
+                       "verticalFit", modes, [](const T& f) { return f.verticalFit; },
+                       [](T& f, FitMode m) { f.verticalFit = m; })}));
   }
   {
     using T = Dropdown;
     std::vector<PropertyIo> p;
     SelectableProperties<T>(p);
-    p.push_back(Property<T, std::vector<std::string>>("options", [](const T& d) { return d.options(); },
-                                                      [](T& d, std::vector<std::string> v) {
-                                                        d.ClearOptions();
-                                                        d.AddOptions(v);
-                                                      }));
-    p.push_back(Property<T, int>("value", [](const T& d) { return d.value(); }, [](T& d, int v) { d.SetValueWithoutNotify(v); }));
-    p.push_back(RefProperty<T, Text>("captionText", [](const T& d) { return d.captionText(); }, [](T& d, Text* t) {
-      d.SetCaptionText(t);
-      d.SetValueWithoutNotify(d.value());
-    }));
-    p.push_back(Property<T, int>("visibleRows", [](const T& d) { return d.visibleRows; }, [](T& d, int v) { d.visibleRows = v; }));
+    p.push_back(Property<T, std::vector<std::string>>(
+        "options", [](const T& d) { return d.options(); },
+        [](T& d, std::vector<std::string> v) {
+          d.ClearOptions();
+          d.AddOptions(v);
+        }));
+    p.push_back(Property<T, int>(
+        "value", [](const T& d) { return d.value(); },
+        [](T& d, int v) { d.SetValueWithoutNotify(v); }));
+    p.push_back(RefProperty<T, Text>(
+        "captionText", [](const T& d) { return d.captionText(); },
+        [](T& d, Text* t) {
+          d.SetCaptionText(t);
+          d.SetValueWithoutNotify(d.value());
+        }));
+    p.push_back(Property<T, int>(
+        "visibleRows", [](const T& d) { return d.visibleRows; },
+        [](T& d, int v) { d.visibleRows = v; }));
     UiRegistry::RegisterType(Widget<T>("Dropdown", std::move(p)));
   }
   {
     using T = InputField;
     std::vector<PropertyIo> p;
     SelectableProperties<T>(p);
-    p.push_back(RefProperty<T, Text>("textComponent", [](const T& f) { return f.textComponent(); }, [](T& f, Text* t) {
-      f.SetTextComponent(t);
-      f.SetTextWithoutNotify(f.text());
-    }));
-    p.push_back(RefProperty<T, Text>("placeholder", [](const T& f) { return f.placeholder(); }, [](T& f, Text* t) {
-      f.SetPlaceholder(t);
-      f.SetTextWithoutNotify(f.text());
-    }));
-    p.push_back(Property<T, std::string>("text", [](const T& f) { return f.text(); }, [](T& f, std::string v) { f.SetTextWithoutNotify(v); }));
-    p.push_back(Property<T, int>("characterLimit", [](const T& f) { return f.characterLimit(); },
-                                 [](T& f, int v) { f.SetCharacterLimit(v); }));
-    p.push_back(EnumProperty<T, ContentType>("contentType", {"Standard", "IntegerNumber", "DecimalNumber"},
-                                             [](const T& f) { return f.contentType(); }, [](T& f, ContentType c) { f.SetContentType(c); }));
+    p.push_back(RefProperty<T, Text>(
+        "textComponent", [](const T& f) { return f.textComponent(); },
+        [](T& f, Text* t) {
+          f.SetTextComponent(t);
+          f.SetTextWithoutNotify(f.text());
+        }));
+    p.push_back(RefProperty<T, Text>(
+        "placeholder", [](const T& f) { return f.placeholder(); },
+        [](T& f, Text* t) {
+          f.SetPlaceholder(t);
+          f.SetTextWithoutNotify(f.text());
+        }));
+    p.push_back(Property<T, std::string>(
+        "text", [](const T& f) { return f.text(); },
+        [](T& f, std::string v) { f.SetTextWithoutNotify(v); }));
+    p.push_back(Property<T, int>(
+        "characterLimit", [](const T& f) { return f.characterLimit(); },
+        [](T& f, int v) { f.SetCharacterLimit(v); }));
+    p.push_back(EnumProperty<T, ContentType>(
+        "contentType", {"Standard", "IntegerNumber", "DecimalNumber"},
+        [](const T& f) { return f.contentType(); },
+        [](T& f, ContentType c) { f.SetContentType(c); }));
     UiRegistry::RegisterType(Widget<T>("InputField", std::move(p)));
   }
 }

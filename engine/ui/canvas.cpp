@@ -28,7 +28,9 @@ void Forget(Canvas* c) {
 }
 }  // namespace
 
-Vec2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 Canvas::ScreenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 float Canvas::scaleFactor() const {
   Vec2 screen = ScreenSize();
@@ -59,7 +61,8 @@ float Canvas::pixelsPerWorldUnit() const {
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-  if (const Camera* cam = ViewCamera(renderMode_)) return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance_});
+  if (const Camera* cam = ViewCamera(renderMode_))
+    return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance_});
   return {screen.x, screen.y, 0};
 }
 
@@ -104,7 +107,8 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
     bool oa = a.canvas->renderMode() == RenderMode::ScreenSpaceOverlay;
     bool ob = b.canvas->renderMode() == RenderMode::ScreenSpaceOverlay;
     if (oa != ob) return ob;
-    if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+      return a.canvas->sortingOrder() < b.canvas->sortingOrder();
     return a.serial < b.serial;
   });
   std::vector<Canvas*> out;

@@ -16,7 +16,8 @@ void ContentSizeFitter::Apply() {
     AxisSizes s = LayoutSizesOf(rt, axis);
     float want = modes[axis] == FitMode::MinSize ? s.min : s.preferred;
     float have = axis == 0 ? rt->rect().width : rt->rect().height;
-    if (std::fabs(want - have) > 1e-4f) rt->SetSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal : Axis::Vertical, want);
+    if (std::fabs(want - have) > 1e-4f)
+      rt->SetSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal : Axis::Vertical, want);
   }
 }
 

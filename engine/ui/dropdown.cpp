@@ -37,7 +37,8 @@ void Dropdown::SetValue(int v) {
 
 std::string Dropdown::selectedText() const {
   if (options_.empty()) return {};
-  return options_[static_cast<size_t>(std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
+  return options_[static_cast<size_t>(
+      std::clamp(value_, 0, static_cast<int>(options_.size()) - 1))];
 }
 
 void Dropdown::RefreshShownValue() {

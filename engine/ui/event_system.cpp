@@ -14,7 +14,8 @@ namespace engine::ui {
 
 namespace {
 
-void Visit(GameObject* go, Vec2 screen, bool blocks, Canvas* canvas, std::vector<RaycastResult>& hits) {
+void Visit(GameObject* go, Vec2 screen, bool blocks, Canvas* canvas,
+           std::vector<RaycastResult>& hits) {
   if (!go->IsAlive() || !go->activeInHierarchy()) return;
   for (CanvasGroup* cg : go->GetComponents<CanvasGroup>()) {
     if (!cg->enabled()) continue;
@@ -101,17 +102,21 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
   GameObject* old = selected_.get();
   selected_ = go;
   if (old) Execute<SelectHandler>(old, [](SelectHandler& h) { h.OnDeselect(); });
-  if (go && selected_.get() == go) Execute<SelectHandler>(go, [](SelectHandler& h) { h.OnSelect(); });
+  if (go && selected_.get() == go)
+    Execute<SelectHandler>(go, [](SelectHandler& h) { h.OnSelect(); });
 }
 
 void EventSystem::SubmitText(const std::string& utf8) {
-  if (GameObject* s = selected_.get()) Execute<TextInputHandler>(s, [&](TextInputHandler& h) { h.OnTextInput(utf8); });
+  if (GameObject* s = selected_.get())
+    Execute<TextInputHandler>(s, [&](TextInputHandler& h) { h.OnTextInput(utf8); });
 }
 void EventSystem::SubmitBackspace() {
-  if (GameObject* s = selected_.get()) Execute<TextInputHandler>(s, [](TextInputHandler& h) { h.OnBackspace(); });
+  if (GameObject* s = selected_.get())
+    Execute<TextInputHandler>(s, [](TextInputHandler& h) { h.OnBackspace(); });
 }
 void EventSystem::SubmitReturn() {
-  if (GameObject* s = selected_.get()) Execute<TextInputHandler>(s, [](TextInputHandler& h) { h.OnSubmit(); });
+  if (GameObject* s = selected_.get())
+    Execute<TextInputHandler>(s, [](TextInputHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::PollInput() {
@@ -173,16 +178,19 @@ void EventSystem::Press(PointerEventData& p, GameObject* over) {
   p.pressPosition = p.position;
   p.pointerPressRaycast = p.pointerCurrentRaycast;
 
-  if (selected_ && HandlerObject<SelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
+  if (selected_ && HandlerObject<SelectHandler>(over) != selected_.get())
+    SetSelectedGameObject(nullptr);
   EnterExit(p, over);
 
-  GameObject* pressed = ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(p); });
+  GameObject* pressed = ExecuteHierarchy<PointerDownHandler>(
+      over, [&](PointerDownHandler& h) { h.OnPointerDown(p); });
   if (!pressed) pressed = HandlerObject<PointerClickHandler>(over);
   p.pointerPress = pressed;
   p.rawPointerPress = over;
   p.pointerDrag = DragTarget(over, nullptr);
   if (GameObject* d = p.pointerDrag.get())
-    Execute<InitializePotentialDragHandler>(d, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+    Execute<InitializePotentialDragHandler>(
+        d, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
 }
 
 void EventSystem::Drag(PointerEventData& p) {
@@ -197,7 +205,8 @@ void EventSystem::Drag(PointerEventData& p) {
     GameObject* target = DragTarget(candidate, &probe);
     if (!target) target = candidate;
     if (target != candidate)
-      Execute<InitializePotentialDragHandler>(target, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+      Execute<InitializePotentialDragHandler>(
+          target, [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
     p.pointerDrag = target;
     Execute<BeginDragHandler>(target, [&](BeginDragHandler& h) { h.OnBeginDrag(p); });
     p.dragging = true;
@@ -211,21 +220,24 @@ void EventSystem::Drag(PointerEventData& p) {
     p.pointerPress = nullptr;
     p.rawPointerPress = nullptr;
   }
-  if (GameObject* d = p.pointerDrag.get()) Execute<DragHandler>(d, [&](DragHandler& h) { h.OnDrag(p); });
+  if (GameObject* d = p.pointerDrag.get())
+    Execute<DragHandler>(d, [&](DragHandler& h) { h.OnDrag(p); });
 }
 
 void EventSystem::Release(PointerEventData& p, GameObject* over, bool canceled) {
   if (GameObject* pressed = p.pointerPress.get()) {
     Execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.OnPointerUp(p); });
     GameObject* clickHandler = HandlerObject<PointerClickHandler>(over);
-    if (!canceled && p.eligibleForClick && clickHandler == pressed && p.pointerPress.get() == pressed) {
+    if (!canceled && p.eligibleForClick && clickHandler == pressed &&
+        p.pointerPress.get() == pressed) {
       p.clickCount += 1;
       p.clickTime = Time::unscaledTime();
       Execute<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.OnPointerClick(p); });
     }
   }
   if (p.dragging)
-    if (GameObject* d = p.pointerDrag.get()) Execute<EndDragHandler>(d, [&](EndDragHandler& h) { h.OnEndDrag(p); });
+    if (GameObject* d = p.pointerDrag.get())
+      Execute<EndDragHandler>(d, [&](EndDragHandler& h) { h.OnEndDrag(p); });
   p.eligibleForClick = false;
   p.pointerPress = nullptr;
   p.rawPointerPress = nullptr;
@@ -238,7 +250,8 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* newEnter) {
   if (!newEnter || !p.pointerEnter) {
     auto hovered = p.hovered;
     for (auto& h : hovered)
-      if (GameObject* g = h.get()) Execute<PointerExitHandler>(g, [&](PointerExitHandler& x) { x.OnPointerExit(p); });
+      if (GameObject* g = h.get())
+        Execute<PointerExitHandler>(g, [&](PointerExitHandler& x) { x.OnPointerExit(p); });
     p.hovered.clear();
     if (!newEnter) {
       p.pointerEnter = nullptr;
@@ -250,7 +263,8 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* newEnter) {
   GameObject* root = CommonRoot(old, newEnter);
   for (GameObject* t = old; t && t != root; t = t->parent()) {
     Execute<PointerExitHandler>(t, [&](PointerExitHandler& x) { x.OnPointerExit(p); });
-    p.hovered.erase(std::remove_if(p.hovered.begin(), p.hovered.end(), [t](const Ref<GameObject>& r) { return r.get() == t || !r; }),
+    p.hovered.erase(std::remove_if(p.hovered.begin(), p.hovered.end(),
+                                   [t](const Ref<GameObject>& r) { return r.get() == t || !r; }),
                     p.hovered.end());
   }
   p.pointerEnter = newEnter;

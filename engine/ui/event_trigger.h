@@ -11,8 +11,15 @@
 namespace engine::ui {
 
 enum class EventTriggerType {
-  PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-  InitializePotentialDrag, BeginDrag, Drag, EndDrag,
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  InitializePotentialDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
 };
 
 class EventTrigger : public Behaviour,
@@ -28,7 +35,8 @@ class EventTrigger : public Behaviour,
  public:
   // The listeners of one event type (created on first use).
   UiEvent<PointerEventData&>& Get(EventTriggerType type) { return entries_[type]; }
-  int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> f, const Object* owner = nullptr) {
+  int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> f,
+                  const Object* owner = nullptr) {
     return Get(type).AddListener(std::move(f), owner);
   }
   bool Has(EventTriggerType type) const {
@@ -41,12 +49,15 @@ class EventTrigger : public Behaviour,
   void OnPointerDown(PointerEventData& e) override { Raise(EventTriggerType::PointerDown, e); }
   void OnPointerUp(PointerEventData& e) override { Raise(EventTriggerType::PointerUp, e); }
   void OnPointerClick(PointerEventData& e) override { Raise(EventTriggerType::PointerClick, e); }
-  void OnInitializePotentialDrag(PointerEventData& e) override { Raise(EventTriggerType::InitializePotentialDrag, e); }
+  void OnInitializePotentialDrag(PointerEventData& e) override {
+    Raise(EventTriggerType::InitializePotentialDrag, e);
+  }
   void OnBeginDrag(PointerEventData& e) override { Raise(EventTriggerType::BeginDrag, e); }
   void OnDrag(PointerEventData& e) override { Raise(EventTriggerType::Drag, e); }
   void OnEndDrag(PointerEventData& e) override { Raise(EventTriggerType::EndDrag, e); }
   bool TakesDrags() const override {
-    return Has(EventTriggerType::BeginDrag) || Has(EventTriggerType::Drag) || Has(EventTriggerType::EndDrag);
+    return Has(EventTriggerType::BeginDrag) || Has(EventTriggerType::Drag) ||
+           Has(EventTriggerType::EndDrag);
   }
 
  private:

@@ -83,8 +83,9 @@ _TTF_Font* FontLibrary::Get(const std::string& family, bool bold, int pixelSize)
   }
   constexpr size_t kMaxOpen = 24;
   if (s.open.size() >= kMaxOpen) {
-    auto oldest = std::min_element(s.open.begin(), s.open.end(),
-                                   [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto oldest = std::min_element(s.open.begin(), s.open.end(), [](auto& a, auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
     TTF_CloseFont(oldest->second.font);
     s.open.erase(oldest);
   }

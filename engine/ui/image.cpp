@@ -57,8 +57,8 @@ std::vector<Vec2> RadialPolygon(const Rect& r, int origin, float amount, bool cl
 
 }  // namespace
 
-void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettings& fill, const Rect& uv, Color color,
-                    UiMesh& mesh) {
+void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettings& fill,
+                    const Rect& uv, Color color, UiMesh& mesh) {
   Rect r = fill.preserveAspect ? FitAspect(rect, aspect, pivot) : rect;
   if (fill.type == ImageType::Simple) {
     mesh.AddQuad(r, uv, color);
@@ -103,7 +103,9 @@ void Image::PopulateMesh(UiMesh& mesh) const {
   BuildImageMesh(rt->rect(), aspect, rt->pivot(), fill_, {0, 0, 1, 1}, drawColor(), mesh);
 }
 
-Vec2 Image::PreferredSize() const { return sprite_.valid() ? sprite_.textureRect().size() : Vec2{}; }
+Vec2 Image::PreferredSize() const {
+  return sprite_.valid() ? sprite_.textureRect().size() : Vec2{};
+}
 
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();

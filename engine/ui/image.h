@@ -22,8 +22,8 @@ struct FillSettings {
 };
 
 // The triangles of an image over `r`; `aspect` is the sprite's width over height (0 for none).
-void BuildImageMesh(const Rect& r, float aspect, Vec2 pivot, const FillSettings& fill, const Rect& uv, Color color,
-                    UiMesh& mesh);
+void BuildImageMesh(const Rect& r, float aspect, Vec2 pivot, const FillSettings& fill,
+                    const Rect& uv, Color color, UiMesh& mesh);
 
 class Image : public Graphic {
  public:

@@ -22,11 +22,14 @@ std::string InputField::Filter(const std::string& current, const std::string& ad
   for (size_t i = 0; i < added.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(added[i]);
     if (c == '\n' || c == '\r') continue;  // one line only
-    if (characterLimit_ > 0 && (c & 0xC0) != 0x80 && Utf8Length(out) >= static_cast<size_t>(characterLimit_)) break;
+    if (characterLimit_ > 0 && (c & 0xC0) != 0x80 &&
+        Utf8Length(out) >= static_cast<size_t>(characterLimit_))
+      break;
     if (contentType_ != ContentType::Standard) {
       bool digit = c >= '0' && c <= '9';
       bool minus = c == '-' && out.empty();
-      bool dot = contentType_ == ContentType::DecimalNumber && c == '.' && out.find('.') == std::string::npos;
+      bool dot = contentType_ == ContentType::DecimalNumber && c == '.' &&
+                 out.find('.') == std::string::npos;
       if (!digit && !minus && !dot) continue;
     }
     out.push_back(static_cast<char>(c));

@@ -15,7 +15,10 @@ class Text;
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 
-class InputField : public Selectable, public PointerClickHandler, public SelectHandler, public TextInputHandler {
+class InputField : public Selectable,
+                   public PointerClickHandler,
+                   public SelectHandler,
+                   public TextInputHandler {
  public:
   const std::string& text() const { return text_; }
   // Sets the text (filtered by the content type and the limit) and raises onValueChanged when

@@ -25,7 +25,8 @@ const json::Json& LayoutBound::layoutProperties() const {
   return props_ ? *props_ : kEmpty;
 }
 
-LayoutBinder::LayoutBinder(detail::LayoutContext& ctx, GameObject* self, const json::Json& properties)
+LayoutBinder::LayoutBinder(detail::LayoutContext& ctx, GameObject* self,
+                           const json::Json& properties)
     : ctx_(ctx), self_(self), props_(properties) {}
 
 GameObject* LayoutBinder::Find(std::string_view path) const { return ctx_.Resolve(self_, path); }
@@ -35,7 +36,8 @@ void LayoutBinder::Error(const std::string& message) { ctx_.Error(ctx_.PathOf(se
 GameObject* LayoutBinder::Locate(std::string_view path, bool required, const std::type_info& type) {
   GameObject* go = Find(path);
   if (!go && required)
-    Error("binding '" + std::string(path) + "' (" + detail::ReadableTypeName(type) + "): no such object");
+    Error("binding '" + std::string(path) + "' (" + detail::ReadableTypeName(type) +
+          "): no such object");
   return go;
 }
 
@@ -51,16 +53,17 @@ const json::Json* LayoutBinder::Lookup(std::string_view key) const {
 
 void LayoutBinder::WrongType(std::string_view key, const char* expected) {
   const json::Json* j = Lookup(key);
-  Error("property '" + std::string(key) + "' should be " + expected + ", not " + (j ? detail::TypeNameOf(*j) : "absent"));
+  Error("property '" + std::string(key) + "' should be " + expected + ", not " +
+        (j ? detail::TypeNameOf(*j) : "absent"));
 }
 
-#define DOODLEWIT_BINDER_VALUE(Type, Expected)                     \
-  bool LayoutBinder::Value(std::string_view key, Type& out) {      \
-    const json::Json* j = Lookup(key);                             \
-    if (!j) return false;                                          \
-    if (detail::ReadValue(*j, out)) return true;                   \
-    WrongType(key, Expected);                                      \
-    return false;                                                  \
+#define DOODLEWIT_BINDER_VALUE(Type, Expected)                \
+  bool LayoutBinder::Value(std::string_view key, Type& out) { \
+    const json::Json* j = Lookup(key);                        \
+    if (!j) return false;                                     \
+    if (detail::ReadValue(*j, out)) return true;              \
+    WrongType(key, Expected);                                 \
+    return false;                                             \
   }
 DOODLEWIT_BINDER_VALUE(float, "a number")
 DOODLEWIT_BINDER_VALUE(int, "an integer")

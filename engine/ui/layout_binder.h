@@ -97,7 +97,7 @@ class LayoutBinder {
   bool Value(std::string_view key, std::vector<Color>& out);
   bool Value(std::string_view key, std::vector<Sprite>& out);
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   bool Value(std::string_view key, E& out) {
     int v = static_cast<int>(out);
     if (!Value(key, v)) return false;

@@ -136,7 +136,8 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(int axis) {
     float inner = size - PaddingOn(axis);
     for (RectTransform* c : children) {
       AxisSizes s = ChildSizes(c, axis);
-      float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
+      float required =
+          std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
       float start = StartOffset(axis, required);
       if (control_[axis]) {
         SetChildAlongAxis(c, axis, start, required);
@@ -186,8 +187,11 @@ void GridLayoutGroup::CalculateTotals() {
     prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   }
   float padH = PaddingOn(0), padV = PaddingOn(1);
-  auto span = [](int cells, float cell, float gap) { return cells > 0 ? (cell + gap) * static_cast<float>(cells) - gap : 0.0f; };
-  totals_[0] = {padH + span(minCols, cellSize_.x, spacing_.x), padH + span(std::max(prefCols, minCols), cellSize_.x, spacing_.x), 0};
+  auto span = [](int cells, float cell, float gap) {
+    return cells > 0 ? (cell + gap) * static_cast<float>(cells) - gap : 0.0f;
+  };
+  totals_[0] = {padH + span(minCols, cellSize_.x, spacing_.x),
+                padH + span(std::max(prefCols, minCols), cellSize_.x, spacing_.x), 0};
 
   int rows = 1;
   if (constraint_ == GridConstraint::FixedColumnCount) {
@@ -197,7 +201,8 @@ void GridLayoutGroup::CalculateTotals() {
   } else {
     RectTransform* rt = RectOf(gameObject());
     float width = rt ? rt->rect().width : 0;
-    int perRow = std::max(1, static_cast<int>(std::floor((width - padH + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+    int perRow = std::max(1, static_cast<int>(std::floor((width - padH + spacing_.x + 0.001f) /
+                                                         (cellSize_.x + spacing_.x))));
     rows = (n + perRow - 1) / perRow;
   }
   float h = padV + span(rows, cellSize_.y, spacing_.y);
@@ -221,7 +226,9 @@ void GridLayoutGroup::PlaceChildren() {
     countX = (n + countY - 1) / countY;
   } else {
     auto fit = [](float avail, float cell, float gap) {
-      return cell + gap <= 0 ? 1 << 20 : std::max(1, static_cast<int>(std::floor((avail + gap + 0.001f) / (cell + gap))));
+      return cell + gap <= 0
+                 ? 1 << 20
+                 : std::max(1, static_cast<int>(std::floor((avail + gap + 0.001f) / (cell + gap))));
     };
     countX = fit(size.x - PaddingOn(0), cellSize_.x, spacing_.x);
     countY = fit(size.y - PaddingOn(1), cellSize_.y, spacing_.y);
@@ -237,16 +244,19 @@ void GridLayoutGroup::PlaceChildren() {
     actualY = std::clamp(countY, 1, n);
     actualX = std::clamp(countX, 1, (n + perMain - 1) / perMain);
   }
-  Vec2 required{static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
-                static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y};
+  Vec2 required{
+      static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
+      static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y};
   Vec2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
   for (int i = 0; i < n; ++i) {
     int px = rowsFirst_ ? i % perMain : i / perMain;
     int py = rowsFirst_ ? i / perMain : i % perMain;
     if (cornerX == 1) px = actualX - 1 - px;
     if (cornerY == 1) py = actualY - 1 - py;
-    SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(px), cellSize_.x);
-    SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(py), cellSize_.y);
+    SetChildAlongAxis(children[static_cast<size_t>(i)], 0,
+                      start.x + (cellSize_.x + spacing_.x) * static_cast<float>(px), cellSize_.x);
+    SetChildAlongAxis(children[static_cast<size_t>(i)], 1,
+                      start.y + (cellSize_.y + spacing_.y) * static_cast<float>(py), cellSize_.y);
   }
 }
 

@@ -22,9 +22,15 @@ struct Padding {
 class LayoutGroup : public Behaviour {
  public:
   Padding padding() const { return padding_; }
-  void SetPadding(Padding p) { padding_ = p; MarkDirty(); }
+  void SetPadding(Padding p) {
+    padding_ = p;
+    MarkDirty();
+  }
   TextAnchor childAlignment() const { return childAlignment_; }
-  void SetChildAlignment(TextAnchor a) { childAlignment_ = a; MarkDirty(); }
+  void SetChildAlignment(TextAnchor a) {
+    childAlignment_ = a;
+    MarkDirty();
+  }
 
   // Totals of the children (with padding), computed by the layout pass.
   AxisSizes totals(int axis) const { return totals_[axis]; }
@@ -40,7 +46,9 @@ class LayoutGroup : public Behaviour {
   virtual void PlaceChildren() = 0;
   float StartOffset(int axis, float requiredWithoutPadding) const;
   float AlignmentOn(int axis) const;
-  float PaddingOn(int axis) const { return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom; }
+  float PaddingOn(int axis) const {
+    return axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
+  }
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
 
@@ -58,13 +66,24 @@ class LayoutGroup : public Behaviour {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return spacing_; }
-  void SetSpacing(float s) { spacing_ = s; MarkDirty(); }
+  void SetSpacing(float s) {
+    spacing_ = s;
+    MarkDirty();
+  }
   bool childControlWidth() const { return control_[0]; }
   bool childControlHeight() const { return control_[1]; }
-  void SetChildControlSize(bool width, bool height) { control_[0] = width; control_[1] = height; MarkDirty(); }
+  void SetChildControlSize(bool width, bool height) {
+    control_[0] = width;
+    control_[1] = height;
+    MarkDirty();
+  }
   bool childForceExpandWidth() const { return expand_[0]; }
   bool childForceExpandHeight() const { return expand_[1]; }
-  void SetChildForceExpand(bool width, bool height) { expand_[0] = width; expand_[1] = height; MarkDirty(); }
+  void SetChildForceExpand(bool width, bool height) {
+    expand_[0] = width;
+    expand_[1] = height;
+    MarkDirty();
+  }
 
   void CalculateTotals() override;
 
@@ -99,17 +118,33 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
  public:
   Vec2 cellSize() const { return cellSize_; }
-  void SetCellSize(Vec2 s) { cellSize_ = s; MarkDirty(); }
+  void SetCellSize(Vec2 s) {
+    cellSize_ = s;
+    MarkDirty();
+  }
   Vec2 spacing() const { return spacing_; }
-  void SetSpacing(Vec2 s) { spacing_ = s; MarkDirty(); }
+  void SetSpacing(Vec2 s) {
+    spacing_ = s;
+    MarkDirty();
+  }
   GridCorner startCorner() const { return startCorner_; }
-  void SetStartCorner(GridCorner c) { startCorner_ = c; MarkDirty(); }
+  void SetStartCorner(GridCorner c) {
+    startCorner_ = c;
+    MarkDirty();
+  }
   // Fill rows first (horizontal) or columns first (vertical).
   bool fillRowsFirst() const { return rowsFirst_; }
-  void SetFillRowsFirst(bool v) { rowsFirst_ = v; MarkDirty(); }
+  void SetFillRowsFirst(bool v) {
+    rowsFirst_ = v;
+    MarkDirty();
+  }
   GridConstraint constraint() const { return constraint_; }
   int constraintCount() const { return constraintCount_; }
-  void SetConstraint(GridConstraint c, int count) { constraint_ = c; constraintCount_ = count < 1 ? 1 : count; MarkDirty(); }
+  void SetConstraint(GridConstraint c, int count) {
+    constraint_ = c;
+    constraintCount_ = count < 1 ? 1 : count;
+    MarkDirty();
+  }
 
   void CalculateTotals() override;
 

@@ -14,7 +14,9 @@ namespace engine::ui {
 
 class LayoutAccess {
  public:
-  static void SetProperties(LayoutBound& b, std::shared_ptr<const json::Json> props) { b.props_ = std::move(props); }
+  static void SetProperties(LayoutBound& b, std::shared_ptr<const json::Json> props) {
+    b.props_ = std::move(props);
+  }
 };
 
 namespace {
@@ -26,8 +28,8 @@ using json::Json;
 
 const char* kLayerNames[] = {"Background", "Menu", "Popup", "AlwaysOnTop"};
 
-void WarnUnknownKeys(LayoutContext& ctx, const std::string& path, const Json& obj, std::initializer_list<const char*> known,
-                     const char* what) {
+void WarnUnknownKeys(LayoutContext& ctx, const std::string& path, const Json& obj,
+                     std::initializer_list<const char*> known, const char* what) {
   for (auto it = obj.begin(); it != obj.end(); ++it) {
     bool ok = false;
     for (const char* k : known) ok = ok || it.key() == k;
@@ -39,29 +41,34 @@ class Builder {
  public:
   explicit Builder(LayoutContext& ctx) : ctx_(ctx) {}
 
-  GameObject* Node(const Json& node, GameObject* parent, const std::string& parentPath, bool isRoot) {
+  GameObject* Node(const Json& node, GameObject* parent, const std::string& parentPath,
+                   bool isRoot) {
     std::string where = parentPath.empty() ? "(root)" : parentPath;
     if (!node.is_object()) {
       ctx_.Error(where, "a node must be an object, not " + std::string(detail::TypeNameOf(node)));
       return nullptr;
     }
     std::string name;
-    if (!node.contains("name") || !ReadValue(node["name"], name) || name.empty() || name.find('/') != std::string::npos) {
+    if (!node.contains("name") || !ReadValue(node["name"], name) || name.empty() ||
+        name.find('/') != std::string::npos) {
       ctx_.Error(where, "a node needs a \"name\": a non-empty text without '/'");
       return nullptr;
     }
     bool plain = node.contains("transform");
-    GameObject* go = plain ? GameObject::Create<Transform>(name, parent) : GameObject::Create<RectTransform>(name, parent);
+    GameObject* go = plain ? GameObject::Create<Transform>(name, parent)
+                           : GameObject::Create<RectTransform>(name, parent);
     if (isRoot) {
       // Built inactive, so that nothing wakes before every field is set and bound.
       go->SetActive(false);
       ctx_.SetRoot(go);
     }
     std::string path = isRoot ? name : parentPath + "/" + name;
-    WarnUnknownKeys(ctx_, path, node, {"name", "active", "rect", "transform", "components", "children"}, "node");
+    WarnUnknownKeys(ctx_, path, node,
+                    {"name", "active", "rect", "transform", "components", "children"}, "node");
     if (!isRoot && node.contains("active")) {
       bool active = true;
-      if (!ReadValue(node["active"], active)) ctx_.Error(path, "\"active\" should be true or false");
+      if (!ReadValue(node["active"], active))
+        ctx_.Error(path, "\"active\" should be true or false");
       go->SetActive(active);
     }
     if (plain) {
@@ -90,7 +97,8 @@ class Builder {
 
   void Component(GameObject* go, const Json& spec, const std::string& path) {
     std::string typeName;
-    if (!spec.is_object() || !spec.contains("component") || !ReadValue(spec["component"], typeName)) {
+    if (!spec.is_object() || !spec.contains("component") ||
+        !ReadValue(spec["component"], typeName)) {
       ctx_.Error(path, "a component must be an object with a \"component\" type name");
       return;
     }
@@ -107,7 +115,8 @@ class Builder {
     }
     bool enabled = true;
     if (props.contains("enabled")) {
-      if (!ReadValue(props["enabled"], enabled)) ctx_.Error(path, typeName + ".enabled should be true or false");
+      if (!ReadValue(props["enabled"], enabled))
+        ctx_.Error(path, typeName + ".enabled should be true or false");
       props.erase("enabled");
     }
     engine::Component* c = type->create(go);
@@ -147,7 +156,8 @@ class Builder {
 
  private:
   template <class V>
-  bool Field(const Json& block, const char* key, V& out, const std::string& path, const char* expected) {
+  bool Field(const Json& block, const char* key, V& out, const std::string& path,
+             const char* expected) {
     if (!block.contains(key)) return false;
     if (ReadValue(block[key], out)) return true;
     ctx_.Error(path, fmt::format("rect.{} should be {}", key, expected));
@@ -160,8 +170,8 @@ class Builder {
       return;
     }
     WarnUnknownKeys(ctx_, path, r,
-                    {"fullScreen", "anchorMin", "anchorMax", "pivot", "size", "position", "offsetMin", "offsetMax", "scale",
-                     "rotation", "z"},
+                    {"fullScreen", "anchorMin", "anchorMax", "pivot", "size", "position",
+                     "offsetMin", "offsetMax", "scale", "rotation", "z"},
                     "rect");
     bool full = false;
     if (Field(r, "fullScreen", full, path, "true or false") && full) rt->SetFullScreen();
@@ -174,7 +184,8 @@ class Builder {
     if (Field(r, "offsetMin", v, path, "[left, bottom]")) rt->SetOffsetMin(v);
     if (Field(r, "offsetMax", v, path, "[right, top]")) rt->SetOffsetMax(v);
     Vec3 s;
-    if (Field(r, "scale", s, path, "[x, y] or [x, y, z]")) rt->SetLocalScale(r["scale"].size() == 2 ? Vec3{s.x, s.y, 1} : s);
+    if (Field(r, "scale", s, path, "[x, y] or [x, y, z]"))
+      rt->SetLocalScale(r["scale"].size() == 2 ? Vec3{s.x, s.y, 1} : s);
     float f = 0;
     if (Field(r, "rotation", f, path, "a number")) rt->SetLocalRotation(f);
     if (Field(r, "z", f, path, "a number")) {
@@ -192,17 +203,23 @@ class Builder {
     Transform* tr = go->transform();
     Vec3 v;
     if (t.contains("position")) {
-      if (ReadValue(t["position"], v)) tr->SetLocalPosition(v);
-      else ctx_.Error(path, "transform.position should be [x, y] or [x, y, z]");
+      if (ReadValue(t["position"], v))
+        tr->SetLocalPosition(v);
+      else
+        ctx_.Error(path, "transform.position should be [x, y] or [x, y, z]");
     }
     if (t.contains("scale")) {
-      if (ReadValue(t["scale"], v)) tr->SetLocalScale(t["scale"].size() == 2 ? Vec3{v.x, v.y, 1} : v);
-      else ctx_.Error(path, "transform.scale should be [x, y] or [x, y, z]");
+      if (ReadValue(t["scale"], v))
+        tr->SetLocalScale(t["scale"].size() == 2 ? Vec3{v.x, v.y, 1} : v);
+      else
+        ctx_.Error(path, "transform.scale should be [x, y] or [x, y, z]");
     }
     float f = 0;
     if (t.contains("rotation")) {
-      if (ReadValue(t["rotation"], f)) tr->SetLocalRotation(f);
-      else ctx_.Error(path, "transform.rotation should be a number");
+      if (ReadValue(t["rotation"], f))
+        tr->SetLocalRotation(f);
+      else
+        ctx_.Error(path, "transform.rotation should be a number");
     }
   }
 
@@ -217,8 +234,8 @@ class Builder {
 
 // Builds `node` under `parent`, binds, and either wakes the tree in its saved state or, on any
 // error, logs every problem and takes the tree down again.
-GameObject* Build(LayoutContext& ctx, const Json& node, GameObject* parent, const std::string& behaviour,
-                  const Json& behaviourProps, bool active) {
+GameObject* Build(LayoutContext& ctx, const Json& node, GameObject* parent,
+                  const std::string& behaviour, const Json& behaviourProps, bool active) {
   Builder b(ctx);
   GameObject* root = b.Node(node, parent, "", true);
   if (root && !behaviour.empty()) b.Add(root, behaviour, behaviourProps, ctx.PathOf(root));
@@ -242,10 +259,11 @@ Json WriteNode(const GameObject* go, LayoutContext& ctx, std::set<std::string>& 
   n["active"] = go->activeSelf();
   if (auto* rt = RectOf(go)) {
     Vec3 a = rt->anchoredPosition3D();
-    n["rect"] = Json{{"anchorMin", WriteValue(rt->anchorMin())}, {"anchorMax", WriteValue(rt->anchorMax())},
-                     {"pivot", WriteValue(rt->pivot())},         {"size", WriteValue(rt->sizeDelta())},
-                     {"position", WriteValue(a.xy())},           {"z", a.z},
-                     {"scale", WriteValue(rt->localScale())},    {"rotation", rt->localRotation()}};
+    n["rect"] =
+        Json{{"anchorMin", WriteValue(rt->anchorMin())}, {"anchorMax", WriteValue(rt->anchorMax())},
+             {"pivot", WriteValue(rt->pivot())},         {"size", WriteValue(rt->sizeDelta())},
+             {"position", WriteValue(a.xy())},           {"z", a.z},
+             {"scale", WriteValue(rt->localScale())},    {"rotation", rt->localRotation()}};
   } else {
     Transform* t = go->transform();
     n["transform"] = Json{{"position", WriteValue(t->localPosition())},
@@ -258,14 +276,18 @@ Json WriteNode(const GameObject* go, LayoutContext& ctx, std::set<std::string>& 
     const ComponentType* type = UiRegistry::FindFor(*c);
     if (!type) {
       std::string name = detail::ReadableTypeName(typeid(*c));
-      if (skipped.insert(name).second) spdlog::warn("copy of '{}': component {} is not registered and is left out", ctx.root()->name(), name);
+      if (skipped.insert(name).second)
+        spdlog::warn("copy of '{}': component {} is not registered and is left out",
+                     ctx.root()->name(), name);
       continue;
     }
     Json spec = Json::object();
     spec["component"] = type->name;
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) spec["enabled"] = false;
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled())
+      spec["enabled"] = false;
     if (auto* lb = dynamic_cast<const LayoutBound*>(c.get()))
-      for (auto it = lb->layoutProperties().begin(); it != lb->layoutProperties().end(); ++it) spec[it.key()] = it.value();
+      for (auto it = lb->layoutProperties().begin(); it != lb->layoutProperties().end(); ++it)
+        spec[it.key()] = it.value();
     for (const PropertyIo& p : type->properties) {
       Json v = p.write(*c, ctx, const_cast<GameObject*>(go));
       if (!v.is_null()) spec[p.name] = std::move(v);
@@ -302,14 +324,18 @@ std::shared_ptr<const LayoutFile> LayoutFile::FromJson(json::Json doc, std::stri
     return nullptr;
   };
   if (!doc.is_object()) return fail("a layout file must be a JSON object");
-  if (!doc.contains("root") || !doc["root"].is_object()) return fail("a layout file needs a \"root\" node object");
+  if (!doc.contains("root") || !doc["root"].is_object())
+    return fail("a layout file needs a \"root\" node object");
   auto file = std::shared_ptr<LayoutFile>(new LayoutFile());
   file->source_ = source;
   ScreenInfo& info = file->info_;
   LayoutContext ctx(source);
-  WarnUnknownKeys(ctx, "(file)", doc, {"behaviour", "properties", "layer", "canDestroy", "unique", "root"}, "file");
-  if (doc.contains("behaviour") && !ReadValue(doc["behaviour"], info.behaviour)) return fail("\"behaviour\" should be a type name");
-  if (doc.contains("properties") && !doc["properties"].is_object()) return fail("\"properties\" should be an object");
+  WarnUnknownKeys(ctx, "(file)", doc,
+                  {"behaviour", "properties", "layer", "canDestroy", "unique", "root"}, "file");
+  if (doc.contains("behaviour") && !ReadValue(doc["behaviour"], info.behaviour))
+    return fail("\"behaviour\" should be a type name");
+  if (doc.contains("properties") && !doc["properties"].is_object())
+    return fail("\"properties\" should be an object");
   if (doc.contains("layer")) {
     const Json& l = doc["layer"];
     bool ok = false;
@@ -324,10 +350,13 @@ std::shared_ptr<const LayoutFile> LayoutFile::FromJson(json::Json doc, std::stri
     }
     if (!ok) return fail("\"layer\" should be Background, Menu, Popup or AlwaysOnTop");
   }
-  if (doc.contains("canDestroy") && !ReadValue(doc["canDestroy"], info.canDestroy)) return fail("\"canDestroy\" should be true or false");
-  if (doc.contains("unique") && !ReadValue(doc["unique"], info.unique)) return fail("\"unique\" should be true or false");
+  if (doc.contains("canDestroy") && !ReadValue(doc["canDestroy"], info.canDestroy))
+    return fail("\"canDestroy\" should be true or false");
+  if (doc.contains("unique") && !ReadValue(doc["unique"], info.unique))
+    return fail("\"unique\" should be true or false");
   const Json& root = doc["root"];
-  if (root.contains("active") && !ReadValue(root["active"], info.active)) return fail("root \"active\" should be true or false");
+  if (root.contains("active") && !ReadValue(root["active"], info.active))
+    return fail("root \"active\" should be true or false");
   file->doc_ = std::move(doc);
   return file;
 }

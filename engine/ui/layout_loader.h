@@ -21,7 +21,7 @@ struct ScreenInfo {
   int layer = 1;          // Background 0, Menu 1, Popup 2, AlwaysOnTop 3
   bool canDestroy = false;
   bool unique = true;
-  bool active = true;     // the saved active state of the root
+  bool active = true;  // the saved active state of the root
 };
 
 class LayoutFile {

@@ -27,7 +27,8 @@ void LocalizedText::Refresh() {
   shownLanguage_ = Localization::CurrentLanguage();
   Text* text = GetComponent<Text>();
   if (!text || term_.empty()) return;
-  std::string value = params_.empty() ? Localization::Get(term_) : Localization::Get(term_, params_);
+  std::string value =
+      params_.empty() ? Localization::Get(term_) : Localization::Get(term_, params_);
   text->SetText(upperCase_ ? Localization::ToUpper(value) : value);
 }
 

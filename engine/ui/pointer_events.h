@@ -22,9 +22,9 @@ struct RaycastResult {
 
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position;       // screen pixels, origin bottom-left
-  Vec2 delta;          // since the previous frame
-  Vec2 pressPosition;  // where the press began
+  Vec2 position;        // screen pixels, origin bottom-left
+  Vec2 delta;           // since the previous frame
+  Vec2 pressPosition;   // where the press began
   float clickTime = 0;  // real time of the last click
   int clickCount = 0;
   bool eligibleForClick = false;
@@ -118,7 +118,8 @@ bool Execute(GameObject* go, F call) {
   if (!go || !go->IsAlive() || !go->activeInHierarchy()) return false;
   std::vector<Ref<Component>> targets;
   for (auto& c : go->components())
-    if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) targets.emplace_back(c.get());
+    if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<T*>(c.get()))
+      targets.emplace_back(c.get());
   for (auto& r : targets)
     if (Component* c = r.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<T*>(c));
   return !targets.empty();

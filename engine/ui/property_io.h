@@ -16,16 +16,26 @@ namespace engine::ui::detail {
 
 template <class V>
 const char* Expected() {
-  if constexpr (std::is_same_v<V, float>) return "a number";
-  else if constexpr (std::is_same_v<V, int>) return "an integer";
-  else if constexpr (std::is_same_v<V, bool>) return "true or false";
-  else if constexpr (std::is_same_v<V, std::string>) return "a text";
-  else if constexpr (std::is_same_v<V, Vec2>) return "[x, y]";
-  else if constexpr (std::is_same_v<V, Vec3>) return "[x, y, z]";
-  else if constexpr (std::is_same_v<V, Color>) return "a colour (\"#rrggbb[aa]\" or [r, g, b, a])";
-  else if constexpr (std::is_same_v<V, Rect>) return "[x, y, width, height]";
-  else if constexpr (std::is_same_v<V, std::vector<std::string>>) return "an array of texts";
-  else return "a value";
+  if constexpr (std::is_same_v<V, float>)
+    return "a number";
+  else if constexpr (std::is_same_v<V, int>)
+    return "an integer";
+  else if constexpr (std::is_same_v<V, bool>)
+    return "true or false";
+  else if constexpr (std::is_same_v<V, std::string>)
+    return "a text";
+  else if constexpr (std::is_same_v<V, Vec2>)
+    return "[x, y]";
+  else if constexpr (std::is_same_v<V, Vec3>)
+    return "[x, y, z]";
+  else if constexpr (std::is_same_v<V, Color>)
+    return "a colour (\"#rrggbb[aa]\" or [r, g, b, a])";
+  else if constexpr (std::is_same_v<V, Rect>)
+    return "[x, y, width, height]";
+  else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+    return "an array of texts";
+  else
+    return "a value";
 }
 
 inline std::string WrongValue(const char* expected, const json::Json& j) {
@@ -54,7 +64,8 @@ template <class T, class E, class Get, class Set>
 PropertyIo EnumProperty(std::string name, std::vector<const char*> names, Get get, Set set) {
   PropertyIo p;
   p.name = std::move(name);
-  p.read = [names, set](Component& c, const json::Json& j, LayoutContext&, GameObject*) -> std::string {
+  p.read = [names, set](Component& c, const json::Json& j, LayoutContext&,
+                        GameObject*) -> std::string {
     if (j.is_string()) {
       std::string s = j.get<std::string>();
       for (size_t i = 0; i < names.size(); ++i)
@@ -80,7 +91,8 @@ template <class T, class R, class Get, class Set>
 PropertyIo RefProperty(std::string name, Get get, Set set) {
   PropertyIo p;
   p.name = name;
-  p.read = [name, set](Component& c, const json::Json& j, LayoutContext& ctx, GameObject* owner) -> std::string {
+  p.read = [name, set](Component& c, const json::Json& j, LayoutContext& ctx,
+                       GameObject* owner) -> std::string {
     if (j.is_null()) return {};
     Ref<Component> self(&c);
     if (const std::any* ext = ctx.External(j)) {
@@ -99,7 +111,9 @@ PropertyIo RefProperty(std::string name, Get get, Set set) {
         r = go ? go->GetComponent<R>() : nullptr;
       }
       if (!r) {
-        ctx.Error(ctx.PathOf(owner), fmt::format("{}: {} at '{}'", name, go ? "no " + ReadableTypeName(typeid(R)) : "no object", path));
+        ctx.Error(ctx.PathOf(owner),
+                  fmt::format("{}: {} at '{}'", name,
+                              go ? "no " + ReadableTypeName(typeid(R)) : "no object", path));
         return;
       }
       set(static_cast<T&>(*self.get()), r);
@@ -118,14 +132,17 @@ PropertyIo RefProperty(std::string name, Get get, Set set) {
 
 // Anything else: a reader and a writer written out.
 template <class T>
-PropertyIo CustomProperty(std::string name, std::function<std::string(T&, const json::Json&, LayoutContext&)> read,
+PropertyIo CustomProperty(std::string name,
+                          std::function<std::string(T&, const json::Json&, LayoutContext&)> read,
                           std::function<json::Json(const T&, LayoutContext&)> write) {
   PropertyIo p;
   p.name = std::move(name);
   p.read = [read](Component& c, const json::Json& j, LayoutContext& ctx, GameObject*) {
     return read(static_cast<T&>(c), j, ctx);
   };
-  p.write = [write](const Component& c, LayoutContext& ctx, GameObject*) { return write(static_cast<const T&>(c), ctx); };
+  p.write = [write](const Component& c, LayoutContext& ctx, GameObject*) {
+    return write(static_cast<const T&>(c), ctx);
+  };
   return p;
 }
 

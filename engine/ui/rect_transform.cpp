@@ -30,7 +30,8 @@ Vec2 RectTransform::AnchorReference() const {
   RectTransform* p = parentRect();
   if (!p) return {};
   Rect pr = p->rect();
-  Vec2 a{mathf::Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), mathf::Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+  Vec2 a{mathf::Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+         mathf::Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
   return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
@@ -126,13 +127,15 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 
 Rect RectTransform::rect() const {
   Vec2 ps = ParentSize();
-  Vec2 size{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  Vec2 size{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 std::array<Vec3, 4> RectTransform::GetLocalCorners() const {
   Rect r = rect();
-  return {Vec3{r.x, r.y, 0}, Vec3{r.x, r.yMax(), 0}, Vec3{r.xMax(), r.yMax(), 0}, Vec3{r.xMax(), r.y, 0}};
+  return {Vec3{r.x, r.y, 0}, Vec3{r.x, r.yMax(), 0}, Vec3{r.xMax(), r.yMax(), 0},
+          Vec3{r.xMax(), r.y, 0}};
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {

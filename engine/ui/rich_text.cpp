@@ -8,7 +8,8 @@ namespace engine::ui {
 namespace {
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+  if (v.size() >= 2 &&
+      ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
     return v.substr(1, v.size() - 2);
   return v;
 }
@@ -39,11 +40,16 @@ Tag ReadTag(std::string_view text, size_t& length) {
     value = Unquote(body.substr(eq + 1));
   }
   if (tag.closing && eq != std::string_view::npos) return {};
-  if (name == "color") tag.kind = TagKind::Color;
-  else if (name == "size") tag.kind = TagKind::Size;
-  else if (name == "b") tag.kind = TagKind::Bold;
-  else if (name == "link") tag.kind = TagKind::Link;
-  if (!tag.closing && (tag.kind == TagKind::Color || tag.kind == TagKind::Size || tag.kind == TagKind::Link) &&
+  if (name == "color")
+    tag.kind = TagKind::Color;
+  else if (name == "size")
+    tag.kind = TagKind::Size;
+  else if (name == "b")
+    tag.kind = TagKind::Bold;
+  else if (name == "link")
+    tag.kind = TagKind::Link;
+  if (!tag.closing &&
+      (tag.kind == TagKind::Color || tag.kind == TagKind::Size || tag.kind == TagKind::Link) &&
       eq == std::string_view::npos)
     return {};
   if (!tag.closing && tag.kind == TagKind::Bold && eq != std::string_view::npos) return {};
@@ -89,10 +95,12 @@ bool NamedColor(std::string_view name, Color& out) {
     Color c;
   };
   static const Named kNames[] = {
-      {"white", {1, 1, 1, 1}},   {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},
-      {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},        {"yellow", {1, 1, 0, 1}},
-      {"orange", {1, 0.647f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-      {"cyan", {0, 1, 1, 1}},    {"magenta", {1, 0, 1, 1}},     {"purple", {0.5f, 0, 0.5f, 1}},
+      {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+      {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+      {"blue", {0, 0, 1, 1}},          {"yellow", {1, 1, 0, 1}},
+      {"orange", {1, 0.647f, 0, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
+      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
+      {"magenta", {1, 0, 1, 1}},       {"purple", {0.5f, 0, 0.5f, 1}},
   };
   for (auto& n : kNames)
     if (name == n.name) {

@@ -30,7 +30,8 @@ struct StyledRun {
 };
 
 // Splits `text` into runs of one style. With `richText` false the text is one run as written.
-std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& base, bool richText = true);
+std::vector<StyledRun> ParseRichText(std::string_view text, const TextStyle& base,
+                                     bool richText = true);
 
 // Named colours of the <color> tag.
 bool NamedColor(std::string_view name, Color& out);

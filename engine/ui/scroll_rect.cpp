@@ -17,11 +17,13 @@ float At(const Vec2& v, int i) { return i == 0 ? v.x : v.y; }
 // Resistance past the edge: the further out, the less the content follows the finger.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+  return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+         (overStretching < 0 ? -1.0f : 1.0f);
 }
 }  // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2 / smoothTime;
   float x = omega * dt;
@@ -189,7 +191,8 @@ void ScrollRect::LateUpdate() {
     velocity_ = Vec2::Lerp(velocity_, fresh, std::min(1.0f, dt * 10));
   }
   Vec2 now = content->anchoredPosition();
-  if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) || !(now == prevPosition_)) {
+  if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
+      !(now == prevPosition_)) {
     bool notify = hasPrev_;
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;

@@ -16,7 +16,8 @@ class RectTransform;
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 // Mathf-style critically damped spring towards `target`; updates `velocity`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float dt);
 
 class ScrollRect : public Behaviour,
                    public InitializePotentialDragHandler,
@@ -48,7 +49,9 @@ class ScrollRect : public Behaviour,
   bool isDragging() const { return dragging_; }
 
   // 0 at the left / bottom end, 1 at the right / top end.
-  Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  Vec2 normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+  }
   void SetNormalizedPosition(Vec2 v);
   float horizontalNormalizedPosition() const;
   float verticalNormalizedPosition() const;

@@ -12,7 +12,9 @@ void Selectable::SetInteractable(bool v) {
   if (isActiveAndEnabled()) Refresh(false);
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::InteractableAt(gameObject());
+}
 
 void Selectable::SetTargetGraphic(Graphic* g) {
   targetGraphic_ = g;
@@ -35,7 +37,8 @@ void Selectable::OnDisable() {
   pointerInside_ = false;
   ApplyScale(false);
   shownValid_ = false;
-  if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint) g->CrossFadeColor(Color::White(), 0);
+  if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint)
+    g->CrossFadeColor(Color::White(), 0);
 }
 
 void Selectable::Update() { Refresh(false); }
@@ -54,7 +57,9 @@ void Selectable::Refresh(bool instant) {
   ApplyScale(s == State::Pressed);
   Graphic* g = targetGraphic_.get();
   if (!g || transition_ != Transition::ColorTint) return;
-  Color c = s == State::Pressed ? colors_.pressedColor : s == State::Disabled ? colors_.disabledColor : colors_.normalColor;
+  Color c = s == State::Pressed    ? colors_.pressedColor
+            : s == State::Disabled ? colors_.disabledColor
+                                   : colors_.normalColor;
   float m = colors_.colorMultiplier;
   g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, instant ? 0 : colors_.fadeDuration);
 }

@@ -170,18 +170,21 @@ SDL_Surface* Text::GlyphImage() const {
   float ppu = c.ppu;
   int w = std::clamp(static_cast<int>(std::ceil((x1 - x0) * ppu)), 1, kMaxImageSide);
   int h = std::clamp(static_cast<int>(std::ceil((y1 - y0) * ppu)), 1, kMaxImageSide);
-  c.bounds = {x0, y1 - static_cast<float>(h) / ppu, static_cast<float>(w) / ppu, static_cast<float>(h) / ppu};
+  c.bounds = {x0, y1 - static_cast<float>(h) / ppu, static_cast<float>(w) / ppu,
+              static_cast<float>(h) / ppu};
   SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!img) return nullptr;
   c.image.reset(img);
   SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 255, 255, 255, 0));
-  const std::string& family = settings_.font.empty() ? FontLibrary::defaultFamily() : settings_.font;
+  const std::string& family =
+      settings_.font.empty() ? FontLibrary::defaultFamily() : settings_.font;
   for (size_t i = 0; i < layout.runs.size(); ++i) {
     const LaidRun& run = layout.runs[i];
     if (run.text.find_first_not_of(' ') == std::string::npos) continue;
     TTF_Font* font = FontLibrary::Get(family, run.style.bold, run.pixelSize);
     if (!font) continue;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* glyphs =
+        TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) continue;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
@@ -229,8 +232,10 @@ void Text::PopulateMesh(UiMesh& mesh) const {
     if (box.width <= 0 || box.height <= 0) continue;
     const TextStyle& style = c.layout.runs[i].style;
     // A <color> tag replaces the label's colour; the label's alpha and the tint still apply.
-    Color col = style.colorSet ? Color{style.color.r, style.color.g, style.color.b, style.color.a * color().a} * tint()
-                               : base;
+    Color col =
+        style.colorSet
+            ? Color{style.color.r, style.color.g, style.color.b, style.color.a * color().a} * tint()
+            : base;
     Rect uv{(box.x - c.bounds.x) / c.bounds.width, (box.y - c.bounds.y) / c.bounds.height,
             box.width / c.bounds.width, box.height / c.bounds.height};
     mesh.AddQuad(box, uv, col);

@@ -33,9 +33,13 @@ class Text : public Graphic {
   void SetBold(bool b);
   TextAnchor alignment() const { return settings_.alignment; }
   void SetAlignment(TextAnchor a);
-  HorizontalWrapMode horizontalOverflow() const { return settings_.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow; }
+  HorizontalWrapMode horizontalOverflow() const {
+    return settings_.wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+  }
   void SetHorizontalOverflow(HorizontalWrapMode m);
-  VerticalWrapMode verticalOverflow() const { return settings_.truncate ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow; }
+  VerticalWrapMode verticalOverflow() const {
+    return settings_.truncate ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
+  }
   void SetVerticalOverflow(VerticalWrapMode m);
   float lineSpacing() const { return settings_.lineSpacing; }
   void SetLineSpacing(float s);

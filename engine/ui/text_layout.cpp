@@ -10,8 +10,9 @@
 namespace engine::ui {
 
 bool ParseTextAnchor(std::string_view name, TextAnchor& out) {
-  static const char* kNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                 "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+  static const char* kNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                 "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                 "LowerLeft",  "LowerCenter",  "LowerRight"};
   for (int i = 0; i < 9; ++i)
     if (name == kNames[i]) {
       out = static_cast<TextAnchor>(i);
@@ -50,7 +51,8 @@ struct Line {
 
 class Measurer {
  public:
-  Measurer(const std::string& family, float ppu) : family_(family.empty() ? FontLibrary::defaultFamily() : family), ppu_(ppu) {}
+  Measurer(const std::string& family, float ppu)
+      : family_(family.empty() ? FontLibrary::defaultFamily() : family), ppu_(ppu) {}
 
   Metrics For(const TextStyle& style) const {
     Metrics m;
@@ -114,7 +116,8 @@ std::vector<Item> Tokenize(const std::vector<StyledRun>& runs, const Measurer& m
   return items;
 }
 
-TextLayoutResult LayoutOnce(std::string_view text, const TextSettings& s, float baseSize, const Rect& rect, float ppu) {
+TextLayoutResult LayoutOnce(std::string_view text, const TextSettings& s, float baseSize,
+                            const Rect& rect, float ppu) {
   TextStyle base;
   base.size = baseSize;
   base.bold = s.bold;
@@ -219,7 +222,8 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextSettings& s, float 
 
 }  // namespace
 
-TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect, float pixelsPerUnit) {
+TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect,
+                            float pixelsPerUnit) {
   float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   if (!settings.bestFit) return LayoutOnce(text, settings, settings.fontSize, rect, ppu);
   int lo = std::max(1, std::min(settings.minSize, settings.maxSize));

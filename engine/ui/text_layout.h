@@ -17,11 +17,11 @@ struct TextSettings {
   float fontSize = 14;
   bool bold = false;
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;            // break lines to the rectangle's width
-  bool truncate = false;       // drop lines that do not fit the rectangle's height
+  bool wrap = true;       // break lines to the rectangle's width
+  bool truncate = false;  // drop lines that do not fit the rectangle's height
   float lineSpacing = 1;
   bool richText = true;
-  bool bestFit = false;        // the largest size from minSize to maxSize that fits
+  bool bestFit = false;  // the largest size from minSize to maxSize that fits
   int minSize = 10;
   int maxSize = 40;
 };
@@ -35,11 +35,12 @@ struct LaidRun {
 
 struct TextLayoutResult {
   std::vector<LaidRun> runs;
-  Vec2 extent;      // width of the widest line, total height
+  Vec2 extent;         // width of the widest line, total height
   float fontSize = 0;  // the base size used (after best fit)
   bool fits = true;
 };
 
-TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect, float pixelsPerUnit);
+TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect,
+                            float pixelsPerUnit);
 
 }  // namespace engine::ui

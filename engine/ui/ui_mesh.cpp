@@ -51,8 +51,9 @@ bool UiMesh::Contains(Vec2 p) const {
     Vec2 a = vertices[static_cast<size_t>(indices[i])].position;
     Vec2 b = vertices[static_cast<size_t>(indices[i + 1])].position;
     Vec2 c = vertices[static_cast<size_t>(indices[i + 2])].position;
-    float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b),
+          d3 = Vec2::Cross(a - c, p - c);
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return true;
   }
   return false;

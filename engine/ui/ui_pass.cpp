@@ -35,7 +35,8 @@ struct GlyphCache {
   std::unordered_map<const Text*, GlyphTexture> items;
 };
 
-std::shared_ptr<Texture> GlyphTextureFor(GlyphCache& cache, const Text& text, SDL_Renderer* renderer) {
+std::shared_ptr<Texture> GlyphTextureFor(GlyphCache& cache, const Text& text,
+                                         SDL_Renderer* renderer) {
   SDL_Surface* image = text.GlyphImage();
   if (!image) return nullptr;
   uint64_t version = text.glyphVersion();
@@ -62,8 +63,8 @@ void PruneGlyphs(GlyphCache& cache) {
 // four times its doubled pixel area in 32 bits; past 2^31 it reads outside the texture. Each
 // textured triangle that is not an upright rectangle is turned (keeping its winding) to end on
 // its corner nearest the texture's origin, and split in four until that product is safe.
-void AppendSafeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int texW, int texH, std::vector<Vertex>& out,
-                        int depth) {
+void AppendSafeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int texW, int texH,
+                        std::vector<Vertex>& out, int depth) {
   const Vertex* t[3] = {&a, &b, &c};
   auto reach = [&](const Vertex* v) {
     return std::max(v->uv.x * static_cast<float>(texW), v->uv.y * static_cast<float>(texH));
@@ -74,7 +75,9 @@ void AppendSafeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int t
   const Vertex& p0 = *t[(last + 1) % 3];
   const Vertex& p1 = *t[(last + 2) % 3];
   const Vertex& p2 = *t[last];
-  double area = std::fabs(static_cast<double>(Vec2::Cross(p1.position - p0.position, p2.position - p0.position))) * 4.0;
+  double area = std::fabs(static_cast<double>(
+                    Vec2::Cross(p1.position - p0.position, p2.position - p0.position))) *
+                4.0;
   if (area * (reach(&p2) + 1) < 1073741824.0 || depth >= 8) {
     out.push_back(p0);
     out.push_back(p1);
@@ -82,7 +85,8 @@ void AppendSafeTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int t
     return;
   }
   auto mid = [](const Vertex& x, const Vertex& y) {
-    return Vertex{(x.position + y.position) * 0.5f, Color::Lerp(x.color, y.color, 0.5f), (x.uv + y.uv) * 0.5f};
+    return Vertex{(x.position + y.position) * 0.5f, Color::Lerp(x.color, y.color, 0.5f),
+                  (x.uv + y.uv) * 0.5f};
   };
   Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
   AppendSafeTriangle(a, ab, ca, texW, texH, out, depth + 1);
@@ -115,7 +119,8 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   bool textured = true;
   if (auto* image = dynamic_cast<const Image*>(&g)) {
     if (image->hasSprite()) {
-      ResolvedSprite r = pass.ctx.Resolve(image->sprite(), RenderContext::PixelSize(toPixels, rt->rect().size()));
+      ResolvedSprite r =
+          pass.ctx.Resolve(image->sprite(), RenderContext::PixelSize(toPixels, rt->rect().size()));
       texture = r.texture;
       uv = r.uv;
       if (!texture) return;  // the sprite's file is gone; the cache has logged it
@@ -126,7 +131,8 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
     texture = raw->texture();
     if (!texture && !raw->texturePath().empty() && pass.ctx.textures()) {
       Vec2 px = RenderContext::PixelSize(toPixels, rt->rect().size());
-      texture = pass.ctx.textures()->Get(raw->texturePath(), static_cast<int>(px.x), static_cast<int>(px.y));
+      texture = pass.ctx.textures()->Get(raw->texturePath(), static_cast<int>(px.x),
+                                         static_cast<int>(px.y));
     }
     textured = texture != nullptr;
   } else if (auto* text = dynamic_cast<const Text*>(&g)) {
@@ -141,7 +147,8 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
     out.position = toPixels.Apply(v.position);
     out.color = v.color;
     out.color.a *= alpha;
-    out.uv = textured ? Vec2{uv.u0 + (uv.u1 - uv.u0) * v.uv.x, uv.v1 - (uv.v1 - uv.v0) * v.uv.y} : Vec2{};
+    out.uv = textured ? Vec2{uv.u0 + (uv.u1 - uv.u0) * v.uv.x, uv.v1 - (uv.v1 - uv.v0) * v.uv.y}
+                      : Vec2{};
     pass.vertices.push_back(out);
   }
   // Rows scrolled out of a masked list are skipped before they reach the rasteriser.
@@ -162,8 +169,10 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   pass.safe.clear();
   const auto& idx = pass.mesh.indices;
   for (size_t i = 0; i + 2 < idx.size(); i += 3)
-    AppendSafeTriangle(pass.vertices[static_cast<size_t>(idx[i])], pass.vertices[static_cast<size_t>(idx[i + 1])],
-                       pass.vertices[static_cast<size_t>(idx[i + 2])], texture->width(), texture->height(), pass.safe, 0);
+    AppendSafeTriangle(pass.vertices[static_cast<size_t>(idx[i])],
+                       pass.vertices[static_cast<size_t>(idx[i + 1])],
+                       pass.vertices[static_cast<size_t>(idx[i + 2])], texture->width(),
+                       texture->height(), pass.safe, 0);
   pass.ctx.DrawTriangles(texture.get(), pass.safe);
 }
 
@@ -201,7 +210,8 @@ void UiPass::Draw(RenderContext& ctx) {
   for (Canvas* canvas : Canvas::AllInDrawOrder()) {
     Matrix2D worldToPixels{1, 0, 0, -1, 0, height};  // overlay: world units are screen points
     if (canvas->renderMode() == RenderMode::ScreenSpaceCamera)
-      if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0) worldToPixels = cam->WorldToPixels();
+      if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0)
+        worldToPixels = cam->WorldToPixels();
     Pass pass{ctx, state_->glyphs, canvas, worldToPixels, height, {}, {}, {}};
     DrawTree(pass, canvas->gameObject(), 1.0f);
   }
@@ -213,7 +223,8 @@ void InstallUi(App& app) {
   if (auto* render = app.GetModule<RenderModule>()) {
     // The pass (and the glyph textures it made with this renderer) lives as long as the hook.
     auto pass = std::make_shared<UiPass>();
-    es.SetOverlay(render->AddOverlay(kUiOverlayOrder, [pass](RenderContext& ctx) { pass->Draw(ctx); }));
+    es.SetOverlay(
+        render->AddOverlay(kUiOverlayOrder, [pass](RenderContext& ctx) { pass->Draw(ctx); }));
   }
 }
 

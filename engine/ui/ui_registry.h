@@ -30,7 +30,9 @@ class LayoutContext;
 struct PropertyIo {
   std::string name;
   // Applies the JSON value; returns an empty text, or what is wrong with the value.
-  std::function<std::string(Component&, const json::Json&, detail::LayoutContext&, GameObject* owner)> read;
+  std::function<std::string(Component&, const json::Json&, detail::LayoutContext&,
+                            GameObject* owner)>
+      read;
   // The current value as JSON (for copies of live objects).
   std::function<json::Json(const Component&, detail::LayoutContext&, GameObject* owner)> write;
 };
@@ -50,7 +52,8 @@ class UiRegistry {
  public:
   template <class T>
   static void RegisterBehaviour(std::string typeName) {
-    static_assert(std::is_base_of_v<Component, T>, "a layout component must be an engine::Component");
+    static_assert(std::is_base_of_v<Component, T>,
+                  "a layout component must be an engine::Component");
     ComponentType t;
     t.name = std::move(typeName);
     t.type = &typeid(T);

@@ -4,7 +4,8 @@ namespace ZelkFramework {
 
 namespace {
 
-engine::GameObject* FindFirstWithStart(const engine::GameObject* parent, std::string_view startName) {
+engine::GameObject* FindFirstWithStart(const engine::GameObject* parent,
+                                       std::string_view startName) {
   for (const auto& child : parent->children()) {
     if (engine::StartsWithIgnoreCase(child->name(), startName)) return child.get();
     if (auto* found = FindFirstWithStart(child.get(), startName)) return found;
@@ -25,29 +26,29 @@ void CollectWithStart(const engine::GameObject* parent, std::string_view startNa
 
 }  // namespace
 
-engine::Transform* TranformExtensions::FindDeepChild(const engine::Transform* aParent, std::string_view aName) {
+engine::Transform* TranformExtensions::FindDeepChild(const engine::Transform* aParent,
+                                                     std::string_view aName) {
   if (!aParent || !aParent->gameObject()) return nullptr;
   engine::GameObject* found = aParent->gameObject()->FindDeepChild(aName);
   return found ? found->transform() : nullptr;
 }
 
 engine::Transform* TranformExtensions::FindDeepChildWithStartName(const engine::Transform* aParent,
-                                                                   std::string_view startName) {
+                                                                  std::string_view startName) {
   if (!aParent || !aParent->gameObject()) return nullptr;
   engine::GameObject* found = FindFirstWithStart(aParent->gameObject(), startName);
   return found ? found->transform() : nullptr;
 }
 
-std::vector<engine::GameObject*> TranformExtensions::FindDeepChildsWithStartName(const engine::Transform* aParent,
-                                                                                 std::string_view startName) {
+std::vector<engine::GameObject*> TranformExtensions::FindDeepChildsWithStartName(
+    const engine::Transform* aParent, std::string_view startName) {
   std::vector<engine::GameObject*> out;
   if (aParent && aParent->gameObject()) CollectWithStart(aParent->gameObject(), startName, out);
   return out;
 }
 
-std::vector<engine::GameObject*> TranformExtensions::FindChildsSameDeep(const engine::Transform* trans,
-                                                                        std::string_view startName,
-                                                                        bool includeInactive) {
+std::vector<engine::GameObject*> TranformExtensions::FindChildsSameDeep(
+    const engine::Transform* trans, std::string_view startName, bool includeInactive) {
   std::vector<engine::GameObject*> out;
   engine::Transform* first = FindDeepChildWithStartName(trans, startName);
   if (!first || !first->gameObject()->parent()) return out;

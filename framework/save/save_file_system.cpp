@@ -34,12 +34,14 @@ bool SaveFileSystem::Exists(const std::filesystem::path& file) {
 std::vector<uint8_t> SaveFileSystem::ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) ThrowErrno("cannot open", file);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) ThrowErrno("cannot read", file);
   return bytes;
 }
 
-void SaveFileSystem::WriteDurable(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+void SaveFileSystem::WriteDurable(const std::filesystem::path& file,
+                                  std::span<const uint8_t> bytes) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) ThrowErrno("cannot create", file);
   FdCloser closer{fd};
@@ -66,7 +68,8 @@ void SaveFileSystem::Sync(int fd) {
 }
 
 void SaveFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno("cannot rename " + from.string() + " to", to);
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    ThrowErrno("cannot rename " + from.string() + " to", to);
 }
 
 bool SaveFileSystem::Remove(const std::filesystem::path& file) {

@@ -85,7 +85,8 @@ void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
   if (optional) SaveRegistry(mOptional, OPTIONAL_SAVE_NAME, hasBackup);
 }
 
-void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fileName, bool hasBackup) {
+void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fileName,
+                                   bool hasBackup) {
   try {
     bool changed = std::any_of(registry.begin(), registry.end(),
                                [](const auto& kv) { return kv.second->DataChanged(); });
@@ -100,8 +101,8 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fil
         written.push_back(record);
       } catch (const std::exception& e) {
         // Its last saved text goes in instead, so the file keeps what the player had.
-        spdlog::error("save: record '{}' could not be written ({}); its last saved state is kept", name,
-                      e.what());
+        spdlog::error("save: record '{}' could not be written ({}); its last saved state is kept",
+                      name, e.what());
         const std::string* previous = last.Find(name);
         records.Set(name, previous ? *previous : std::string());
       }
@@ -124,7 +125,8 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
       try {
         record->OnAllDataLoaded();
       } catch (const std::exception& e) {
-        spdlog::error("save: record '{}' failed after loading ({}); it starts from its defaults", name, e.what());
+        spdlog::error("save: record '{}' failed after loading ({}); it starts from its defaults",
+                      name, e.what());
         try {
           record->SetData("");
           record->OnAllDataLoaded();
@@ -152,8 +154,9 @@ SaveFileSource SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const
       source = SaveFileSource::Backup;
       spdlog::warn("save: loaded {} from the backup {}", fileName, backup.string());
     } else if (Files().Exists(main) || Files().Exists(backup)) {
-      spdlog::error("save: neither {} nor its backup could be read; records start from their defaults",
-                    fileName);
+      spdlog::error(
+          "save: neither {} nor its backup could be read; records start from their defaults",
+          fileName);
     } else {
       spdlog::info("save: no {} yet; records start from their defaults", fileName);
     }
@@ -165,7 +168,8 @@ SaveFileSource SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const
     try {
       record->SetData(text ? *text : std::string());
     } catch (const std::exception& e) {
-      spdlog::error("save: record '{}' could not be read ({}); it starts from its defaults", name, e.what());
+      spdlog::error("save: record '{}' could not be read ({}); it starts from its defaults", name,
+                    e.what());
       try {
         record->SetData("");
       } catch (const std::exception& again) {
@@ -192,9 +196,10 @@ std::optional<LoadGameDictionary> SaveGameManager::ReadSaveFile(const std::files
   }
   SimpleEncrypt(bytes);
   std::string reason;
-  auto records = ParseSaveText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                               &reason);
-  if (!records && !quiet) spdlog::warn("save: {} is damaged or from another device: {}", file.string(), reason);
+  auto records = ParseSaveText(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &reason);
+  if (!records && !quiet)
+    spdlog::warn("save: {} is damaged or from another device: {}", file.string(), reason);
   return records;
 }
 
@@ -202,7 +207,8 @@ bool SaveGameManager::IsGoodSaveFile(const std::filesystem::path& file) {
   return ReadSaveFile(file, true).has_value();
 }
 
-bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> data, bool hasBackup) {
+bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> data,
+                                 bool hasBackup) {
   std::filesystem::path folder = Folder();
   std::filesystem::path main = folder / fileName;
   std::filesystem::path temp = folder / (fileName + ".tmp");
@@ -237,7 +243,8 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_
   return true;
 }
 
-bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data, bool /*hasBackup*/) {
+bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data,
+                                   bool /*hasBackup*/) {
   try {
     std::filesystem::path file = FilePath(fileName);
     if (!Files().Exists(file)) file = FilePath("_" + fileName);
@@ -295,7 +302,8 @@ void SaveGameManager::DeleteAll() {
   mOptional.Clear();
 }
 
-std::optional<LoadGameDictionary> SaveGameManager::ParseSaveText(std::string_view text, std::string* error) {
+std::optional<LoadGameDictionary> SaveGameManager::ParseSaveText(std::string_view text,
+                                                                 std::string* error) {
   auto json = engine::json::Parse(text, error);
   if (!json) return std::nullopt;
   auto keys = json->find("_keys");
@@ -314,7 +322,9 @@ std::string SaveGameManager::BuildSaveText(const LoadGameDictionary& records) {
   return engine::json::Dump(engine::json::Write(records));
 }
 
-std::filesystem::path SaveGameManager::FilePath(const std::string& fileName) const { return Folder() / fileName; }
+std::filesystem::path SaveGameManager::FilePath(const std::string& fileName) const {
+  return Folder() / fileName;
+}
 
 std::filesystem::path SaveGameManager::Folder() const {
   return options_.folder.empty() ? std::filesystem::path(Utility::GetSavePath()) : options_.folder;

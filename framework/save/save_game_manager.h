@@ -41,9 +41,9 @@ using LoadGameDictionary = engine::SerializableDictionary<std::string, std::stri
 
 // Where a manager keeps its files and how it scrambles them; the defaults are the game's.
 struct SaveGameOptions {
-  std::filesystem::path folder;            // empty: Utility::GetSavePath()
-  std::optional<std::string> key;          // none: Utility::GetUDID()
-  std::shared_ptr<SaveFileSystem> files;   // null: the real file system
+  std::filesystem::path folder;           // empty: Utility::GetSavePath()
+  std::optional<std::string> key;         // none: Utility::GetUDID()
+  std::shared_ptr<SaveFileSystem> files;  // null: the real file system
 };
 
 // Which file a load took its records from.
@@ -82,7 +82,8 @@ class SaveGameManager : public Singleton<SaveGameManager> {
   bool SaveToFile(const std::string& fileName, std::vector<uint8_t> data, bool hasBackup);
   // Reads and unscrambles `fileName`, or its backup when the file is missing. False with no
   // data when neither exists or the read failed. `hasBackup` is not used.
-  bool LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data, bool hasBackup = false);
+  bool LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data,
+                    bool hasBackup = false);
 
   // XOR with the key, in place; the same call scrambles and unscrambles.
   void SimpleEncrypt(std::span<uint8_t> data) const;
@@ -103,7 +104,8 @@ class SaveGameManager : public Singleton<SaveGameManager> {
   static void Scramble(std::span<uint8_t> data, std::string_view key);
   // A save text as a dictionary; none (with the reason) when it does not parse or lacks
   // "_keys" or "_values".
-  static std::optional<LoadGameDictionary> ParseSaveText(std::string_view text, std::string* error = nullptr);
+  static std::optional<LoadGameDictionary> ParseSaveText(std::string_view text,
+                                                         std::string* error = nullptr);
   static std::string BuildSaveText(const LoadGameDictionary& records);
 
  private:

@@ -24,7 +24,8 @@ T ReadSavedRecord(const std::string& text, const char* name, bool* fresh = nullp
   if (!usedDefaults) {
     std::string error;
     if (!engine::json::FromText(text, record, &error)) {
-      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", name, error);
+      spdlog::error("{}: the saved record does not read ({}); starting from the defaults", name,
+                    error);
       record = T{};
       usedDefaults = true;
     }

@@ -15,8 +15,8 @@ void BaseUIMenu::HandleSafeChoice() {}
 
 namespace detail {
 void WarnArgType(size_t index, const char* wanted, const char* got) {
-  spdlog::warn("screen argument {} is a {}, not a {}; the default is used", index, SimpleTypeName(got),
-               SimpleTypeName(wanted));
+  spdlog::warn("screen argument {} is a {}, not a {}; the default is used", index,
+               SimpleTypeName(got), SimpleTypeName(wanted));
 }
 }  // namespace detail
 

@@ -6,10 +6,10 @@
 //   class WinPopup : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
 //    public:
 //     engine::ui::Button* ButtonNext = nullptr;
-//     void BindLayout(engine::ui::LayoutBinder& b) override { b.Bind(ButtonNext, "Panel/ButtonNext"); }
-//     void Init(const ZelkFramework::InitParams& args) override { ... }  // after it is shown
-//     void Pop() override { /* animate out, then */ BaseUIMenu::Pop(); }
-//     void HandleSafeChoice() override { Pop(); }                      // the back key
+//     void BindLayout(engine::ui::LayoutBinder& b) override { b.Bind(ButtonNext,
+//     "Panel/ButtonNext"); } void Init(const ZelkFramework::InitParams& args) override { ... }  //
+//     after it is shown void Pop() override { /* animate out, then */ BaseUIMenu::Pop(); } void
+//     HandleSafeChoice() override { Pop(); }                      // the back key
 //   };
 //   engine::ui::UiRegistry::RegisterBehaviour<WinPopup>("WinPopup");
 //
@@ -29,8 +29,8 @@ class BaseUIMenu : public BaseUIComp {
  public:
   // Set by the screen's layout (or its class); read by the stack.
   eUILayer _UILayer = eUILayer::Menu;
-  bool _Unique = true;        // not consulted by the stack
-  bool _canDestroy = false;   // DestroyAllUICanDestroy may free a closed instance
+  bool _Unique = true;       // not consulted by the stack
+  bool _canDestroy = false;  // DestroyAllUICanDestroy may free a closed instance
   // The identifier the instance was loaded under (its cache key).
   std::string UIIdentifier;
   // Seconds of real time on top of the Menu layer since the last push.

@@ -28,8 +28,9 @@ GameObject* CreateFullScreen(const std::string& name, GameObject* parent) {
 }
 
 void EraseDead(std::vector<engine::Ref<BaseUIMenu>>& list) {
-  list.erase(std::remove_if(list.begin(), list.end(), [](const engine::Ref<BaseUIMenu>& r) { return !r; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [](const engine::Ref<BaseUIMenu>& r) { return !r; }),
+      list.end());
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void CanvasManager::Build() {
   ui_ = CreateFullScreen("UI", root);
   // Created after "UI", so drawn above it; nothing places a banner there.
   ads_ = CreateFullScreen("Ads", root);
-  for (int i = 0; i < kUILayerCount; ++i) layers_[static_cast<size_t>(i)] = CreateFullScreen(kUILayerNames[i], ui_.get());
+  for (int i = 0; i < kUILayerCount; ++i)
+    layers_[static_cast<size_t>(i)] = CreateFullScreen(kUILayerNames[i], ui_.get());
   // Screens are built here, inactive, and wake only once they sit in their layer.
   staging_ = GameObject::Create<RectTransform>("ScreenStaging", root);
   staging_->SetActive(false);
@@ -108,7 +110,8 @@ BaseUIMenu* CanvasManager::TryCacheUI(const std::string& identifier) {
   }
   auto* menu = root->GetComponent<BaseUIMenu>();
   if (!menu) {
-    spdlog::error("screen '{}' could not be loaded: '{}' has no screen class on its root", identifier, path);
+    spdlog::error("screen '{}' could not be loaded: '{}' has no screen class on its root",
+                  identifier, path);
     engine::Object::Destroy(root);
     return nullptr;
   }
@@ -175,9 +178,11 @@ bool CanvasManager::PopSelf(BaseUIMenu* menu, bool destroy) {
   if (!IsValidUILayer(static_cast<int>(menu->UILayer()))) return false;
   auto& list = self->opened_[static_cast<size_t>(LayerIndex(menu->UILayer()))];
   if (list.empty()) return true;
-  auto it = std::find_if(list.begin(), list.end(), [menu](const engine::Ref<BaseUIMenu>& r) { return r.get() == menu; });
+  auto it = std::find_if(list.begin(), list.end(),
+                         [menu](const engine::Ref<BaseUIMenu>& r) { return r.get() == menu; });
   if (it == list.end()) return false;
-  if (menu->UILayer() == eUILayer::Menu) TrackingHub::TrackMenuActiveTime(menu->UIIdentifier, menu->MenuActiveTime, {});
+  if (menu->UILayer() == eUILayer::Menu)
+    TrackingHub::TrackMenuActiveTime(menu->UIIdentifier, menu->MenuActiveTime, {});
   list.erase(it);
   if (destroy) {
     engine::Object::Destroy(menu->gameObject());

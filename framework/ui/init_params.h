@@ -62,6 +62,8 @@ T ArgAt(const InitParams& args, size_t index, T fallback = T{}) {
   return fallback;
 }
 
-inline bool HasArg(const InitParams& args, size_t index) { return index < args.size() && args[index].has_value(); }
+inline bool HasArg(const InitParams& args, size_t index) {
+  return index < args.size() && args[index].has_value();
+}
 
 }  // namespace ZelkFramework

@@ -51,7 +51,7 @@ class FrameworkGlobalConfig {
   int GetiOSAppId(const std::string& packageId) const;
 };
 
-ENGINE_RECORD(FrameworkGlobalConfig, iosATT, _iOSAdditionalFramework, _iOSAppIds, iOSPListCustomkey, androidAFStore,
-              _TesterLocalAddress)
+ENGINE_RECORD(FrameworkGlobalConfig, iosATT, _iOSAdditionalFramework, _iOSAppIds, iOSPListCustomkey,
+              androidAFStore, _TesterLocalAddress)
 
 }  // namespace ZelkFramework

@@ -6,7 +6,8 @@
 namespace ZelkFramework {
 
 void TimeServer::Update() {
-  if (mIsServerTime) SetCurrentDateTime(CurrentDateTime().AddSeconds(engine::Time::unscaledDeltaTime()));
+  if (mIsServerTime)
+    SetCurrentDateTime(CurrentDateTime().AddSeconds(engine::Time::unscaledDeltaTime()));
 }
 
 engine::DateTime TimeServer::CurrentDateTime() const { return Utility::GetCurrentTime(); }

@@ -5,7 +5,8 @@
 namespace ZelkFramework {
 
 void AutoRotate::Update() {
-  if (_transform) _transform->SetLocalRotation(_transform->localRotation() - Speed * engine::Time::deltaTime());
+  if (_transform)
+    _transform->SetLocalRotation(_transform->localRotation() - Speed * engine::Time::deltaTime());
 }
 
 }  // namespace ZelkFramework

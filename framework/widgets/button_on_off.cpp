@@ -34,9 +34,12 @@ void ButtonOnOff::Awake() {
 
 bool ButtonOnOff::IsOn(ButtonOnOffType type) {
   switch (type) {
-    case ButtonOnOffType::Sound: return SoundController::IsSoundOn();
-    case ButtonOnOffType::Music: return SoundController::IsMusicOn();
-    case ButtonOnOffType::Vibration: return SoundController::IsVibration();
+    case ButtonOnOffType::Sound:
+      return SoundController::IsSoundOn();
+    case ButtonOnOffType::Music:
+      return SoundController::IsMusicOn();
+    case ButtonOnOffType::Vibration:
+      return SoundController::IsVibration();
   }
   return false;
 }
@@ -54,8 +57,12 @@ void ButtonOnOff::SetState(bool isOn) {
 void ButtonOnOff::OnClick() {
   SoundExt::PlayClick();
   switch (type) {
-    case ButtonOnOffType::Sound: SoundController::SetIsSoundOn(!SoundController::IsSoundOn()); break;
-    case ButtonOnOffType::Music: SoundController::SetIsMusicOn(!SoundController::IsMusicOn()); break;
+    case ButtonOnOffType::Sound:
+      SoundController::SetIsSoundOn(!SoundController::IsSoundOn());
+      break;
+    case ButtonOnOffType::Music:
+      SoundController::SetIsMusicOn(!SoundController::IsMusicOn());
+      break;
     case ButtonOnOffType::Vibration:
       SoundController::SetIsVibration(!SoundController::IsVibration());
       if (SoundController::IsVibration()) engine::Haptics::LightImpact();

@@ -8,16 +8,15 @@
 
 namespace ZelkFramework {
 
-void DotEffect::BindLayout(engine::ui::LayoutBinder& b) {
-  BindPathProperty(b, "Dot", Dot);
-}
+void DotEffect::BindLayout(engine::ui::LayoutBinder& b) { BindPathProperty(b, "Dot", Dot); }
 
 void DotEffect::Update() {
   if (!Dot) return;
   engine::Vec3 p = Dot->localPosition();
   engine::Vec2 toTarget{_targetOffset.x - p.x, _targetOffset.y - p.y};
   if (toTarget.Length() <= kArrived) {
-    _targetOffset = {engine::Random::Range(-kRange, kRange), engine::Random::Range(-kRange, kRange), 0};
+    _targetOffset = {engine::Random::Range(-kRange, kRange), engine::Random::Range(-kRange, kRange),
+                     0};
     toTarget = {_targetOffset.x - p.x, _targetOffset.y - p.y};
   }
   float step = kSpeed * engine::Time::deltaTime();

@@ -1,8 +1,8 @@
 #include "framework/widgets/my_image_sprite_animation.h"
 
 #include "engine/ui/image.h"
-#include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/layout_paths.h"
+#include "framework/widgets/my_button_sprite_animation.h"
 
 namespace ZelkFramework {
 

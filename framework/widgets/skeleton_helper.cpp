@@ -9,7 +9,9 @@ namespace ZelkFramework {
 
 namespace {
 
-float OverTimeScale(float seconds, float timeScale) { return timeScale > 0 ? seconds / timeScale : seconds; }
+float OverTimeScale(float seconds, float timeScale) {
+  return timeScale > 0 ? seconds / timeScale : seconds;
+}
 
 float DurationOf(const engine::SkeletonView* view, std::string_view name) {
   if (!view || !view->skeletonData()) return 0;
@@ -24,7 +26,8 @@ float TrackZeroEnd(const engine::SkeletonAnimation* view) {
 
 }  // namespace
 
-float SkeletonHelper::GetAnimationLeng(const engine::SkeletonAnimation* view, std::string_view name) {
+float SkeletonHelper::GetAnimationLeng(const engine::SkeletonAnimation* view,
+                                       std::string_view name) {
   return view ? OverTimeScale(DurationOf(view, name), view->timeScale) : 0;
 }
 
@@ -32,7 +35,9 @@ float SkeletonHelper::GetAnimationLeng(const engine::SkeletonAnimation* view) {
   return view ? OverTimeScale(TrackZeroEnd(view), view->timeScale) : 0;
 }
 
-float SkeletonHelper::GetAnimationNormalLength(const engine::SkeletonAnimation* view) { return TrackZeroEnd(view); }
+float SkeletonHelper::GetAnimationNormalLength(const engine::SkeletonAnimation* view) {
+  return TrackZeroEnd(view);
+}
 
 float SkeletonHelper::GetAnimationLeng(const engine::SkeletonData* data, std::string_view name) {
   if (!data || name.empty()) return 0;
@@ -45,7 +50,8 @@ float SkeletonHelper::GetAnimationLeng(const engine::SkeletonGraphic* view, std:
 
 std::string SkeletonHelper::GetSkinNameAtIndex(const engine::SkeletonData* data, int index) {
   if (!data || index < 0 || index >= static_cast<int>(data->skins().size())) {
-    spdlog::warn("skeleton {} has no skin at index {}", data ? data->name() : std::string("(none)"), index);
+    spdlog::warn("skeleton {} has no skin at index {}", data ? data->name() : std::string("(none)"),
+                 index);
     return {};
   }
   return data->skins()[static_cast<size_t>(index)].name;

@@ -11,7 +11,9 @@ constexpr const char* kMusicKey = "IsMusicOn";
 constexpr const char* kVibrationKey = "IsVibration";
 
 bool ReadSwitch(const char* key) { return engine::KeyValueStore::Default().GetInt(key, 1) == 1; }
-void WriteSwitch(const char* key, bool on) { engine::KeyValueStore::Default().SetInt(key, on ? 1 : 0); }
+void WriteSwitch(const char* key, bool on) {
+  engine::KeyValueStore::Default().SetInt(key, on ? 1 : 0);
+}
 }  // namespace
 
 engine::Event<>& SoundController::OnBgmVolumeChanged() {

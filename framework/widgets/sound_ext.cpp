@@ -32,7 +32,8 @@ void SoundExt::PlayClick() {
   if (SoundController* sc = SoundController::I()) sc->PlaySoundEffect(sc->common_button);
 }
 
-int SoundExt::AddClickListener(engine::ui::Button* button, std::function<void()> action, const engine::Object* owner) {
+int SoundExt::AddClickListener(engine::ui::Button* button, std::function<void()> action,
+                               const engine::Object* owner) {
   if (!button) return 0;
   return button->onClick.AddListener(
       [action = std::move(action)] {

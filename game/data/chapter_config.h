@@ -42,7 +42,9 @@ struct ChapterConfigItem {
   // No chapter needs an ad to be played.
   bool IsAdsMode() const { return false; }
   // Whether the mode's level index lies in this chapter's range.
-  bool HoldsLevel(int levelIndex) const { return levelIndex >= LevelStart && levelIndex < LevelStart + LevelCount; }
+  bool HoldsLevel(int levelIndex) const {
+    return levelIndex >= LevelStart && levelIndex < LevelStart + LevelCount;
+  }
 };
 ENGINE_RECORD(ChapterConfigItem, HashTag, UnlockByAds, Mode, SmallIconArray, HorizontalIconArray,
               VerticalIconArray, ChapterName, ChapterKey, animName, ChapterDescription,

@@ -17,7 +17,8 @@ constexpr float kSampleStep = 0.04f;
 
 float OpenLength(const std::vector<engine::Vec3>& points) {
   float length = 0;
-  for (size_t i = 1; i < points.size(); ++i) length += engine::Vec2::Distance(points[i - 1].xy(), points[i].xy());
+  for (size_t i = 1; i < points.size(); ++i)
+    length += engine::Vec2::Distance(points[i - 1].xy(), points[i].xy());
   return length;
 }
 
@@ -26,14 +27,20 @@ float OpenLength(const std::vector<engine::Vec3>& points) {
 void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
   const std::string& who = level.path.empty() ? level.name : level.path;
   if (!(level.hintLength > 0))
-    report.Error("draw-hint-length", fmt::format("{}: hintLength {} can never be matched; it must be above 0", who, level.hintLength));
+    report.Error("draw-hint-length",
+                 fmt::format("{}: hintLength {} can never be matched; it must be above 0", who,
+                             level.hintLength));
   if (level.hintLine.size() < 2)
-    report.Error("draw-hint-line", fmt::format("{}: hintLine has {} points; at least 2", who, level.hintLine.size()));
+    report.Error("draw-hint-line",
+                 fmt::format("{}: hintLine has {} points; at least 2", who, level.hintLine.size()));
   if (level.minPercent >= level.maxPercent)
-    report.Error("draw-winnable", fmt::format("{}: minPercent {} is not below maxPercent {}", who, level.minPercent, level.maxPercent));
+    report.Error("draw-winnable", fmt::format("{}: minPercent {} is not below maxPercent {}", who,
+                                              level.minPercent, level.maxPercent));
 
   if (level.drawRegionLine.size() < 3) {
-    report.Error("draw-region", fmt::format("{}: drawRegionLine has {} points; a region needs at least 3", who, level.drawRegionLine.size()));
+    report.Error("draw-region",
+                 fmt::format("{}: drawRegionLine has {} points; a region needs at least 3", who,
+                             level.drawRegionLine.size()));
   } else {
     std::vector<std::vector<engine::Vec2>> region(1);
     for (const auto& p : level.drawRegionLine) region[0].push_back(p.xy());
@@ -49,31 +56,39 @@ void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
       if (i + 1 == level.hintLine.size()) break;
       engine::Vec2 b = level.hintLine[i + 1].xy();
       int steps = static_cast<int>(std::ceil(engine::Vec2::Distance(a, b) / kSampleStep));
-      for (int s = 1; s < steps; ++s) test(engine::Vec2::Lerp(a, b, static_cast<float>(s) / static_cast<float>(steps)));
+      for (int s = 1; s < steps; ++s)
+        test(engine::Vec2::Lerp(a, b, static_cast<float>(s) / static_cast<float>(steps)));
     }
     if (outside > 0)
-      report.Error("draw-region", fmt::format("{}: the region does not hold the outline ({} samples outside, the first at {:.3f}, {:.3f})",
+      report.Error("draw-region", fmt::format("{}: the region does not hold the outline ({} "
+                                              "samples outside, the first at {:.3f}, {:.3f})",
                                               who, outside, firstOutside.x, firstOutside.y));
   }
 
   // A player who traces the outline exactly must win.
   if (level.hintLength > 0 && level.hintLine.size() >= 2) {
     float ratio = OpenLength(level.hintLine) / level.hintLength * 100.0f;
-    if (!(ratio > static_cast<float>(level.minPercent) && ratio < static_cast<float>(level.maxPercent)))
-      report.Error("draw-winnable", fmt::format("{}: a stroke along the outline is {:.1f}% of hintLength, outside ({}, {})", who,
-                                                ratio, level.minPercent, level.maxPercent));
+    if (!(ratio > static_cast<float>(level.minPercent) &&
+          ratio < static_cast<float>(level.maxPercent)))
+      report.Error(
+          "draw-winnable",
+          fmt::format("{}: a stroke along the outline is {:.1f}% of hintLength, outside ({}, {})",
+                      who, ratio, level.minPercent, level.maxPercent));
   }
 
-  auto picture = level.assetAndroid.empty() ? nullptr : engine::SkeletonData::Load(level.assetAndroid);
+  auto picture =
+      level.assetAndroid.empty() ? nullptr : engine::SkeletonData::Load(level.assetAndroid);
   if (!picture) {
-    report.Error("draw-picture", fmt::format("{}: picture \"{}\" is missing or does not load", who, level.assetAndroid));
+    report.Error("draw-picture", fmt::format("{}: picture \"{}\" is missing or does not load", who,
+                                             level.assetAndroid));
     return;
   }
   std::vector<std::string> animations = {level.anim1, level.anim2};
   if (level.hasAnim3) animations.push_back(level.Anim3());
   for (const auto& name : animations)
     if (name.empty() || !picture->FindAnimation(name))
-      report.Error("draw-animation", fmt::format("{}: picture {} has no animation \"{}\"", who, level.assetAndroid, name));
+      report.Error("draw-animation", fmt::format("{}: picture {} has no animation \"{}\"", who,
+                                                 level.assetAndroid, name));
 }
 
 void CheckDrawLevel(std::string_view path, ContentReport& report,

@@ -20,7 +20,8 @@ namespace {
 
 // The curated home rows index into these modes' chapters.
 constexpr std::pair<GameMode, int> kMinimumChapters[] = {
-    {GameMode::Xray, 3}, {GameMode::EraseMaster, 3}, {GameMode::Draw, 3}, {GameMode::Word, 2}, {GameMode::Erase, 2},
+    {GameMode::Xray, 3}, {GameMode::EraseMaster, 3}, {GameMode::Draw, 3},
+    {GameMode::Word, 2}, {GameMode::Erase, 2},
 };
 
 // The Tutorial mission finds these chapters by name.
@@ -30,9 +31,12 @@ constexpr std::pair<const char*, const char*> kFixedNames[] = {
 // The modes whose chapters are played from a level list, with the level kinds each list may
 // name. Story levels are never Word levels: the letter panel shows only in Word chapters.
 const std::map<GameMode, std::vector<std::string_view>> kPlayableModes = {
-    {GameMode::Erase, {"Erase"}},  {GameMode::Draw, {"Draw"}},
-    {GameMode::Xray, {"Xray"}},    {GameMode::Word, {"Word"}},
-    {GameMode::Story, {"Draw", "Erase", "Xray"}}, {GameMode::EraseMaster, {"Erase"}},
+    {GameMode::Erase, {"Erase"}},
+    {GameMode::Draw, {"Draw"}},
+    {GameMode::Xray, {"Xray"}},
+    {GameMode::Word, {"Word"}},
+    {GameMode::Story, {"Draw", "Erase", "Xray"}},
+    {GameMode::EraseMaster, {"Erase"}},
 };
 
 // The rate popups and the minigame offer wait for Story levels 4, 14 and past 18.
@@ -67,7 +71,8 @@ class Validator {
     CheckChapters();
     CheckModeInfo();
     CheckFloors();
-    for (int m = 0; m < kGameModeCount; ++m) RequireTerm(GlobalInfo::GetGameModeTerm(static_cast<GameMode>(m)), "mode title");
+    for (int m = 0; m < kGameModeCount; ++m)
+      RequireTerm(GlobalInfo::GetGameModeTerm(static_cast<GameMode>(m)), "mode title");
     return std::move(report_);
   }
 
@@ -85,20 +90,24 @@ class Validator {
       else
         terms_.insert(it.key());
       if (!previous.empty() && it.key() < previous)
-        report_.Error("terms-sorted", fmt::format("Strings/en: term {} comes after {}; keep the terms sorted", it.key(), previous));
+        report_.Error("terms-sorted",
+                      fmt::format("Strings/en: term {} comes after {}; keep the terms sorted",
+                                  it.key(), previous));
       previous = it.key();
     }
   }
 
   void RequireTerm(const std::string& term, std::string_view what) {
-    if (!terms_.contains(term)) report_.Error("terms", fmt::format("Strings/en lacks {} ({})", term, what));
+    if (!terms_.contains(term))
+      report_.Error("terms", fmt::format("Strings/en lacks {} ({})", term, what));
   }
 
   // An empty path breaks `rule`; a sprite not drawn yet is only a warning, once per sprite.
   void CheckSprite(const std::string& path, std::string_view owner, const char* rule) {
     if (path.empty())
       report_.Error(rule, fmt::format("{}: an empty sprite path", owner));
-    else if (!engine::Resources::Resolve(path, {".svg", ".png"}) && reportedMissing_.insert(path).second)
+    else if (!engine::Resources::Resolve(path, {".svg", ".png"}) &&
+             reportedMissing_.insert(path).second)
       report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
   }
 
@@ -106,7 +115,8 @@ class Validator {
     std::set<std::string> names;
     for (const auto& tag : tags_.HashTags) {
       if (!names.insert(tag.Name).second)
-        report_.Warn("hashtag-config", fmt::format("tag {} is configured twice; the first is used", tag.Name));
+        report_.Warn("hashtag-config",
+                     fmt::format("tag {} is configured twice; the first is used", tag.Name));
       if (tag.Display.empty())
         report_.Error("hashtag-config", fmt::format("tag {} has no display name", tag.Name));
       else
@@ -119,21 +129,26 @@ class Validator {
       auto mode = static_cast<GameMode>(m);
       const auto& slot = assets_.slots[static_cast<size_t>(m)];
       if (!slot || slot->Chapters.empty()) {
-        report_.Error("chapter-files", fmt::format("no chapter asset with chapters for mode {}", GameModeName(mode)));
+        report_.Error("chapter-files", fmt::format("no chapter asset with chapters for mode {}",
+                                                   GameModeName(mode)));
         continue;
       }
-      for (size_t k = 0; k < slot->Chapters.size(); ++k) CheckChapter(slot->Chapters[k], mode, static_cast<int>(k));
+      for (size_t k = 0; k < slot->Chapters.size(); ++k)
+        CheckChapter(slot->Chapters[k], mode, static_cast<int>(k));
     }
     for (auto [mode, minimum] : kMinimumChapters) {
       const auto& slot = assets_.slots[static_cast<size_t>(mode)];
       size_t have = slot ? slot->Chapters.size() : 0;
       if (have < static_cast<size_t>(minimum))
-        report_.Error("chapter-count", fmt::format("mode {} has {} chapters; the home rows need {}", GameModeName(mode), have, minimum));
+        report_.Error("chapter-count", fmt::format("mode {} has {} chapters; the home rows need {}",
+                                                   GameModeName(mode), have, minimum));
     }
     for (auto [key, name] : kFixedNames) {
       const ChapterConfigItem* chapter = FindByKey(key);
       if (chapter && chapter->ChapterName != name)
-        report_.Error("chapter-name-fixed", fmt::format("chapter {} must be named \"{}\", not \"{}\"", key, name, chapter->ChapterName));
+        report_.Error("chapter-name-fixed",
+                      fmt::format("chapter {} must be named \"{}\", not \"{}\"", key, name,
+                                  chapter->ChapterName));
     }
   }
 
@@ -148,22 +163,33 @@ class Validator {
   void CheckChapter(const ChapterConfigItem& c, GameMode mode, int k) {
     const std::string who = fmt::format("chapter {} \"{}\"", c.ChapterKey, c.ChapterName);
     const std::string key = fmt::format("{}{}", GameModeName(mode), k + 1);
-    if (c.ChapterKey != key) report_.Error("chapter-key", fmt::format("{}: chapter {} of {} must be keyed {}", who, k, GameModeName(mode), key));
+    if (c.ChapterKey != key)
+      report_.Error("chapter-key", fmt::format("{}: chapter {} of {} must be keyed {}", who, k,
+                                               GameModeName(mode), key));
     int words = WordCount(c.ChapterName);
-    if (words < 2 || words > 3) report_.Error("chapter-name", fmt::format("{}: a chapter name has two or three words", who));
-    if (c.LevelCount < 2) report_.Error("level-count", fmt::format("{}: {} levels; a chapter has at least 2", who, c.LevelCount));
-    if (c.LevelStart < 0) report_.Error("level-count", fmt::format("{}: negative first level {}", who, c.LevelStart));
+    if (words < 2 || words > 3)
+      report_.Error("chapter-name", fmt::format("{}: a chapter name has two or three words", who));
+    if (c.LevelCount < 2)
+      report_.Error("level-count",
+                    fmt::format("{}: {} levels; a chapter has at least 2", who, c.LevelCount));
+    if (c.LevelStart < 0)
+      report_.Error("level-count", fmt::format("{}: negative first level {}", who, c.LevelStart));
     NameMode expected = ExpectedNameMode(mode, k);
     if (c.nameMode != expected)
-      report_.Error("name-mode", fmt::format("{}: nameMode {} but its home row wants {}", who, static_cast<int>(c.nameMode), static_cast<int>(expected)));
+      report_.Error("name-mode",
+                    fmt::format("{}: nameMode {} but its home row wants {}", who,
+                                static_cast<int>(c.nameMode), static_cast<int>(expected)));
     const std::pair<const char*, const std::vector<std::string>*> icons[] = {
-        {"SmallIconArray", &c.SmallIconArray}, {"HorizontalIconArray", &c.HorizontalIconArray}, {"VerticalIconArray", &c.VerticalIconArray}};
+        {"SmallIconArray", &c.SmallIconArray},
+        {"HorizontalIconArray", &c.HorizontalIconArray},
+        {"VerticalIconArray", &c.VerticalIconArray}};
     for (auto [field, frames] : icons) {
       if (frames->empty()) report_.Error("icons", fmt::format("{}: {} has no frame", who, field));
       for (const auto& frame : *frames) CheckSprite(frame, who, "icons");
     }
     for (const auto& tag : c.HashTag)
-      if (!tags_.Find(tag)) report_.Error("hashtag", fmt::format("{}: tag {} is not configured", who, tag));
+      if (!tags_.Find(tag))
+        report_.Error("hashtag", fmt::format("{}: tag {} is not configured", who, tag));
     RequireTerm(c.GetKeyTitle(), who);
     RequireTerm(c.GetKeyDes(), who);
     RequireTerm(c.GetKeyLongDes(), who);
@@ -178,20 +204,26 @@ class Validator {
     std::set<GameMode> seen;
     for (const auto& item : info.modes)
       if (!seen.insert(item.mode).second)
-        report_.Warn("mode-info", fmt::format("a second level list for mode {}; the first is used", GameModeName(item.mode)));
+        report_.Warn("mode-info", fmt::format("a second level list for mode {}; the first is used",
+                                              GameModeName(item.mode)));
 
     for (const auto& [mode, kinds] : kPlayableModes) {
       const ModeInfoItem* item = info.GetMode(mode);
       if (!item) {
-        report_.Error("mode-info", fmt::format("Data/ModeInfo has no level list for {}", GameModeName(mode)));
+        report_.Error("mode-info",
+                      fmt::format("Data/ModeInfo has no level list for {}", GameModeName(mode)));
         continue;
       }
       CheckLevelList(*item, kinds);
       size_t needed = 0;
       if (const auto& slot = assets_.slots[static_cast<size_t>(mode)])
-        for (const auto& c : slot->Chapters) needed = std::max<size_t>(needed, static_cast<size_t>(std::max(0, c.LevelStart + c.LevelCount)));
+        for (const auto& c : slot->Chapters)
+          needed = std::max<size_t>(needed,
+                                    static_cast<size_t>(std::max(0, c.LevelStart + c.LevelCount)));
       if (item->levels.size() < needed)
-        report_.Error("mode-info-length", fmt::format("the {} list has {} levels; its chapters need {}", GameModeName(mode), item->levels.size(), needed));
+        report_.Error("mode-info-length",
+                      fmt::format("the {} list has {} levels; its chapters need {}",
+                                  GameModeName(mode), item->levels.size(), needed));
     }
     CheckStory(info);
   }
@@ -202,11 +234,14 @@ class Validator {
       const std::string& name = item.levels[i].levelName;
       const LevelKind* kind = LevelKindOf(name);
       if (!kind) {
-        report_.Error("level-prefix", fmt::format("{} level {}: \"{}\" has no known prefix", modeName, i, name));
+        report_.Error("level-prefix",
+                      fmt::format("{} level {}: \"{}\" has no known prefix", modeName, i, name));
         continue;
       }
       if (std::find(kinds.begin(), kinds.end(), kind->prefix) == kinds.end()) {
-        report_.Error("level-kind", fmt::format("{} level {}: {} is a {} level, which this mode cannot play", modeName, i, name, kind->prefix));
+        report_.Error("level-kind",
+                      fmt::format("{} level {}: {} is a {} level, which this mode cannot play",
+                                  modeName, i, name, kind->prefix));
         continue;
       }
       std::string path = LevelPathOf(name);
@@ -214,8 +249,9 @@ class Validator {
         CheckLevelAsset(*kind, path);
         continue;
       }
-      bool required = std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(), kind->prefix) !=
-                      options_.requiredLevelKinds.end();
+      bool required =
+          std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(),
+                    kind->prefix) != options_.requiredLevelKinds.end();
       if (required)
         report_.Error("level-asset", fmt::format("{} level {}: {} is missing", modeName, i, path));
       else if (reportedMissing_.insert(path).second)
@@ -227,17 +263,23 @@ class Validator {
   void CheckLevelAsset(const LevelKind& kind, const std::string& path) {
     if (!checkedAssets_.insert(path).second) return;
     if (kind.prefix == "Draw")
-      CheckDrawLevel(path, report_, [this](const std::string& term, std::string_view what) { RequireTerm(term, what); });
+      CheckDrawLevel(path, report_, [this](const std::string& term, std::string_view what) {
+        RequireTerm(term, what);
+      });
   }
 
   void CheckStory(const ModeInfo& info) {
-    if (const ModeInfoItem* story = info.GetMode(GameMode::Story); story && story->levels.size() < kMinimumStoryLevels)
-      report_.Error("story-length", fmt::format("the Story list has {} levels; at least {}", story->levels.size(), kMinimumStoryLevels));
+    if (const ModeInfoItem* story = info.GetMode(GameMode::Story);
+        story && story->levels.size() < kMinimumStoryLevels)
+      report_.Error("story-length", fmt::format("the Story list has {} levels; at least {}",
+                                                story->levels.size(), kMinimumStoryLevels));
     const auto& slot = assets_.slots[static_cast<size_t>(GameMode::Story)];
     if (!slot || slot->Chapters.empty()) return;
     const ChapterConfigItem& first = slot->Chapters.front();
     if (first.ChapterKey != "Story1" || !first.HoldsLevel(0))
-      report_.Error("story-start", "the first Story chapter must be Story1 and hold Story level 0, which the first play starts");
+      report_.Error("story-start",
+                    "the first Story chapter must be Story1 and hold Story level 0, which the "
+                    "first play starts");
   }
 
   void CheckFloors() {
@@ -247,7 +289,8 @@ class Validator {
     } else {
       for (size_t i = 0; i < floors.floors.size(); ++i) {
         if (floors.floors[i].id != static_cast<int32_t>(i))
-          report_.Error("floor-config", fmt::format("floor {} has id {}; a floor's id is its index", i, floors.floors[i].id));
+          report_.Error("floor-config", fmt::format("floor {} has id {}; a floor's id is its index",
+                                                    i, floors.floors[i].id));
         CheckSprite(floors.floors[i].icon, fmt::format("floor {}", i), "floor-config");
       }
     }
@@ -255,7 +298,9 @@ class Validator {
     if (!engine::Resources::LoadRecord("Data/FloorShopItemTheme", theme))
       report_.Error("shop-theme", "Data/FloorShopItemTheme is missing or broken");
     else if (theme.themes.size() < 3)
-      report_.Error("shop-theme", fmt::format("Data/FloorShopItemTheme has {} themes; the shop rows use 3", theme.themes.size()));
+      report_.Error("shop-theme",
+                    fmt::format("Data/FloorShopItemTheme has {} themes; the shop rows use 3",
+                                theme.themes.size()));
   }
 
   const ContentValidatorOptions& options_;
@@ -275,4 +320,6 @@ ContentValidatorOptions DefaultContentValidatorOptions() {
   return options;
 }
 
-ContentReport ValidateContent(const ContentValidatorOptions& options) { return Validator(options).Run(); }
+ContentReport ValidateContent(const ContentValidatorOptions& options) {
+  return Validator(options).Run();
+}

@@ -16,4 +16,5 @@ struct ContentValidatorOptions {
 // The kinds the game can play today: Draw.
 ContentValidatorOptions DefaultContentValidatorOptions();
 
-ContentReport ValidateContent(const ContentValidatorOptions& options = DefaultContentValidatorOptions());
+ContentReport ValidateContent(
+    const ContentValidatorOptions& options = DefaultContentValidatorOptions());

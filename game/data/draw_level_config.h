@@ -31,5 +31,6 @@ struct DrawLevelConfig : LevelAsset {
   // anim2 with its last character replaced by "3".
   std::string Anim3() const;
 };
-ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description, skeletonPosition,
-              hintLine, drawRegionLine, hintLength, minPercent, maxPercent, hasAnim3)
+ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description,
+              skeletonPosition, hintLine, drawRegionLine, hintLength, minPercent, maxPercent,
+              hasAnim3)

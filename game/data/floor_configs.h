@@ -26,8 +26,8 @@ struct FloorItemConfig {
   int32_t inCome = 0;
   bool isSeparate = false;
 };
-ENGINE_RECORD(FloorItemConfig, name, isStatic, awayRun, isCharacter, spriteIcon, objectName, anims, id,
-              appearIndex, price, unlockType, moveRang, inCome, isSeparate)
+ENGINE_RECORD(FloorItemConfig, name, isStatic, awayRun, isCharacter, spriteIcon, objectName, anims,
+              id, appearIndex, price, unlockType, moveRang, inCome, isSeparate)
 
 struct FloorConfig {
   int32_t id = 0;

@@ -6,7 +6,9 @@
 #include "framework/save/saved_record.h"
 #include "game/data/global_info.h"
 
-void FloorData::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
+void FloorData::RegisterSaveData() {
+  ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this);
+}
 
 void FloorData::SetData(const std::string& data) {
   Data = ZelkFramework::ReadSavedRecord<FloorDataSave>(data, kSaveName);
@@ -14,7 +16,8 @@ void FloorData::SetData(const std::string& data) {
 }
 
 void FloorData::PadToConfiguration() {
-  if (Data.floors.size() < GlobalInfo::FloorConfigs.floors.size()) Data.floors.resize(GlobalInfo::FloorConfigs.floors.size());
+  if (Data.floors.size() < GlobalInfo::FloorConfigs.floors.size())
+    Data.floors.resize(GlobalInfo::FloorConfigs.floors.size());
 }
 
 FloorUnlockInfo* FloorData::GetFloorUnlockInfo(int floorId) {
@@ -23,6 +26,7 @@ FloorUnlockInfo* FloorData::GetFloorUnlockInfo(int floorId) {
     return nullptr;
   }
   // A floor configured after the record was loaded still gets its record.
-  if (static_cast<size_t>(floorId) >= Data.floors.size()) Data.floors.resize(static_cast<size_t>(floorId) + 1);
+  if (static_cast<size_t>(floorId) >= Data.floors.size())
+    Data.floors.resize(static_cast<size_t>(floorId) + 1);
   return &Data.floors[static_cast<size_t>(floorId)];
 }

@@ -34,14 +34,16 @@ struct FloorUnlockInfo {
   float coinSpeed = 0;
   float countPlayer = 0;
 };
-ENGINE_RECORD(FloorUnlockInfo, isUnlocked, markUnlock, items, characters, boosterTime, x2CoinTime, coin)
+ENGINE_RECORD(FloorUnlockInfo, isUnlocked, markUnlock, items, characters, boosterTime, x2CoinTime,
+              coin)
 
 struct FloorDataSave {
   std::vector<FloorUnlockInfo> floors;
 };
 ENGINE_RECORD(FloorDataSave, floors)
 
-class FloorData : public ZelkFramework::ManualSingletonComponent<FloorData>, public ZelkFramework::ISaveData {
+class FloorData : public ZelkFramework::ManualSingletonComponent<FloorData>,
+                  public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "FloorDataSave";
 

@@ -15,7 +15,8 @@ struct FloorShopItemThemeItem {
   bool adsGroup = false;
   bool coinNotEnough = false;
 };
-ENGINE_RECORD(FloorShopItemThemeItem, titleColor, buttonColor, showOutLine, coinGroup, adsGroup, coinNotEnough)
+ENGINE_RECORD(FloorShopItemThemeItem, titleColor, buttonColor, showOutLine, coinGroup, adsGroup,
+              coinNotEnough)
 
 struct FloorShopItemTheme {
   std::vector<FloorShopItemThemeItem> themes;

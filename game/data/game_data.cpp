@@ -18,7 +18,9 @@ const std::vector<GameMode> GameData::CurDisableMode = {GameMode::Tap, GameMode:
 
 engine::json::Json GameData::GetData() { return engine::json::Write(Data); }
 
-void GameData::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
+void GameData::RegisterSaveData() {
+  ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this);
+}
 
 void GameData::SetData(const std::string& data) {
   Data = ZelkFramework::ReadSavedRecord<GameDataSave>(data, kSaveName);
@@ -76,16 +78,22 @@ void GameData::RollDailyReward() {
 }
 
 void GameData::SetFreeHint(int value) {
-  Write(Data.freeHint, static_cast<int16_t>(std::clamp(value, 0, static_cast<int>(std::numeric_limits<int16_t>::max()))));
+  Write(Data.freeHint, static_cast<int16_t>(std::clamp(
+                           value, 0, static_cast<int>(std::numeric_limits<int16_t>::max()))));
 }
 
-engine::DateTime GameData::InstallDay() const { return engine::DateTime::FromFileTime(Data.installDay); }
+engine::DateTime GameData::InstallDay() const {
+  return engine::DateTime::FromFileTime(Data.installDay);
+}
 
-void GameData::SetInstallDay(const engine::DateTime& local) { Write(Data.installDay, local.ToFileTime()); }
+void GameData::SetInstallDay(const engine::DateTime& local) {
+  Write(Data.installDay, local.ToFileTime());
+}
 
 void GameData::AddCoin(int32_t amount) {
   int64_t sum = static_cast<int64_t>(Data.Coin) + amount;
-  sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max());
   Write(Data.Coin, static_cast<int32_t>(sum));
   OnCoinChanged.Invoke();
 }
@@ -98,7 +106,8 @@ DailyRewardState GameData::GetCurrentDayDailyRewardState() const {
 
 void GameData::SaveClaimDailyReward() {
   auto i = static_cast<size_t>(Data.DailyRewardCurrentDay);
-  if (i < Data.DailyRewardUnlocks.size()) Data.DailyRewardUnlocks[i].State = DailyRewardState::Claimed;
+  if (i < Data.DailyRewardUnlocks.size())
+    Data.DailyRewardUnlocks[i].State = DailyRewardState::Claimed;
   Data.DailyRewardDay = engine::Clock::Now().ToShortDateString();
   dataChanged_ = true;
   OnDailyRewardStateChanged.Invoke();
@@ -115,7 +124,9 @@ bool GameData::IsModeDisable(GameMode mode) {
   return std::find(CurDisableMode.begin(), CurDisableMode.end(), mode) != CurDisableMode.end();
 }
 
-bool GameData::CanShuffleMode() const { return engine::Clock::Now().SecondsSince(InstallDay()) >= 86400.0; }
+bool GameData::CanShuffleMode() const {
+  return engine::Clock::Now().SecondsSince(InstallDay()) >= 86400.0;
+}
 
 LevelTutorialSave& GameData::MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode) {
   for (auto& entry : list)
@@ -135,9 +146,15 @@ void GameData::Mark(std::vector<LevelTutorialSave>& list, GameMode mode, int lev
   dataChanged_ = true;
 }
 
-bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) { return IsMarked(Data.levelTutorialSave, mode, level); }
-void GameData::MarkIsTutorial(GameMode mode, int level) { Mark(Data.levelTutorialSave, mode, level); }
-bool GameData::IsPopupShowed(GameMode mode, int level) { return IsMarked(Data.popupShowSave, mode, level); }
+bool GameData::IsLevelTutorialCompleted(GameMode mode, int level) {
+  return IsMarked(Data.levelTutorialSave, mode, level);
+}
+void GameData::MarkIsTutorial(GameMode mode, int level) {
+  Mark(Data.levelTutorialSave, mode, level);
+}
+bool GameData::IsPopupShowed(GameMode mode, int level) {
+  return IsMarked(Data.popupShowSave, mode, level);
+}
 void GameData::MarkPopupShowed(GameMode mode, int level) { Mark(Data.popupShowSave, mode, level); }
 
 void GameData::UseMinigame(double countdownTime) {

@@ -15,7 +15,8 @@
 #include "game/data/chapter_config.h"
 #include "game/data/game_data_save.h"
 
-class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, public ZelkFramework::ISaveData {
+class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
+                 public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "GameDataSave";
 
@@ -111,7 +112,9 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>, publi
   const std::vector<int32_t>& StoryLevelSort() const { return Data.storyLevelSort; }
   void SetStoryLevelSort(std::vector<int32_t> v) { Write(Data.storyLevelSort, std::move(v)); }
   const std::vector<int32_t>& StoryTutorialLevelList() const { return Data.storyTutorialLevelList; }
-  void SetStoryTutorialLevelList(std::vector<int32_t> v) { Write(Data.storyTutorialLevelList, std::move(v)); }
+  void SetStoryTutorialLevelList(std::vector<int32_t> v) {
+    Write(Data.storyTutorialLevelList, std::move(v));
+  }
 
   // Free hints, kept within 0..32767 (the saved field is 16-bit).
   int FreeHint() const { return Data.freeHint; }

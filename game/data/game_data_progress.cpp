@@ -13,7 +13,8 @@ namespace {
 // Makes the holder match the chapter: its name, and one state per level.
 void Align(LevelUnlockHolder& holder, const ChapterConfigItem& chapter) {
   holder.chapterName = chapter.ChapterName;
-  holder.LevelUnlockData.resize(static_cast<size_t>(std::max<int>(chapter.LevelCount, 0)), LevelState::Lock);
+  holder.LevelUnlockData.resize(static_cast<size_t>(std::max<int>(chapter.LevelCount, 0)),
+                                LevelState::Lock);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ int GameData::GetCurrentLevelV2(const ChapterConfigItem& chapter) {
 int GameData::GetCurrentLevelV2Completed(const ChapterConfigItem& chapter) {
   const auto& states = GetLevelUnlocks(chapter);
   size_t n = std::min(states.size(), static_cast<size_t>(std::max<int>(chapter.LevelCount, 0)));
-  return static_cast<int>(std::count_if(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(n), IsLevelDone));
+  return static_cast<int>(
+      std::count_if(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(n), IsLevelDone));
 }
 
 void GameData::FinishLevel(const ChapterConfigItem& chapter, int levelIndex, bool isTryMode) {
@@ -53,8 +55,8 @@ void GameData::FinishLevel(const ChapterConfigItem& chapter, int levelIndex, boo
   dataChanged_ = true;
   LevelUnlockHolder& holder = GetUnlockInfo(chapter);
   if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= holder.LevelUnlockData.size()) {
-    spdlog::error("win recorded for level {} of chapter \"{}\", which has {} levels", levelIndex, chapter.ChapterName,
-                  holder.LevelUnlockData.size());
+    spdlog::error("win recorded for level {} of chapter \"{}\", which has {} levels", levelIndex,
+                  chapter.ChapterName, holder.LevelUnlockData.size());
     return;
   }
   LevelState& state = holder.LevelUnlockData[static_cast<size_t>(levelIndex)];
@@ -68,12 +70,16 @@ void GameData::FinishLevel(const ChapterConfigItem& chapter, int levelIndex, boo
 }
 
 void GameData::CorrectCustomChapterData() {
-  for (const ChapterConfigItem* chapter : GlobalInfo::AllChapterItems) Align(GetUnlockInfo(*chapter), *chapter);
+  for (const ChapterConfigItem* chapter : GlobalInfo::AllChapterItems)
+    Align(GetUnlockInfo(*chapter), *chapter);
 
   std::pair<std::vector<LevelUnlock>*, GameMode> legacy[] = {
-      {&Data.LevelUnlocksStory, GameMode::Story},   {&Data.LevelUnlocksErase, GameMode::Erase},
-      {&Data.LevelUnlocksDraw, GameMode::Draw},     {&Data.LevelUnlocksXray, GameMode::Xray},
-      {&Data.LevelUnlocksEraseMaster, GameMode::EraseMaster}, {&Data.LevelUnlocksWord, GameMode::Word},
+      {&Data.LevelUnlocksStory, GameMode::Story},
+      {&Data.LevelUnlocksErase, GameMode::Erase},
+      {&Data.LevelUnlocksDraw, GameMode::Draw},
+      {&Data.LevelUnlocksXray, GameMode::Xray},
+      {&Data.LevelUnlocksEraseMaster, GameMode::EraseMaster},
+      {&Data.LevelUnlocksWord, GameMode::Word},
   };
   for (auto& [list, mode] : legacy) {
     if (list->empty()) continue;
@@ -99,7 +105,8 @@ void GameData::SaveLevelCompatibleCheck(GameMode mode, const std::vector<LevelUn
 void GameData::UpdateMaxLevelPlayed() {
   int done = 0;
   for (const auto& [hash, holder] : Data.CustomChapterData)
-    done += static_cast<int>(std::count_if(holder.LevelUnlockData.begin(), holder.LevelUnlockData.end(), IsLevelDone));
+    done += static_cast<int>(
+        std::count_if(holder.LevelUnlockData.begin(), holder.LevelUnlockData.end(), IsLevelDone));
   auto& store = engine::KeyValueStore::Default();
   store.SetInt(kMaxStageKey, std::max(store.GetInt(kMaxStageKey, 0), done));
 }

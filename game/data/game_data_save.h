@@ -108,16 +108,16 @@ struct GameDataSave {
   int32_t numberGoNowMission = 0;
   int32_t numberGetAllMission = 0;
 };
-ENGINE_RECORD(GameDataSave, LevelUnlocksStory, LevelUnlocksErase, LevelUnlocksDraw, LevelUnlocksXray,
-              LevelUnlocksEraseMaster, LevelUnlocksWord, CustomChapterData, LevelFinished,
-              DailyRewardCurrentDay, DailyRewardDay, DailyRewardUnlocks, Coin, LastPlayChapter,
-              IsAcceptedPolicy, IsFirstPlay, IsRated, First_Open_Game, storyLevelSort,
-              storyTutorialLevelList, RewardBoxRate, SwitchButtonPercent, CrossPromoteID,
-              IsTutorialXray2Scans, freeHint, installDay, boosterTime, levelTutorialSave,
-              popupShowSave, countLevelProgress, blockReward, blockFull, countLevelPlayed,
-              floorTutorialStep, isUseFreeAdsCoin, dateTimeInstallGame, indexBGPromoMode,
-              amountDayAfterInstall, indexLevelMiniGame, indexLevelMinigameCurrent,
-              amountCoinMiniGame, amountHintMiniGame, timeMiniGame, hadUseMinigame,
-              hasShowPopupMinigameInGame, keyChapterNewgame, keyChapterRecommend, keyChapterStory,
-              hasShowTutorialMissionPopup, hasShowATTAskPopup, numberClaimMission,
+ENGINE_RECORD(GameDataSave, LevelUnlocksStory, LevelUnlocksErase, LevelUnlocksDraw,
+              LevelUnlocksXray, LevelUnlocksEraseMaster, LevelUnlocksWord, CustomChapterData,
+              LevelFinished, DailyRewardCurrentDay, DailyRewardDay, DailyRewardUnlocks, Coin,
+              LastPlayChapter, IsAcceptedPolicy, IsFirstPlay, IsRated, First_Open_Game,
+              storyLevelSort, storyTutorialLevelList, RewardBoxRate, SwitchButtonPercent,
+              CrossPromoteID, IsTutorialXray2Scans, freeHint, installDay, boosterTime,
+              levelTutorialSave, popupShowSave, countLevelProgress, blockReward, blockFull,
+              countLevelPlayed, floorTutorialStep, isUseFreeAdsCoin, dateTimeInstallGame,
+              indexBGPromoMode, amountDayAfterInstall, indexLevelMiniGame,
+              indexLevelMinigameCurrent, amountCoinMiniGame, amountHintMiniGame, timeMiniGame,
+              hadUseMinigame, hasShowPopupMinigameInGame, keyChapterNewgame, keyChapterRecommend,
+              keyChapterStory, hasShowTutorialMissionPopup, hasShowATTAskPopup, numberClaimMission,
               numberGoNowMission, numberGetAllMission)

@@ -27,7 +27,8 @@ inline constexpr std::array<std::string_view, kGameModeCount> kGameModeNames = {
 // The enumerator name ("EraseMaster"); "" for a value outside the enumeration.
 constexpr std::string_view GameModeName(GameMode mode) {
   auto i = static_cast<int32_t>(mode);
-  return (i >= 0 && i < kGameModeCount) ? kGameModeNames[static_cast<size_t>(i)] : std::string_view{};
+  return (i >= 0 && i < kGameModeCount) ? kGameModeNames[static_cast<size_t>(i)]
+                                        : std::string_view{};
 }
 
 constexpr bool IsValidGameMode(int32_t value) { return value >= 0 && value < kGameModeCount; }

@@ -10,18 +10,20 @@ namespace {
 template <class T>
 void LoadAsset(const char* path, T& out) {
   T loaded;
-  if (!engine::Resources::LoadRecord(path, loaded)) spdlog::error("configuration asset {} is missing or broken; it stays empty", path);
+  if (!engine::Resources::LoadRecord(path, loaded))
+    spdlog::error("configuration asset {} is missing or broken; it stays empty", path);
   out = std::move(loaded);
 }
 
 template <size_t N>
-std::vector<ChapterConfigItem*> BuildCuratedList(const std::array<CuratedChapter, N>& entries, const char* row) {
+std::vector<ChapterConfigItem*> BuildCuratedList(const std::array<CuratedChapter, N>& entries,
+                                                 const char* row) {
   std::vector<ChapterConfigItem*> list;
   for (const auto& e : entries) {
     ChapterConfigItem* chapter = GlobalInfo::GetChapter(e.mode, e.index);
     if (!chapter) {
-      spdlog::error("the {} row wants chapter {} of {}, which the assets do not have; left out", row, e.index,
-                    GameModeName(e.mode));
+      spdlog::error("the {} row wants chapter {} of {}, which the assets do not have; left out",
+                    row, e.index, GameModeName(e.mode));
       continue;
     }
     if (e.unlockByAds) chapter->UnlockByAds = true;
@@ -38,14 +40,17 @@ void GlobalInfo::LoadConfig() {
   LoadAsset("Data/FloorShopItemTheme", FloorShopItemTheme);
 }
 
-std::string GlobalInfo::GetGameModeTerm(GameMode mode) { return "MN_" + std::string(GameModeName(mode)); }
+std::string GlobalInfo::GetGameModeTerm(GameMode mode) {
+  return "MN_" + std::string(GameModeName(mode));
+}
 
 void GlobalInfo::PrepareChapterData() {
   if (isChapterDataLoaded) return;
   ContentReport report;
   ::HashTagConfig tags;
   if (!engine::Resources::LoadRecord("Data/HashTagConfig", tags))
-    report.Error("hashtag-config", "Data/HashTagConfig is missing or broken; chapter tags show their plain look");
+    report.Error("hashtag-config",
+                 "Data/HashTagConfig is missing or broken; chapter tags show their plain look");
   ChapterAssets assets = LoadChapterAssets(report);
   report.Log();
   BuildChapterData(std::move(assets), std::move(tags));
@@ -73,7 +78,8 @@ void GlobalInfo::BuildChapterData(ChapterAssets assets, ::HashTagConfig tags) {
   if (data)
     data->CorrectCustomChapterData();
   else
-    spdlog::warn("chapter catalogue built before the player's record exists; progress is not aligned");
+    spdlog::warn(
+        "chapter catalogue built before the player's record exists; progress is not aligned");
 
   CustomChapterConfig_ModeNewAndRecommend = CustomChapterConfig_NewGame;
   CustomChapterConfig_ModeNewAndRecommend.insert(CustomChapterConfig_ModeNewAndRecommend.end(),
@@ -82,8 +88,8 @@ void GlobalInfo::BuildChapterData(ChapterAssets assets, ::HashTagConfig tags) {
   std::vector<ChapterConfigItem*> story;
   if (auto& slot = ChapterConfigBase[static_cast<size_t>(GameMode::Story)])
     for (auto& chapter : slot->Chapters) story.push_back(&chapter);
-  CustomChapterConfig_ModeNewAndRecommend.insert(CustomChapterConfig_ModeNewAndRecommend.end(), story.begin(),
-                                                 story.end());
+  CustomChapterConfig_ModeNewAndRecommend.insert(CustomChapterConfig_ModeNewAndRecommend.end(),
+                                                 story.begin(), story.end());
   numberLevelModeStory = GetNumberLevelInMode(story);
 
   if (data) {
@@ -112,7 +118,8 @@ ChapterConfigItem* GlobalInfo::GetChapter(GameMode mode, int index) {
   auto m = static_cast<size_t>(mode);
   if (m >= ChapterConfigBase.size() || !ChapterConfigBase[m] || index < 0) return nullptr;
   auto& chapters = ChapterConfigBase[m]->Chapters;
-  return static_cast<size_t>(index) < chapters.size() ? &chapters[static_cast<size_t>(index)] : nullptr;
+  return static_cast<size_t>(index) < chapters.size() ? &chapters[static_cast<size_t>(index)]
+                                                      : nullptr;
 }
 
 ChapterConfigItem* GlobalInfo::GetChapterByModeAndLevel(GameMode mode, int levelIndex) {
@@ -125,7 +132,9 @@ ChapterConfigItem* GlobalInfo::GetChapterByModeAndLevel(GameMode mode, int level
 ChapterConfigItem* GlobalInfo::GetNextChapterToPlay(const ChapterConfigItem* /*currentChapter*/) {
   GameData* data = GameData::I();
   if (!data) return nullptr;
-  auto notStarted = [data](ChapterConfigItem* c) { return !IsLevelDone(data->GetStateLevel(*c, 0)); };
+  auto notStarted = [data](ChapterConfigItem* c) {
+    return !IsLevelDone(data->GetStateLevel(*c, 0));
+  };
   if (auto& story = ChapterConfigBase[static_cast<size_t>(GameMode::Story)])
     for (auto& chapter : story->Chapters)
       if (notStarted(&chapter)) return &chapter;
@@ -153,6 +162,7 @@ ChapterConfigItem* GlobalInfo::GetChapterTry(const std::vector<ChapterConfigItem
   if (list.empty()) return nullptr;
   if (GameData* data = GameData::I())
     for (ChapterConfigItem* chapter : list)
-      if (GameData::IsModeLocked(chapter->Mode) && !data->GetUnlockInfo(*chapter).AdsWatched) return chapter;
+      if (GameData::IsModeLocked(chapter->Mode) && !data->GetUnlockInfo(*chapter).AdsWatched)
+        return chapter;
   return list.back();
 }

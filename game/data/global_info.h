@@ -100,7 +100,8 @@ class GlobalInfo {
   static constexpr int32_t indexTabMission = 2;
 
   // Home tab buttons: [0] the other tabs, [1] the current tab.
-  static constexpr std::array<Color32, 2> HomeMenuButtonColor = {{{149, 149, 149, 255}, {1, 121, 255, 255}}};
+  static constexpr std::array<Color32, 2> HomeMenuButtonColor = {
+      {{149, 149, 149, 255}, {1, 121, 255, 255}}};
 
   // Configuration assets, loaded by LoadConfig.
   static inline ::ModeInfo ModeInfo;

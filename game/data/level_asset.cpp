@@ -34,7 +34,8 @@ std::string DrawLevelConfig::Anim3() const {
 
 std::string LevelAssetTypeForPath(std::string_view path) {
   for (const auto& kind : kLevelKinds)
-    if (path.starts_with(kind.folder) && path.size() > kind.folder.size()) return fmt::format("{}LevelConfig", kind.prefix);
+    if (path.starts_with(kind.folder) && path.size() > kind.folder.size())
+      return fmt::format("{}LevelConfig", kind.prefix);
   return {};
 }
 
@@ -45,9 +46,11 @@ LevelAssetLoad LoadLevelAsset(std::string_view path) {
   auto j = engine::Resources::LoadJson(path);
   if (!j) return {nullptr, fmt::format("{} is missing or does not parse", path)};
   auto type = j->find("type");
-  if (type == j->end() || !type->is_string()) return {nullptr, fmt::format("{} names no type", path)};
+  if (type == j->end() || !type->is_string())
+    return {nullptr, fmt::format("{} names no type", path)};
   if (type->get<std::string>() != expected)
-    return {nullptr, fmt::format("{} is a {}, but its folder holds {}", path, type->get<std::string>(), expected)};
+    return {nullptr, fmt::format("{} is a {}, but its folder holds {}", path,
+                                 type->get<std::string>(), expected)};
   for (const auto& [name, parse] : kParsers) {
     if (name != expected) continue;
     std::shared_ptr<LevelAsset> asset = parse(*j);

@@ -12,4 +12,6 @@ enum class LevelState : uint8_t {
 };
 
 // Won, in normal or trial play.
-constexpr bool IsLevelDone(LevelState s) { return s == LevelState::Finish || s == LevelState::FinishTry; }
+constexpr bool IsLevelDone(LevelState s) {
+  return s == LevelState::Finish || s == LevelState::FinishTry;
+}

@@ -7,8 +7,8 @@
 #include "framework/utility/utility.h"
 
 namespace {
-constexpr std::array<std::string_view, 8> kNames = {"SpecialGift", "DailyGift", "WatchVideo", "Tutorial",
-                                                    "Hint",        "Time",      "Master",     "NewGame"};
+constexpr std::array<std::string_view, 8> kNames = {
+    "SpecialGift", "DailyGift", "WatchVideo", "Tutorial", "Hint", "Time", "Master", "NewGame"};
 
 bool InRange(NameMission name) {
   auto i = static_cast<int32_t>(name);
@@ -20,16 +20,19 @@ std::string_view NameMissionName(NameMission name) {
   return InRange(name) ? kNames[static_cast<size_t>(name)] : std::string_view{};
 }
 
-void MissionManager::UpdateMissionProgress(NameMission name, int amount, int indexStar, bool hasShowPopup) {
+void MissionManager::UpdateMissionProgress(NameMission name, int amount, int indexStar,
+                                           bool hasShowPopup) {
   // The Time mission's producer repeats its call every frame until the star moves on.
   if (!calls_.empty()) {
     ProgressCall& last = calls_.back();
-    if (last.name == name && last.amount == amount && last.indexStar == indexStar && last.hasShowPopup == hasShowPopup) {
+    if (last.name == name && last.amount == amount && last.indexStar == indexStar &&
+        last.hasShowPopup == hasShowPopup) {
       ++last.repeats;
       return;
     }
   }
-  spdlog::info("mission {} +{} at star {}{}", NameMissionName(name), amount, indexStar, hasShowPopup ? "" : " (no popup)");
+  spdlog::info("mission {} +{} at star {}{}", NameMissionName(name), amount, indexStar,
+               hasShowPopup ? "" : " (no popup)");
   calls_.push_back({name, amount, indexStar, hasShowPopup});
 }
 
@@ -46,19 +49,22 @@ void MissionManager::SetMissionStarIndex(NameMission name, int value) {
   dataChanged_ = true;
 }
 
-void MissionManager::RegisterSaveData() { ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this); }
+void MissionManager::RegisterSaveData() {
+  ZelkFramework::SaveGameManager::I().RegisterMandatoryData(kSaveName, this);
+}
 
 void MissionManager::SetData(const std::string& data) {
   SaveGameData loaded = ZelkFramework::ReadSavedRecord<SaveGameData>(data, kSaveName);
   // The framework clock's UTC day, as the daily check compares it.
-  if (loaded.CurrentDay < 0) loaded.CurrentDay = ZelkFramework::Utility::GetCurrentTime().DayOfYear();
+  if (loaded.CurrentDay < 0)
+    loaded.CurrentDay = ZelkFramework::Utility::GetCurrentTime().DayOfYear();
   const size_t missions = kNames.size();
   if (loaded.missionProgress.empty()) loaded.missionProgress.assign(missions, 0);
   if (loaded.missionClaimed.empty()) loaded.missionClaimed.assign(missions, false);
   if (loaded.missionStarIndex.empty()) loaded.missionStarIndex.assign(missions, 0);
-  std::vector<bool>* stars[] = {&loaded.starSpecialGift, &loaded.starDailyGift, &loaded.starWatchVideo,
-                                &loaded.starTutorial,    &loaded.starHint,      &loaded.starTime,
-                                &loaded.starMaster,      &loaded.starNewGame};
+  std::vector<bool>* stars[] = {
+      &loaded.starSpecialGift, &loaded.starDailyGift, &loaded.starWatchVideo, &loaded.starTutorial,
+      &loaded.starHint,        &loaded.starTime,      &loaded.starMaster,     &loaded.starNewGame};
   std::vector<int32_t>* progress[] = {&loaded.progressSpecialGift, &loaded.progressDailyGift,
                                       &loaded.progressWatchVideo,  &loaded.progressTutorial,
                                       &loaded.progressHint,        &loaded.progressTime,

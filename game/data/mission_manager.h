@@ -35,17 +35,19 @@ struct SaveGameData {
   std::vector<bool> missionClaimed;
   int32_t DailyMissionClaimTime = 0;
   int32_t NumberClainInDay = 0;
-  std::vector<bool> starSpecialGift, starDailyGift, starWatchVideo, starTutorial, starHint, starTime, starMaster,
-      starNewGame;
-  std::vector<int32_t> progressSpecialGift, progressDailyGift, progressWatchVideo, progressTutorial, progressHint,
-      progressTime, progressMaster, progressNewGame;
+  std::vector<bool> starSpecialGift, starDailyGift, starWatchVideo, starTutorial, starHint,
+      starTime, starMaster, starNewGame;
+  std::vector<int32_t> progressSpecialGift, progressDailyGift, progressWatchVideo, progressTutorial,
+      progressHint, progressTime, progressMaster, progressNewGame;
 };
-ENGINE_RECORD(SaveGameData, CurrentDay, missionProgress, missionStarIndex, missionClaimed, DailyMissionClaimTime,
-              NumberClainInDay, starSpecialGift, starDailyGift, starWatchVideo, starTutorial, starHint, starTime,
-              starMaster, starNewGame, progressSpecialGift, progressDailyGift, progressWatchVideo,
-              progressTutorial, progressHint, progressTime, progressMaster, progressNewGame)
+ENGINE_RECORD(SaveGameData, CurrentDay, missionProgress, missionStarIndex, missionClaimed,
+              DailyMissionClaimTime, NumberClainInDay, starSpecialGift, starDailyGift,
+              starWatchVideo, starTutorial, starHint, starTime, starMaster, starNewGame,
+              progressSpecialGift, progressDailyGift, progressWatchVideo, progressTutorial,
+              progressHint, progressTime, progressMaster, progressNewGame)
 
-class MissionManager : public ZelkFramework::SingletonComponent<MissionManager>, public ZelkFramework::ISaveData {
+class MissionManager : public ZelkFramework::SingletonComponent<MissionManager>,
+                       public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "MissionManager";
   // Stars of each mission, by NameMission.

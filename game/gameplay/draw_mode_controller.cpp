@@ -45,7 +45,8 @@ void DrawModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
 
   if (auto* view = skeleton.get()) {
     view->transform()->SetPosition(level.skeletonPosition);
-    if (!view->valid() || view->skeletonDataPath() != level.assetAndroid) view->SetSkeletonDataPath(level.assetAndroid);
+    if (!view->valid() || view->skeletonDataPath() != level.assetAndroid)
+      view->SetSkeletonDataPath(level.assetAndroid);
     if (view->state()) view->state()->SetAnimation(0, level.anim1, true);
   }
 
@@ -152,11 +153,13 @@ bool DrawModeController::Inside(engine::Vec3 p) const {
 
 float DrawModeController::StrokeLength(const std::vector<engine::Vec3>& stroke) {
   float length = 0;
-  for (size_t i = 1; i < stroke.size(); ++i) length += engine::Vec2::Distance(stroke[i - 1].xy(), stroke[i].xy());
+  for (size_t i = 1; i < stroke.size(); ++i)
+    length += engine::Vec2::Distance(stroke[i - 1].xy(), stroke[i].xy());
   return length;
 }
 
-bool DrawModeController::LengthWins(float length, float hintLength, int minPercent, int maxPercent) {
+bool DrawModeController::LengthWins(float length, float hintLength, int minPercent,
+                                    int maxPercent) {
   if (!(hintLength > 0)) return false;
   float ratio = length / hintLength * 100.0f;
   return ratio > static_cast<float>(minPercent) && ratio < static_cast<float>(maxPercent);
@@ -172,7 +175,8 @@ void DrawModeController::Update() {
   else if (!lm->isPlaying)
     ClearTexture();
   if (auto* painter = paintManager.get())
-    painter->SetEnabled(lm->isPlaying && !ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::ModeInfoPopup));
+    painter->SetEnabled(lm->isPlaying && !ZelkFramework::CanvasManager::IsSpecificUIShown(
+                                             GlobalInfo::ModeInfoPopup));
 }
 
 void DrawModeController::HandleTouch() {
@@ -182,7 +186,8 @@ void DrawModeController::HandleTouch() {
     isDrew = true;
     isTouch = true;
     if (auto* cam = secondCamera.get()) cam->clearFlags = engine::CameraClearFlags::Depth;
-    if (auto* sound = drawSound.get(); sound && ZelkFramework::SoundController::IsSoundOn()) sound->Play();
+    if (auto* sound = drawSound.get(); sound && ZelkFramework::SoundController::IsSoundOn())
+      sound->Play();
     engine::Vec3 p = input->GetMousePosition();
     points = {p};
     oldPosition = p;
@@ -195,7 +200,9 @@ void DrawModeController::HandleTouch() {
       points.push_back(p);
       if (isInside) isInside = Inside(p);
       moveTime = kPenSoundHold;
-      if (auto* sound = drawSound.get(); sound && ZelkFramework::SoundController::IsSoundOn() && !sound->isPlaying()) sound->Play();
+      if (auto* sound = drawSound.get();
+          sound && ZelkFramework::SoundController::IsSoundOn() && !sound->isPlaying())
+        sound->Play();
     }
     ShowHand(p);
   } else if (input->IsMouseUp2()) {
@@ -273,7 +280,8 @@ engine::Routine DrawModeController::ShowTutorial() {
   engine::GameObject* handObject = tutorial->TutorialHand.get();
   if (!handObject) co_return;
   engine::Transform* handTransform = handObject->transform();
-  if (handObject->childCount() > 0) handObject->GetChild(0)->transform()->SetLocalPosition({0, 0, 0});
+  if (handObject->childCount() > 0)
+    handObject->GetChild(0)->transform()->SetLocalPosition({0, 0, 0});
   handTransform->SetPosition(hintLine.front());
   std::vector<engine::Vec3> waypoints(hintLine.begin() + 1, hintLine.end());
   engine::Tweens::PathOptions options;
@@ -294,7 +302,8 @@ engine::Routine DrawModeController::CRRunAnimEnd() {
     if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
     view->state()->SetAnimation(0, levelConfig->anim2, false);
     co_await engine::WaitForSeconds{view->AnimationDuration(levelConfig->anim2)};
-    if (auto* v = skeleton.get(); v && v->state()) v->state()->SetAnimation(0, levelConfig->Anim3(), true);
+    if (auto* v = skeleton.get(); v && v->state())
+      v->state()->SetAnimation(0, levelConfig->Anim3(), true);
     co_return;
   }
   view->state()->SetAnimation(0, levelConfig->anim2, true);

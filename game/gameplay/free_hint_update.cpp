@@ -20,7 +20,8 @@ void FreeHintUpdate::UpdateUI() {
     if (paidObject) paidObject->SetActive(true);
     return;
   }
-  if (freeRemain) freeRemain->SetText(engine::Localization::Get("FreeHintCount", {{"COUNT", std::to_string(n)}}));
+  if (freeRemain)
+    freeRemain->SetText(engine::Localization::Get("FreeHintCount", {{"COUNT", std::to_string(n)}}));
   if (freeObject) freeObject->SetActive(true);
   if (paidObject) paidObject->SetActive(false);
 }

@@ -8,11 +8,11 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/widgets/sound_ext.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/free_hint_update.h"
-#include "framework/widgets/sound_ext.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_ads.h"
@@ -66,7 +66,8 @@ void GameMenu::SetGameMode(GameMode mode) {
 
 bool GameMenu::UseHint() {
   if (MissionManager* missions = MissionManager::I())
-    missions->UpdateMissionProgress(NameMission::Hint, 1, missions->GetMissionStarIndex(NameMission::Hint), true);
+    missions->UpdateMissionProgress(NameMission::Hint, 1,
+                                    missions->GetMissionStarIndex(NameMission::Hint), true);
   SetHintButtonsShown(false);
   LevelManager* lm = LevelManager::I();
   return lm && lm->ShowHint();
@@ -124,7 +125,8 @@ void GameMenu::OnStartGame() {
     if (button)
       if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(true);
   std::string description;
-  if (lm && lm->CurrentModeController()) description = lm->CurrentModeController()->GetDescription();
+  if (lm && lm->CurrentModeController())
+    description = lm->CurrentModeController()->GetDescription();
   if (TextDescription) TextDescription->SetText(description);
   if (BgDescription) BgDescription->SetActive(!description.empty());
   if (ButtonPause) ButtonPause->gameObject()->SetActive(true);
@@ -135,11 +137,14 @@ void GameMenu::OnStartGame() {
   for (int i = 0; i < static_cast<int>(Dot.size()); ++i) {
     if (!Dot[static_cast<size_t>(i)]) continue;
     engine::Color c = DotComingSoonColor;
-    if (p >= kDotCount || i < p) c = DotNormalColor;
-    else if (i == p) c = DotSelectedColor;
+    if (p >= kDotCount || i < p)
+      c = DotNormalColor;
+    else if (i == p)
+      c = DotSelectedColor;
     Dot[static_cast<size_t>(i)]->SetColor(c);
   }
-  if (TextLevelName && lm) TextLevelName->SetParameter("LEVEL", std::to_string(lm->realLevelIndex + 1));
+  if (TextLevelName && lm)
+    TextLevelName->SetParameter("LEVEL", std::to_string(lm->realLevelIndex + 1));
 }
 
 void GameMenu::OnTutorial(bool isTutorial) {

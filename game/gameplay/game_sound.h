@@ -7,5 +7,6 @@
 #include "framework/widgets/sound_ext.h"
 
 inline void PlayGameSound(ZelkFramework::SoundInfo ZelkFramework::SoundController::*sound) {
-  if (auto* service = ZelkFramework::SoundController::I()) ZelkFramework::SoundExt::PlaySound(service->*sound);
+  if (auto* service = ZelkFramework::SoundController::I())
+    ZelkFramework::SoundExt::PlaySound(service->*sound);
 }

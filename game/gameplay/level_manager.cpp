@@ -27,8 +27,8 @@ namespace {
 constexpr float kMaskFade = 0.3f;
 
 std::string Describe(const ChapterConfigItem& chapter, int levelIndex, int realLevelIndex) {
-  return fmt::format("{} chapter {} level {} (real {})", GameModeName(chapter.Mode), chapter.ChapterKey, levelIndex,
-                     realLevelIndex);
+  return fmt::format("{} chapter {} level {} (real {})", GameModeName(chapter.Mode),
+                     chapter.ChapterKey, levelIndex, realLevelIndex);
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ void LevelManager::Awake() {
   ManualSingletonComponent::Awake();
   if (!pool) pool = gameObject()->AddComponent<engine::SpawnPool>();
   allControllerList.clear();
-  for (auto* c : gameObject()->GetComponentsInChildren<BaseModeController>(true)) allControllerList.emplace_back(c);
+  for (auto* c : gameObject()->GetComponentsInChildren<BaseModeController>(true))
+    allControllerList.emplace_back(c);
   unlockBaseIndex = -1;
 }
 
@@ -75,7 +76,8 @@ engine::RoutineHandle LevelManager::StartLevelRoutine(engine::Routine routine) {
 void LevelManager::AbandonStart(const std::string& reason) {
   spdlog::error("UnHandle case: {}; back to the home screen", reason);
   StopGame();
-  if (auto* menu = ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::GameMenu)) menu->Pop();
+  if (auto* menu = ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::GameMenu))
+    menu->Pop();
   ZelkFramework::CanvasManager::Push(GlobalInfo::HomeMenu);
 }
 
@@ -100,12 +102,15 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     if (sorted >= 0 && sorted < count)
       assetIndex = sorted;
     else
-      spdlog::warn("story order entry {} for level {} is outside the Story list ({} levels); playing level {}", sorted,
-                   realLevel, count, realLevel);
+      spdlog::warn(
+          "story order entry {} for level {} is outside the Story list ({} levels); playing level "
+          "{}",
+          sorted, realLevel, count, realLevel);
   }
   const std::string path = modeInfo ? modeInfo->GetLevelPath(assetIndex) : std::string{};
   if (path.empty()) {
-    AbandonStart(fmt::format("{} has no level asset at index {}", Describe(*chapter, level, realLevel), assetIndex));
+    AbandonStart(fmt::format("{} has no level asset at index {}",
+                             Describe(*chapter, level, realLevel), assetIndex));
     return;
   }
   LevelAssetLoad load = LoadLevelAsset(path);
@@ -120,7 +125,8 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
       break;
     }
   if (!chosen) {
-    AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel), load.asset->type));
+    AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel),
+                             load.asset->type));
     return;
   }
 
@@ -137,10 +143,17 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   currentLevelHasFinish = data->GetStateLevel(*chapter, level);
   currentNameMode = chapter->nameMode;
   switch (currentNameMode) {
-    case NameMode::Story: data->SetKeyChapterStory(chapter->ChapterKey); break;
-    case NameMode::Recommend: data->SetKeyChapterRecommend(chapter->ChapterKey); break;
-    case NameMode::NewGame: data->SetKeyChapterNewgame(chapter->ChapterKey); break;
-    case NameMode::OtherMode: break;
+    case NameMode::Story:
+      data->SetKeyChapterStory(chapter->ChapterKey);
+      break;
+    case NameMode::Recommend:
+      data->SetKeyChapterRecommend(chapter->ChapterKey);
+      break;
+    case NameMode::NewGame:
+      data->SetKeyChapterNewgame(chapter->ChapterKey);
+      break;
+    case NameMode::OtherMode:
+      break;
   }
   CurrentChapter = chapter;
   levelIndex = level;
@@ -222,7 +235,8 @@ engine::Routine LevelManager::CRStartPopups(uint64_t session) {
 
 void LevelManager::RateCheck() {
   GameData* data = GameData::I();
-  if (!data || data->IsRated() || !CurrentChapter || CurrentChapter->Mode != GameMode::Story) return;
+  if (!data || data->IsRated() || !CurrentChapter || CurrentChapter->Mode != GameMode::Story)
+    return;
   if (realLevelIndex != 4 && realLevelIndex != 14) return;
   if (data->IsPopupShowed(GameMode::Story, realLevelIndex + 1)) return;
   data->MarkPopupShowed(GameMode::Story, realLevelIndex + 1);
@@ -302,7 +316,8 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   PlayGameSound(&ZelkFramework::SoundController::firework1);
   if (!isFinish) {
     isFinish = true;
-    GameTracking::TrackingEnd(currentMode, realLevelIndex + 1, engine::Time::time() - _startTime, hintCount);
+    GameTracking::TrackingEnd(currentMode, realLevelIndex + 1, engine::Time::time() - _startTime,
+                              hintCount);
   }
 
   engine::RoutineHandle end = StartCoroutine(controller->CRRunAnimEnd());
@@ -324,7 +339,8 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   if (session != session_) co_return;
   using ZelkFramework::SoundController;
   static constexpr ZelkFramework::SoundInfo SoundController::*kCheers[] = {
-      &SoundController::dialog_win_1, &SoundController::dialog_win_2, &SoundController::dialog_win_3};
+      &SoundController::dialog_win_1, &SoundController::dialog_win_2,
+      &SoundController::dialog_win_3};
   PlayGameSound(kCheers[engine::Random::Range(0, 3)]);
   if (auto* c = controllerRef.get())
     engine::Tweens::Scale(c->transform(), engine::Vec3{0.02f, 0.02f, 0.02f}, 0.6f).SetRelative();

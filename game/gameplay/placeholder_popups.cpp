@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/widgets/sound_ext.h"
 #include "game/data/chapter_config.h"
 #include "game/data/global_info.h"
-#include "framework/widgets/sound_ext.h"
 #include "game/gameplay/level_manager.h"
 
 using ZelkFramework::CanvasManager;
@@ -19,7 +19,9 @@ void PlaceholderPopup::BindLayout(engine::ui::LayoutBinder& b) {
 }
 
 void PlaceholderPopup::Awake() {
-  if (Button) ZelkFramework::SoundExt::AddClickListener(Button.get(), [this] { OnButton(); }, this);
+  if (Button)
+    ZelkFramework::SoundExt::AddClickListener(
+        Button.get(), [this] { OnButton(); }, this);
 }
 
 void PlaceholderPopup::Init(const ZelkFramework::InitParams& args) {

@@ -24,7 +24,8 @@ bool TutorialManager::IsShowTutorial(GameMode mode, int level) {
   if (!teaches) return false;
   GameData* data = GameData::I();
   if (!data) {
-    spdlog::warn("tutorial: no player record, so level {} of {} does not teach", level, GameModeName(mode));
+    spdlog::warn("tutorial: no player record, so level {} of {} does not teach", level,
+                 GameModeName(mode));
     return false;
   }
   if (data->IsLevelTutorialCompleted(mode, level)) return false;
@@ -63,7 +64,8 @@ void TutorialManager::SetInfo(int index) {
 bool TutorialManager::IsMouseDown() {
   if (engine::Input::touchCount() == 0) return false;
   engine::Touch t = engine::Input::GetTouch(0);
-  return t.phase == engine::TouchPhase::Began && !engine::ui::EventSystem::IsPointerOverUi(t.fingerId);
+  return t.phase == engine::TouchPhase::Began &&
+         !engine::ui::EventSystem::IsPointerOverUi(t.fingerId);
 }
 
 void TutorialManager::Update() {

@@ -19,9 +19,11 @@ constexpr float kFade = 0.3f;
 
 UiTutorial* UiTutorial::I() {
   if (IsShow)
-    if (auto* open = dynamic_cast<UiTutorial*>(ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::UiTutorial)))
+    if (auto* open = dynamic_cast<UiTutorial*>(
+            ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::UiTutorial)))
       return open;
-  auto* pushed = dynamic_cast<UiTutorial*>(ZelkFramework::CanvasManager::Push(GlobalInfo::UiTutorial));
+  auto* pushed =
+      dynamic_cast<UiTutorial*>(ZelkFramework::CanvasManager::Push(GlobalInfo::UiTutorial));
   if (!pushed) return nullptr;
   pushed->transform()->SetAsFirstSibling();
   return pushed;
@@ -53,8 +55,8 @@ void UiTutorial::Pop() {
   BaseUIMenu::Pop();
 }
 
-void UiTutorial::FocusTransform(RectTransform* t, float delay, std::function<void()> callback, RectTransform* t2,
-                                bool isScale) {
+void UiTutorial::FocusTransform(RectTransform* t, float delay, std::function<void()> callback,
+                                RectTransform* t2, bool isScale) {
   if (!t) {
     spdlog::error("UiTutorial: nothing to focus on");
     return;

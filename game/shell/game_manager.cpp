@@ -29,14 +29,18 @@ using ZelkFramework::SaveGameManager;
 namespace {
 
 // The record names the start-up registers, in its order; the save file keeps this order.
-constexpr const char* kRecordNames[] = {GameData::kSaveName, ZelkFramework::Ads::AdsManager::kSaveName,
-                                        FloorData::kSaveName, GameRemoteConfig::kSaveName, MissionManager::kSaveName};
+constexpr const char* kRecordNames[] = {
+    GameData::kSaveName, ZelkFramework::Ads::AdsManager::kSaveName, FloorData::kSaveName,
+    GameRemoteConfig::kSaveName, MissionManager::kSaveName};
 
 const char* SourceName(ZelkFramework::SaveFileSource s) {
   switch (s) {
-    case ZelkFramework::SaveFileSource::Main: return "the save file";
-    case ZelkFramework::SaveFileSource::Backup: return "the backup";
-    default: return "nothing saved (first run)";
+    case ZelkFramework::SaveFileSource::Main:
+      return "the save file";
+    case ZelkFramework::SaveFileSource::Backup:
+      return "the backup";
+    default:
+      return "nothing saved (first run)";
   }
 }
 
@@ -44,7 +48,8 @@ const char* SourceName(ZelkFramework::SaveFileSource s) {
 
 // ---- static members --------------------------------------------------------------------------
 
-void GameManager::Push(const std::string& identifier, ZelkFramework::InitParams initParams, bool isFirst) {
+void GameManager::Push(const std::string& identifier, ZelkFramework::InitParams initParams,
+                       bool isFirst) {
   bool queued = std::any_of(ListPopup.begin(), ListPopup.end(),
                             [&](const PopupInfo& p) { return p.identifier == identifier; });
   if (queued) return;
@@ -80,8 +85,10 @@ GameMode GameManager::ParseEditorMode(const std::string& text) {
     if (kGameModeNames[static_cast<size_t>(i)] == text) return static_cast<GameMode>(i);
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec == std::errc() && end == text.data() + text.size() && IsValidGameMode(value)) return static_cast<GameMode>(value);
-  if (!text.empty()) spdlog::warn("start-up: EditorMode '{}' is not a game mode; Erase is used", text);
+  if (ec == std::errc() && end == text.data() + text.size() && IsValidGameMode(value))
+    return static_cast<GameMode>(value);
+  if (!text.empty())
+    spdlog::warn("start-up: EditorMode '{}' is not a game mode; Erase is used", text);
   return GameMode::Erase;
 }
 
@@ -102,7 +109,8 @@ void GameManager::Awake() {
 void GameManager::Start() { StartCoroutine(CRStartup()); }
 
 void GameManager::Update() {
-  if (IsStarted && !ListPopup.empty() && (!CurrentUI || !CurrentUI->gameObject()->activeInHierarchy())) {
+  if (IsStarted && !ListPopup.empty() &&
+      (!CurrentUI || !CurrentUI->gameObject()->activeInHierarchy())) {
     PopupInfo next = std::move(ListPopup.front());
     ListPopup.pop_front();
     CurrentUI = CanvasManager::Push(next.identifier, std::move(next.initParams));
@@ -173,12 +181,14 @@ engine::Routine GameManager::CRStartup() {
   RegisterRecords();
   {
     std::string names;
-    for (auto& [name, record] : SaveGameManager::I().mMandatory) names += (names.empty() ? "" : ", ") + name;
+    for (auto& [name, record] : SaveGameManager::I().mMandatory)
+      names += (names.empty() ? "" : ", ") + name;
     spdlog::info("start-up: records registered: {}", names);
   }
   SaveGameManager::I().Load(true, true, true);
   loaded_ = true;
-  spdlog::info("start-up: records loaded from {}", SourceName(SaveGameManager::I().LastMandatorySource()));
+  spdlog::info("start-up: records loaded from {}",
+               SourceName(SaveGameManager::I().LastMandatorySource()));
   ZelkFramework::Ads::AdsManager::I()->UpdateAdThread();
   // The floor coin timer is not part of the game yet; its Init goes here.
   spdlog::info("start-up: no floor coin timer in this build");
@@ -192,8 +202,10 @@ engine::Routine GameManager::CRStartup() {
   GameMode editorMode = ParseEditorMode(store.GetString(kEditorModeKey, ""));
   if (editorLevel < 0) {
     // The in-level screen is loaded once now and kept, closed, for every level.
-    if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu)) menu->Pop();
-    CanvasManager::Push(GlobalInfo::LoadingMenu, {std::function<void()>(&GameManager::OnLoadingDone)});
+    if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu))
+      menu->Pop();
+    CanvasManager::Push(GlobalInfo::LoadingMenu,
+                        {std::function<void()>(&GameManager::OnLoadingDone)});
   } else {
     store.SetInt(kEditorLevelKey, -1);
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
@@ -208,10 +220,13 @@ void GameManager::OnLoadingDone() {
     CanvasManager::Push(GlobalInfo::HomeMenu);
   } else {
     if (!data->IsAcceptedPolicy() && !data->HasShowATTaskPopup()) ATTCheck();
-    ChapterConfigItem* first = data->IsFirstPlay() ? GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0) : nullptr;
+    ChapterConfigItem* first =
+        data->IsFirstPlay() ? GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0) : nullptr;
     if (data->IsFirstPlay() && !first) {
       // The first play stays pending, so a content pack that has the chapter starts it later.
-      spdlog::error("start-up: no Story chapter holds level 0; opening the home screen instead of the first level");
+      spdlog::error(
+          "start-up: no Story chapter holds level 0; opening the home screen instead of the first "
+          "level");
       CanvasManager::Push(GlobalInfo::HomeMenu);
     } else if (first) {
       data->SetInstallDay(engine::Clock::Now());
@@ -252,7 +267,8 @@ engine::Routine GameManager::CREditorLevel(int editorLevel, GameMode mode) {
   co_await engine::NextFrame();
   ChapterConfigItem* chapter = GlobalInfo::GetChapterByModeAndLevel(mode, editorLevel);
   if (!chapter) {
-    spdlog::warn("start-up: no {} chapter holds editor level {}; no level starts", GameModeName(mode), editorLevel);
+    spdlog::warn("start-up: no {} chapter holds editor level {}; no level starts",
+                 GameModeName(mode), editorLevel);
   } else if (auto* level = LevelManager::I()) {
     level->StartGame(chapter, editorLevel - chapter->LevelStart, false);
   }
@@ -263,5 +279,6 @@ engine::Routine GameManager::CRATTCheck() {
   co_await engine::NextFrame();
   // This platform has no tracking-consent prompt and reports consent as decided, so neither
   // consent popup opens; only the day of the check is kept.
-  engine::KeyValueStore::Default().SetInt(kATCheckDateKey, ZelkFramework::Utility::GetCurrentTime().DayOfYear());
+  engine::KeyValueStore::Default().SetInt(kATCheckDateKey,
+                                          ZelkFramework::Utility::GetCurrentTime().DayOfYear());
 }

@@ -36,7 +36,8 @@ class GameManager : public engine::Behaviour {
   static void SetIsInited(bool value) { sIsInited = value; }
 
   // Queues a popup; an identifier already queued is ignored. isFirst puts it at the head.
-  static void Push(const std::string& identifier, ZelkFramework::InitParams initParams = {}, bool isFirst = false);
+  static void Push(const std::string& identifier, ZelkFramework::InitParams initParams = {},
+                   bool isFirst = false);
   // The tracking-consent check, once per run.
   static void ATTCheck();
   // Cross-promotion id of a sibling product -> its store identifier.

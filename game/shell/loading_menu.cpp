@@ -20,8 +20,11 @@ void LoadingMenu::Awake() {
 void LoadingMenu::Init(const ZelkFramework::InitParams& initParams) {
   BaseUIMenu::Init(initParams);
   doneCallback = nullptr;
-  if (auto* done = ZelkFramework::ArgPtr<std::function<void()>>(initParams, 0)) doneCallback = *done;
-  if (!doneCallback) spdlog::error("LoadingMenu: pushed without a continuation; it will close with nothing after it");
+  if (auto* done = ZelkFramework::ArgPtr<std::function<void()>>(initParams, 0))
+    doneCallback = *done;
+  if (!doneCallback)
+    spdlog::error(
+        "LoadingMenu: pushed without a continuation; it will close with nothing after it");
   loadComplete = false;
   if (ImgLoading) ImgLoading->SetFillAmount(0);
   fillDelay_ = engine::Random::Range(kMinDelay, kMaxDelay);

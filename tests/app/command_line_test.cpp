@@ -24,7 +24,8 @@ Parsed Parse(std::vector<std::string> args) {
   for (auto& a : args) argv.push_back(a.c_str());
   Parsed p;
   std::ostringstream out, err;
-  p.code = doodlewit::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), p.options, out, err);
+  p.code =
+      doodlewit::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), p.options, out, err);
   p.out = out.str();
   p.err = err.str();
   return p;
@@ -34,10 +35,31 @@ TEST(CommandLine, FlagsReachTheOptions) {
   engine::testing::TempDir tmp;
   std::string script = (tmp.path() / "s.jsonl").string();
   std::ofstream(script) << "\n";
-  auto p = Parse({"--headless", "--data-dir", "d", "--assets", tmp.path().string(), "--seconds", "2.5",
-                  "--screenshot", (tmp.path() / "out.png").string(), "--size", "720x1280", "--seed", "42",
-                  "--input-script", script, "--clock-offset", "-86400", "--lang", "zh_TW", "--region", "tw",
-                  "--network", "carrier", "--log-level", "debug"});
+  auto p = Parse({"--headless",
+                  "--data-dir",
+                  "d",
+                  "--assets",
+                  tmp.path().string(),
+                  "--seconds",
+                  "2.5",
+                  "--screenshot",
+                  (tmp.path() / "out.png").string(),
+                  "--size",
+                  "720x1280",
+                  "--seed",
+                  "42",
+                  "--input-script",
+                  script,
+                  "--clock-offset",
+                  "-86400",
+                  "--lang",
+                  "zh_TW",
+                  "--region",
+                  "tw",
+                  "--network",
+                  "carrier",
+                  "--log-level",
+                  "debug"});
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -105,9 +127,9 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
 TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   auto help = Parse({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot", "--size",
-                           "--seed", "--input-script", "--clock-offset", "--lang", "--region", "--network",
-                           "--log-level", "--help", "--version"})
+  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seconds", "--frames",
+                           "--screenshot", "--size", "--seed", "--input-script", "--clock-offset",
+                           "--lang", "--region", "--network", "--log-level", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});
   EXPECT_EQ(version.code, 0);

@@ -57,7 +57,8 @@ TEST(RunLoop, StopsWithTheQuitPath) {
   } cases[] = {
       {2.0, std::nullopt, -1, "quit@120/2000040"},  // 120 steps of 16667 us reach 2 s
       {std::nullopt, 7, -1, "quit@7/116669"},
-      {std::nullopt, std::nullopt, 10, "quit@10/166670"},  // SIGTERM: the frame ends, then the quit path
+      {std::nullopt, std::nullopt, 10,
+       "quit@10/166670"},  // SIGTERM: the frame ends, then the quit path
   };
   for (const auto& c : cases) {
     engine::EngineOptions o;
@@ -108,11 +109,12 @@ TEST(RunLoop, HeadlessScreenshotIsTheDefaultWindowSize) {
 TEST(RunGame, BadInputScriptStopsBeforeAnythingStarts) {
   TempDir tmp;
   fs::path script = tmp.path() / "script.jsonl";
-  std::ofstream(script) << "{\"t\": 0, \"key\": \"back\", \"down\": true}\n{\"t\": 1, \"touch\": \"tap\"}\n";
+  std::ofstream(script)
+      << "{\"t\": 0, \"key\": \"back\", \"down\": true}\n{\"t\": 1, \"touch\": \"tap\"}\n";
   fs::path data = tmp.path() / "data";
   std::string scriptArg = script.string(), dataArg = data.string();
-  const char* argv[] = {"doodlewit", "--headless", "--frames", "1", "--input-script", scriptArg.c_str(), "--data-dir",
-                        dataArg.c_str()};
+  const char* argv[] = {"doodlewit",      "--headless",      "--frames",   "1",
+                        "--input-script", scriptArg.c_str(), "--data-dir", dataArg.c_str()};
   std::ostringstream out, err;
   EXPECT_EQ(doodlewit::RunGame(8, argv, out, err), 2);
   EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
@@ -138,12 +140,14 @@ TEST(Executable, SigtermEndsTheRunThroughTheQuitPath) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    const char* argv[] = {exe.c_str(), "--headless", "--data-dir", dataArg.c_str(), "--log-level", "warn", nullptr};
+    const char* argv[] = {exe.c_str(),   "--headless", "--data-dir", dataArg.c_str(),
+                          "--log-level", "warn",       nullptr};
     execv(exe.c_str(), const_cast<char* const*>(argv));
     _exit(127);
   }
   fs::path logFile = tmp.path() / "doodlewit.log";
-  for (int i = 0; i < 500 && !fs::exists(logFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && !fs::exists(logFile); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   kill(pid, SIGTERM);
   int status = 0;

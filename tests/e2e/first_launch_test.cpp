@@ -44,30 +44,39 @@ Result RunCommand(const std::string& command) {
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
-  if (!fs::exists(kGame) || !fs::exists(kSaveDump)) GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
+  if (!fs::exists(kGame) || !fs::exists(kSaveDump))
+    GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
   engine::testing::TempDir data("doodlewit-e2e");
   const fs::path shot = data.path() / "story0.png";
 
-  Result first = RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 12 --input-script " +
-                     Quote(kStroke) + " --screenshot " + Quote(shot));
+  Result first =
+      RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
+                 " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
   ASSERT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: LoadingMenu")) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: GameMenu"));
   EXPECT_FALSE(Contains(first.output, "screen pushed: HomeMenuV2"));
-  EXPECT_TRUE(Contains(first.output, "level start: Story chapter Story1 level 0 (real 0)")) << first.output;
-  EXPECT_TRUE(Contains(first.output, "level won: Story chapter Story1 level 0 (real 0)")) << first.output;
+  EXPECT_TRUE(Contains(first.output, "level start: Story chapter Story1 level 0 (real 0)"))
+      << first.output;
+  EXPECT_TRUE(Contains(first.output, "level won: Story chapter Story1 level 0 (real 0)"))
+      << first.output;
   EXPECT_TRUE(fs::exists(shot));
 
-  Result dump = RunCommand(Quote(kSaveDump) + " " + Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
+  Result dump =
+      RunCommand(Quote(kSaveDump) + " " +
+                 Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
   ASSERT_EQ(dump.status, 0) << dump.output;
   auto records = engine::json::Parse(dump.output);
   ASSERT_TRUE(records && records->is_object()) << dump.output;
   std::vector<std::string> names;
   for (auto it = records->begin(); it != records->end(); ++it) names.push_back(it.key());
-  EXPECT_EQ(names, (std::vector<std::string>{"GameDataSave", "ads", "FloorDataSave", "remoteconfig", "MissionManager"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"GameDataSave", "ads", "FloorDataSave", "remoteconfig",
+                                             "MissionManager"}));
   const auto& player = (*records)["GameDataSave"];
   EXPECT_EQ(player.value("IsFirstPlay", true), false);
   EXPECT_EQ(player.value("countLevelPlayed", 0), 1);
@@ -79,7 +88,8 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       recorded = holder["LevelUnlockData"][0] == 2;
   EXPECT_TRUE(recorded) << dump.output;
 
-  Result second = RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
+  Result second =
+      RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;
   EXPECT_FALSE(Contains(second.output, "level start: Story")) << second.output;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/core/object.h"
-#include "engine/core/clock.h"
 #include "engine/testing/harness.h"
 #include "game/data/mission_manager.h"
 #include "services/ads_manager.h"
@@ -30,9 +30,10 @@ class RecordOwnersTest : public ::testing::Test {
 TEST_F(RecordOwnersTest, FreshRecordsHaveTheirSavedShapeAndDefaults) {
   ads->SetData("");
   remote->SetData("");
-  EXPECT_EQ(engine::json::Dump(ads->GetData()),
-            R"({"RewardAdsViewed":0,"UseInterstitialForReward":false,)"
-            R"("TotalOfferwallCreditRewarded":{"_keys":["Credits"],"_values":[0]},"AdsDownloadTimeout":-1})");
+  EXPECT_EQ(
+      engine::json::Dump(ads->GetData()),
+      R"({"RewardAdsViewed":0,"UseInterstitialForReward":false,)"
+      R"("TotalOfferwallCreditRewarded":{"_keys":["Credits"],"_values":[0]},"AdsDownloadTimeout":-1})");
   EXPECT_EQ(engine::json::Dump(remote->GetData()),
             R"({"interstitialStep":1,"levelForceItemData":"","use_interstitialreward":true})");
   // A fresh ad record is written with the next save; the remote one waits for a change.
@@ -41,27 +42,31 @@ TEST_F(RecordOwnersTest, FreshRecordsHaveTheirSavedShapeAndDefaults) {
 }
 
 TEST_F(RecordOwnersTest, FreshMissionRecordIsFilledForTodayWithoutBeingMarked) {
-  engine::Clock::SetFixedUtc(engine::DateTime::FromCivil(2025, 3, 2, 23, 30, 0, engine::DateTimeKind::Utc));
+  engine::Clock::SetFixedUtc(
+      engine::DateTime::FromCivil(2025, 3, 2, 23, 30, 0, engine::DateTimeKind::Utc));
   missions->SetData("");
   engine::Clock::SetFixedUtc(std::nullopt);
-  EXPECT_EQ(engine::json::Dump(missions->GetData()),
-            R"({"CurrentDay":61,"missionProgress":[0,0,0,0,0,0,0,0],"missionStarIndex":[0,0,0,0,0,0,0,0],)"
-            R"("missionClaimed":[false,false,false,false,false,false,false,false],"DailyMissionClaimTime":0,)"
-            R"("NumberClainInDay":0,"starSpecialGift":[false],"starDailyGift":[false,false,false],)"
-            R"("starWatchVideo":[false,false,false],"starTutorial":[false,false,false],"starHint":[false,false,false],)"
-            R"("starTime":[false,false,false,false],"starMaster":[false,false,false],"starNewGame":[false,false,false],)"
-            R"("progressSpecialGift":[0],"progressDailyGift":[0,0,0],"progressWatchVideo":[0,0,0],)"
-            R"("progressTutorial":[0,0,0],"progressHint":[0,0,0],"progressTime":[0,0,0,0],"progressMaster":[0,0,0],)"
-            R"("progressNewGame":[0,0,0]})");
+  EXPECT_EQ(
+      engine::json::Dump(missions->GetData()),
+      R"({"CurrentDay":61,"missionProgress":[0,0,0,0,0,0,0,0],"missionStarIndex":[0,0,0,0,0,0,0,0],)"
+      R"("missionClaimed":[false,false,false,false,false,false,false,false],"DailyMissionClaimTime":0,)"
+      R"("NumberClainInDay":0,"starSpecialGift":[false],"starDailyGift":[false,false,false],)"
+      R"("starWatchVideo":[false,false,false],"starTutorial":[false,false,false],"starHint":[false,false,false],)"
+      R"("starTime":[false,false,false,false],"starMaster":[false,false,false],"starNewGame":[false,false,false],)"
+      R"("progressSpecialGift":[0],"progressDailyGift":[0,0,0],"progressWatchVideo":[0,0,0],)"
+      R"("progressTutorial":[0,0,0],"progressHint":[0,0,0],"progressTime":[0,0,0,0],"progressMaster":[0,0,0],)"
+      R"("progressNewGame":[0,0,0]})");
   EXPECT_FALSE(missions->DataChanged());
 }
 
 TEST_F(RecordOwnersTest, SavedMissionRecordKeepsItsListsAndStarIndex) {
-  missions->SetData(R"({"CurrentDay":40,"missionStarIndex":[0,0,0,0,0,2,0,0],"starTime":[true,false],)"
-                    R"("progressHint":[5,1,0,9]})");
+  missions->SetData(
+      R"({"CurrentDay":40,"missionStarIndex":[0,0,0,0,0,2,0,0],"starTime":[true,false],)"
+      R"("progressHint":[5,1,0,9]})");
   EXPECT_EQ(missions->Data.CurrentDay, 40);
   EXPECT_EQ(missions->GetMissionStarIndex(NameMission::Time), 2);
-  EXPECT_EQ(missions->Data.starTime, (std::vector<bool>{true, false}));  // kept, whatever its length
+  EXPECT_EQ(missions->Data.starTime,
+            (std::vector<bool>{true, false}));  // kept, whatever its length
   EXPECT_EQ(missions->Data.progressHint, (std::vector<int32_t>{5, 1, 0, 9}));
   EXPECT_EQ(missions->Data.starNewGame.size(), 3u);
   EXPECT_FALSE(missions->DataChanged());

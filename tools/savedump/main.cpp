@@ -28,15 +28,17 @@ int main(int argc, char** argv) {
   std::string file;
   std::string deviceId;
   cli.add_option("file", file, "save file (default: the main save file in the data folder)");
-  cli.add_option("--device-id", deviceId, "device id the file was written with (default: DOODLEWIT_DEVICE_ID, "
-                                          "else this machine's id)");
+  cli.add_option("--device-id", deviceId,
+                 "device id the file was written with (default: DOODLEWIT_DEVICE_ID, "
+                 "else this machine's id)");
   CLI11_PARSE(cli, argc, argv);
 
   // Only the JSON goes to stdout.
   engine::Log::Configure(engine::LogOptions{spdlog::level::warn, {}, true});
 
   if (file.empty())
-    file = (engine::Platform::DataFolder() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME).string();
+    file = (engine::Platform::DataFolder() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME)
+               .string();
   if (deviceId.empty()) {
     const char* env = std::getenv("DOODLEWIT_DEVICE_ID");
     deviceId = env && *env ? env : engine::Platform::DeviceId();
@@ -47,7 +49,8 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read " << file << "\n";
     return 1;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   ZelkFramework::SaveGameManager::Scramble(bytes, deviceId);
   std::string error;
   auto records = ZelkFramework::SaveGameManager::ParseSaveText(

@@ -1,8 +1,8 @@
 // doodlewit-validate: checks a content pack against the rules the game relies on and names
 // every broken rule. Exits 1 when any rule is broken, 0 otherwise (warnings do not fail).
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
   for (const auto& issue : report.issues()) {
     bool error = issue.severity == ContentSeverity::Error;
     (error ? errors : warnings) += 1;
-    if (error || !quiet) fmt::print("{} [{}] {}\n", error ? "error" : "warning", issue.rule, issue.message);
+    if (error || !quiet)
+      fmt::print("{} [{}] {}\n", error ? "error" : "warning", issue.rule, issue.message);
   }
-  fmt::print("{}: {} errors, {} warnings\n", engine::Platform::AssetsFolder().string(), errors, warnings);
+  fmt::print("{}: {} errors, {} warnings\n", engine::Platform::AssetsFolder().string(), errors,
+             warnings);
   return errors == 0 ? 0 : 1;
 }

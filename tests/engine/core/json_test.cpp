@@ -62,7 +62,8 @@ TEST(Json, AbsentAndWronglyTypedFieldsKeepTheirDefaults) {
       {R"({"coins": 1e20, "isFirstPlay": 1})", INT_MAX, true, "01/01/2025", "none", 0},
       {R"({"coins": -7.9, "installDay": 3})", -7, true, "01/01/2025", "none", 0},
       {R"({"last": [1], "chapters": {"a": 1}})", 100, true, "01/01/2025", "none", 0},
-      {R"({"last": {"name": "x", "mode": "Draw"}, "chapters": [{"name": 1}, 7]})", 100, true, "01/01/2025", "x", 2},
+      {R"({"last": {"name": "x", "mode": "Draw"}, "chapters": [{"name": 1}, 7]})", 100, true,
+       "01/01/2025", "x", 2},
       {R"({"coins": null, "unknownField": [1, 2, 3]})", 100, true, "01/01/2025", "none", 0},
   };
   for (const auto& c : cases) {
@@ -74,7 +75,8 @@ TEST(Json, AbsentAndWronglyTypedFieldsKeepTheirDefaults) {
     EXPECT_EQ(s.last.name, c.lastName) << c.text;
     EXPECT_EQ(s.last.mode, Mode::Erase) << c.text;
     ASSERT_EQ(s.chapters.size(), c.chapters) << c.text;
-    for (const auto& ch : s.chapters) EXPECT_EQ(ch.name, "none") << c.text;  // bad items read as defaults
+    for (const auto& ch : s.chapters)
+      EXPECT_EQ(ch.name, "none") << c.text;  // bad items read as defaults
   }
   // Text that is no record leaves the record as it was.
   for (const char* bad : {"", "not json", "[1, 2]", "\"text\"", "{\"coins\": 5"}) {
@@ -95,12 +97,15 @@ TEST(Json, DictionariesAreParallelKeyAndValueArrays) {
   } cases[] = {
       {R"({"_keys": ["GameDataSave", "ads"], "_values": ["{}", "{\"a\":1}"]})",
        {{"GameDataSave", "{}"}, {"ads", "{\"a\":1}"}}},
-      {R"({"_keys": ["a", "b", "a"], "_values": ["1", "2", "3"]})", {{"a", "3"}, {"b", "2"}}},  // later wins
-      {R"({"_keys": ["a", "b"], "_values": ["1"]})", {{"a", "1"}, {"b", ""}}},  // a key without a value
+      {R"({"_keys": ["a", "b", "a"], "_values": ["1", "2", "3"]})",
+       {{"a", "3"}, {"b", "2"}}},  // later wins
+      {R"({"_keys": ["a", "b"], "_values": ["1"]})",
+       {{"a", "1"}, {"b", ""}}},  // a key without a value
       {R"({"_keys": ["a"]})", {}},
       {R"({"_values": ["1"]})", {}},
       {R"({"_keys": "a", "_values": ["1"]})", {}},
-      {R"({"_keys": [1, "b"], "_values": ["1", "2"]})", {{"b", "2"}}},  // a key of the wrong type is skipped
+      {R"({"_keys": [1, "b"], "_values": ["1", "2"]})",
+       {{"b", "2"}}},  // a key of the wrong type is skipped
       {"{}", {}},
   };
   for (const auto& c : cases) {

@@ -39,7 +39,9 @@ struct Recorder : Behaviour {
 struct RecordingModule : engine::AppModule {
   Log* log;
   explicit RecordingModule(Log* l) : log(l) {}
-  void PollInput() override { log->push_back("input(" + std::to_string(engine::Time::frameCount()) + ")"); }
+  void PollInput() override {
+    log->push_back("input(" + std::to_string(engine::Time::frameCount()) + ")");
+  }
   void AfterRoutines() override { log->push_back("tweens"); }
   void Render() override { log->push_back("render"); }
   void EndFrame() override { log->push_back("endframe"); }
@@ -79,7 +81,8 @@ TEST(FrameLoop, RunsItsStepsInOrder) {
   app.Step();
   EXPECT_EQ(frame1, (Log{"doomed.OnDisable", "doomed.OnDestroy", "tweens", "LateUpdate", "render",
                          "endofframe-routine", "endframe", "doomed.freed"}));
-  EXPECT_EQ(log, (Log{"input(1)", "Update(2)", "routine", "tweens", "LateUpdate", "render", "endframe"}));
+  EXPECT_EQ(
+      log, (Log{"input(1)", "Update(2)", "routine", "tweens", "LateUpdate", "render", "endframe"}));
 }
 
 TEST(Lifecycle, CallsComeInOrder) {
@@ -96,8 +99,8 @@ TEST(Lifecycle, CallsComeInOrder) {
          Object::Destroy(go);
          app.Step();
        },
-       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
-        "a.OnDestroy", "a.freed"}},
+       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate",
+        "a.OnDisable", "a.OnDestroy", "a.freed"}},
       {"added to an inactive object, which is activated later",
        [](App& app, Log& log) {
          auto* go = GameObject::Create("a");
@@ -132,8 +135,8 @@ TEST(Lifecycle, CallsComeInOrder) {
          parent->SetActive(true);
          app.Step();
        },
-       {"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnEnable", "c.Update",
-        "c.LateUpdate"}},
+       {"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnEnable",
+        "c.Update", "c.LateUpdate"}},
       {"destroyed before it was ever active: no calls at all",
        [](App& app, Log& log) {
          auto* go = GameObject::Create("a");
@@ -165,8 +168,8 @@ TEST(Lifecycle, CallsComeInOrder) {
          log.clear();
          app.StepFrames(2);
        },
-       {"s.Start", "late.Awake", "late.OnEnable", "s.LateUpdate", "late.Start", "late.Update", "s.LateUpdate",
-        "late.LateUpdate"}},
+       {"s.Start", "late.Awake", "late.OnEnable", "s.LateUpdate", "late.Start", "late.Update",
+        "s.LateUpdate", "late.LateUpdate"}},
       {"platform notifications: focus, then quit after a pause, quit only once",
        [](App& app, Log& log) {
          GameObject::Create("a")->AddComponent<Recorder>(&log, "a");
@@ -239,10 +242,9 @@ TEST(Find, DeepFindIsDepthFirstAndIgnoresCase) {
     const char* name;
     GameObject* expected;
   } cases[] = {
-      {"ITEM", deep},  // A's subtree comes before A's later sibling
-      {"b", b},
-      {"hidden", hidden},  // inactive objects are searched too
-      {"Root", nullptr},   // only below the object
+      {"ITEM", deep},                         // A's subtree comes before A's later sibling
+      {"b", b},          {"hidden", hidden},  // inactive objects are searched too
+      {"Root", nullptr},                      // only below the object
       {"Ite", nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(root->FindDeepChild(c.name), c.expected) << c.name;

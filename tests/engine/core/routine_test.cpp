@@ -20,7 +20,9 @@ using engine::Time;
 
 using Log = std::vector<std::string>;
 
-std::string At(const char* what) { return std::string(what) + "@" + std::to_string(Time::frameCount()); }
+std::string At(const char* what) {
+  return std::string(what) + "@" + std::to_string(Time::frameCount());
+}
 
 // Routines written as the game writes them: members returning Routine, parameters by value.
 struct Runner : engine::Behaviour {
@@ -78,9 +80,10 @@ TEST(Routine, WaitsResumeOnTheRightFrame) {
     float scale;
     std::string end;  // "" : not within 20 frames
   } cases[] = {
-      {"game", 1, "end@6"},   {"game", 0.5f, "end@12"}, {"game", 0, ""},         {"real", 1, "end@6"},
-      {"real", 0, "end@6"},   {"next", 0, "end@1"},     {"frames", 1, "end@3"},  {"until", 1, "end@5"},
-      {"while", 1, "end@5"},  {"eof", 1, "end@1"},
+      {"game", 1, "end@6"},   {"game", 0.5f, "end@12"}, {"game", 0, ""},
+      {"real", 1, "end@6"},   {"real", 0, "end@6"},     {"next", 0, "end@1"},
+      {"frames", 1, "end@3"}, {"until", 1, "end@5"},    {"while", 1, "end@5"},
+      {"eof", 1, "end@1"},
   };
   for (const auto& c : cases) {
     Log log;
@@ -128,7 +131,8 @@ TEST(Routine, StoppedWithItsOwner) {
          p->SetActive(false);
        }},
       {"owner destroyed", [](Runner* r, RoutineHandle&) { engine::Object::Destroy(r); }},
-      {"object destroyed", [](Runner* r, RoutineHandle&) { engine::Object::Destroy(r->gameObject()); }},
+      {"object destroyed",
+       [](Runner* r, RoutineHandle&) { engine::Object::Destroy(r->gameObject()); }},
       {"stop all", [](Runner* r, RoutineHandle&) { r->StopAllCoroutines(); }},
   };
   for (const auto& c : cases) {

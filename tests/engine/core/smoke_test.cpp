@@ -35,9 +35,10 @@ TEST(Smoke, LifecycleAndRoutine) {
   engine::Object::Destroy(go);
   EXPECT_FALSE(ref);
   app.Step();
-  std::vector<std::string> want = {"Awake", "OnEnable", "r0", "Start", "Update", "LateUpdate",
-                                   "Update", "LateUpdate", "Update", "r1", "LateUpdate", "Update",
-                                   "LateUpdate", "OnDisable", "OnDestroy"};
+  std::vector<std::string> want = {"Awake",      "OnEnable",   "r0",         "Start",
+                                   "Update",     "LateUpdate", "Update",     "LateUpdate",
+                                   "Update",     "r1",         "LateUpdate", "Update",
+                                   "LateUpdate", "OnDisable",  "OnDestroy"};
   EXPECT_EQ(log, want);
 }
 
@@ -54,7 +55,8 @@ TEST(Smoke, Json) {
   r.pts.push_back({1, 2, 3});
   r.d["k"] = 5;
   std::string t = engine::json::ToText(r);
-  EXPECT_EQ(t, R"({"a":1,"b":"x","pts":[{"x":1.0,"y":2.0,"z":3.0}],"d":{"_keys":["k"],"_values":[5]}})");
+  EXPECT_EQ(
+      t, R"({"a":1,"b":"x","pts":[{"x":1.0,"y":2.0,"z":3.0}],"d":{"_keys":["k"],"_values":[5]}})");
   Rec back;
   ASSERT_TRUE(engine::json::FromText(R"({"a":"bad","b":"y"})", back));
   EXPECT_EQ(back.a, 1);

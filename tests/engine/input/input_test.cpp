@@ -23,8 +23,8 @@ std::string Frame() {
   for (const Touch& t : Input::touches()) {
     const char* phase = "BMSEC" + static_cast<int>(t.phase);
     if (!out.empty()) out += " ";
-    out += std::to_string(t.fingerId) + ":" + std::string(1, *phase) + "(" + std::to_string(int(t.position.x)) + "," +
-           std::to_string(int(t.position.y)) + ")";
+    out += std::to_string(t.fingerId) + ":" + std::string(1, *phase) + "(" +
+           std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)) + ")";
   }
   return out;
 }
@@ -40,24 +40,38 @@ class InputTest : public ::testing::Test {
 
 TEST_F(InputTest, EveryPhaseIsSeenForOneFrame) {
   using Inject = std::function<void()>;
-  auto down = [](int f, float x, float y) { return Inject([=] { Input::InjectTouchDown(f, {x, y}); }); };
-  auto move = [](int f, float x, float y) { return Inject([=] { Input::InjectTouchMove(f, {x, y}); }); };
-  auto up = [](int f, float x, float y) { return Inject([=] { Input::InjectTouchUp(f, {x, y}); }); };
+  auto down = [](int f, float x, float y) {
+    return Inject([=] { Input::InjectTouchDown(f, {x, y}); });
+  };
+  auto move = [](int f, float x, float y) {
+    return Inject([=] { Input::InjectTouchMove(f, {x, y}); });
+  };
+  auto up = [](int f, float x, float y) {
+    return Inject([=] { Input::InjectTouchUp(f, {x, y}); });
+  };
   struct Case {
     const char* name;
     std::vector<std::vector<Inject>> frames;  // injected before each poll
     std::vector<std::string> expected;        // the touches after each poll
   } cases[] = {
-      {"down and up between two polls", {{down(0, 10, 10), up(0, 10, 10)}, {}, {}}, {"0:B(10,190)", "0:E(10,190)", ""}},
-      {"a drag", {{down(0, 10, 10)}, {move(0, 20, 10), move(0, 30, 10)}, {}, {up(0, 30, 50)}, {}},
+      {"down and up between two polls",
+       {{down(0, 10, 10), up(0, 10, 10)}, {}, {}},
+       {"0:B(10,190)", "0:E(10,190)", ""}},
+      {"a drag",
+       {{down(0, 10, 10)}, {move(0, 20, 10), move(0, 30, 10)}, {}, {up(0, 30, 50)}, {}},
        {"0:B(10,190)", "0:M(30,190)", "0:S(30,190)", "0:E(30,150)", ""}},
-      {"two taps in one batch", {{down(0, 1, 1), up(0, 1, 1), down(0, 5, 5), up(0, 5, 5)}, {}, {}, {}},
+      {"two taps in one batch",
+       {{down(0, 1, 1), up(0, 1, 1), down(0, 5, 5), up(0, 5, 5)}, {}, {}, {}},
        {"0:B(1,199)", "0:E(1,199)", "0:B(5,195)", "0:E(5,195)"}},
-      {"a move back to the start is no move", {{down(0, 1, 1)}, {move(0, 9, 9), move(0, 1, 1)}}, {"0:B(1,199)", "0:S(1,199)"}},
-      {"fingers in finger order", {{down(3, 1, 1), down(1, 2, 2)}, {up(3, 1, 1)}, {}},
+      {"a move back to the start is no move",
+       {{down(0, 1, 1)}, {move(0, 9, 9), move(0, 1, 1)}},
+       {"0:B(1,199)", "0:S(1,199)"}},
+      {"fingers in finger order",
+       {{down(3, 1, 1), down(1, 2, 2)}, {up(3, 1, 1)}, {}},
        {"1:B(2,198) 3:B(1,199)", "1:S(2,198) 3:E(1,199)", "1:S(2,198)"}},
       {"moves and ups of a finger that is not down", {{move(0, 1, 1), up(2, 1, 1)}}, {""}},
-      {"held finger blocked only for itself", {{down(0, 1, 1), up(0, 1, 1), down(1, 2, 2)}, {}},
+      {"held finger blocked only for itself",
+       {{down(0, 1, 1), up(0, 1, 1), down(1, 2, 2)}, {}},
        {"0:B(1,199) 1:B(2,198)", "0:E(1,199) 1:S(2,198)"}},
   };
   for (const auto& c : cases) {
@@ -184,7 +198,8 @@ TEST(InputScript, EventsArriveWhenRealTimeReachesThem) {
     app.AddModule(std::make_unique<engine::InputModule>(*script));
     auto* rec = engine::GameObject::Create("rec")->AddComponent<TouchRecorder>();
     app.StepFrames(10);
-    std::vector<std::pair<int64_t, std::string>> expected = {{7, "0:B(10,180)"}, {8, "0:E(10,180)"}};
+    std::vector<std::pair<int64_t, std::string>> expected = {{7, "0:B(10,180)"},
+                                                             {8, "0:E(10,180)"}};
     EXPECT_EQ(rec->seen, expected) << "run " << run;
   }
 }

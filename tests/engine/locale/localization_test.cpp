@@ -15,7 +15,8 @@ using engine::Localization;
 
 // Counts log lines that contain a text.
 struct LogCapture {
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink =
+      std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
   LogCapture() { spdlog::default_logger()->sinks().push_back(sink); }
   ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink); }
   int Count(const std::string& text) const {
@@ -31,7 +32,8 @@ struct LocalizationTest : ::testing::Test {
   void SetUp() override {
     root = fs::temp_directory_path() / ("locale_test_" + std::to_string(::getpid()));
     fs::create_directories(root / "assets/Strings");
-    Write("en", R"({"Title":"Level {LEVEL}","Hello":"Hello","Count":"{[N]} of {MAX}, {N}!","Bad":5})");
+    Write("en",
+          R"({"Title":"Level {LEVEL}","Hello":"Hello","Count":"{[N]} of {MAX}, {N}!","Bad":5})");
     Write("fr", R"({"Hello":"Bonjour","Cafe":"café ÿ ß"})");
     Write("xx", R"(["not", "an", "object"])");
     Configure("fr");
@@ -41,7 +43,9 @@ struct LocalizationTest : ::testing::Test {
     Localization::Reset();
     fs::remove_all(root);
   }
-  void Write(const std::string& lang, const std::string& text) { std::ofstream(root / "assets/Strings" / (lang + ".json")) << text; }
+  void Write(const std::string& lang, const std::string& text) {
+    std::ofstream(root / "assets/Strings" / (lang + ".json")) << text;
+  }
   void Configure(const std::string& language) {
     engine::PlatformConfig c;
     c.dataDir = root / "data";
@@ -61,7 +65,8 @@ TEST_F(LocalizationTest, SystemLanguageFirstThenChosenOnesWithEnglishFallback) {
     const char* current;
     const char* hello;
   };
-  for (Case c : {Case{"EN", "en", "Hello"}, Case{"de", "en", "Hello"}, Case{"xx", "en", "Hello"}, Case{"fr", "fr", "Bonjour"}}) {
+  for (Case c : {Case{"EN", "en", "Hello"}, Case{"de", "en", "Hello"}, Case{"xx", "en", "Hello"},
+                 Case{"fr", "fr", "Bonjour"}}) {
     Localization::SetLanguage(c.asked);
     EXPECT_EQ(Localization::CurrentLanguage(), c.current) << c.asked;
     EXPECT_EQ(Localization::Get("Hello"), c.hello) << c.asked;
@@ -72,7 +77,8 @@ TEST_F(LocalizationTest, SystemLanguageFirstThenChosenOnesWithEnglishFallback) {
 TEST_F(LocalizationTest, ParametersAndUpperCase) {
   Localization::SetLanguage("en");
   EXPECT_EQ(Localization::Get("Title", {{"LEVEL", "7"}}), "Level 7");
-  EXPECT_EQ(Localization::Get("Count", {{"N", "{N}"}, {"MAX", "9"}}), "{N} of 9, {N}!");  // values are not rescanned
+  EXPECT_EQ(Localization::Get("Count", {{"N", "{N}"}, {"MAX", "9"}}),
+            "{N} of 9, {N}!");  // values are not rescanned
   EXPECT_EQ(Localization::GetUpper("Title", {{"LEVEL", "x2"}}), "LEVEL X2");
   EXPECT_FALSE(Localization::HasTerm("Bad"));  // not a text: skipped
   Localization::SetLanguage("fr");

@@ -35,7 +35,10 @@ struct AnimatorTest : ::testing::Test {
   engine::GameObject* star = engine::GameObject::Create("Star", go);
   engine::SpriteRenderer* sprite = go->AddComponent<engine::SpriteRenderer>();
   Animator* anim = go->AddComponent<Animator>();
-  void SetUp() override { anim->SetController(engine::AnimatorController::FromJson(*engine::json::Parse(kController), "hand")); }
+  void SetUp() override {
+    anim->SetController(
+        engine::AnimatorController::FromJson(*engine::json::Parse(kController), "hand"));
+  }
   float X() const { return go->transform()->localPosition().x; }
 };
 

@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/motion/render_tweens.h"
 #include "engine/motion/string_hash.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/motion/tween.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -44,9 +44,10 @@ TEST_F(TweenTest, ValuesAtChosenFrames) {
     float x;
   };
   const Case cases[] = {
-      {Ease::Linear, 3, 3.0f},  {Ease::Unset, 5, 7.5f},    // the default ease is OutQuad
-      {Ease::InQuad, 5, 2.5f},  {Ease::OutQuad, 10, 10.0f}, {Ease::InOutQuad, 2, 0.8f},
-      {Ease::OutSine, 5, 10 * std::sin(engine::kPi / 4)}, {Ease::OutBounce, 10, 10.0f},
+      {Ease::Linear, 3, 3.0f},      {Ease::Unset, 5, 7.5f},  // the default ease is OutQuad
+      {Ease::InQuad, 5, 2.5f},      {Ease::OutQuad, 10, 10.0f},
+      {Ease::InOutQuad, 2, 0.8f},   {Ease::OutSine, 5, 10 * std::sin(engine::kPi / 4)},
+      {Ease::OutBounce, 10, 10.0f},
   };
   for (const Case& c : cases) {
     tr->SetLocalPosition({0, 0, 0});
@@ -77,14 +78,17 @@ TEST_F(TweenTest, TweenMadeDuringAFrameStartsNextFrame) {
 
 TEST_F(TweenTest, LeftoverTimeCarriesAcrossLoopsDelaysAndSequenceSteps) {
   // 0.25 s passes with a 0.1 s step: the third frame is 0.05 s into the second pass.
-  auto restart = Tweens::LocalMove(tr, {1, 0, 0}, 0.25f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);
+  auto restart =
+      Tweens::LocalMove(tr, {1, 0, 0}, 0.25f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);
   app.StepFrames(3);
   EXPECT_NEAR(X(), 0.2f, 1e-5);
   restart.Kill();
 
   tr->SetLocalPosition({});
   int steps = 0;
-  auto yoyo = Tweens::LocalMove(tr, {1, 0, 0}, 0.25f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo)
+  auto yoyo = Tweens::LocalMove(tr, {1, 0, 0}, 0.25f)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(2, LoopType::Yoyo)
                   .OnStepComplete([&] { ++steps; });
   app.StepFrames(3);
   EXPECT_NEAR(X(), 0.8f, 1e-5);  // on its way back
@@ -101,7 +105,8 @@ TEST_F(TweenTest, LeftoverTimeCarriesAcrossLoopsDelaysAndSequenceSteps) {
 
   tr->SetLocalPosition({});
   auto seq = Tweens::NewSequence();
-  seq.Append(Tweens::LocalMoveX(tr, 1, 0.25f).SetEase(Ease::Linear)).Append(Tweens::LocalMoveX(tr, 3, 0.25f).SetEase(Ease::Linear));
+  seq.Append(Tweens::LocalMoveX(tr, 1, 0.25f).SetEase(Ease::Linear))
+      .Append(Tweens::LocalMoveX(tr, 3, 0.25f).SetEase(Ease::Linear));
   app.StepFrames(3);
   EXPECT_NEAR(X(), 1.4f, 1e-5);  // the second step started from 1 and is 0.05 s in
 }
@@ -135,7 +140,9 @@ TEST_F(TweenTest, KillAndCompleteByTweenAndByTarget) {
   EXPECT_FALSE(Tweens::IsTweening(other));
 
   // Completing an endless loop ends it with the pass it is in.
-  auto loop = Tweens::LocalMoveX(tr, 20, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+  auto loop = Tweens::LocalMoveX(tr, 20, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+    ++completes;
+  });
   app.StepFrames(15);  // in the second (backward) pass
   loop.Complete();
   EXPECT_FLOAT_EQ(X(), 10);
@@ -178,7 +185,9 @@ TEST_F(TweenTest, SequenceInsertsCallbacksAndWholeEase) {
   std::vector<std::string> log;
   auto seq = Tweens::NewSequence();
   seq.Insert(0, Tweens::LocalMoveX(tr, 1, 0.3f).SetEase(Ease::Linear))
-      .Insert(0.3f, Tweens::LocalMoveX(tr, 3, 0.4f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("second"); }))
+      .Insert(0.3f, Tweens::LocalMoveX(tr, 3, 0.4f).SetEase(Ease::Linear).OnComplete([&] {
+        log.push_back("second");
+      }))
       .Insert(0, Tweens::Scale(tr, 2.0f, 0.7f).SetEase(Ease::Linear))
       .InsertCallback(0.5f, [&] { log.push_back("at 0.5"); })
       .AppendCallback([&] { log.push_back("end"); });
@@ -195,7 +204,8 @@ TEST_F(TweenTest, SequenceInsertsCallbacksAndWholeEase) {
   // One ease over the whole: InQuad at half time is a quarter of the way.
   tr->SetLocalPosition({});
   auto eased = Tweens::NewSequence();
-  eased.Append(Tweens::LocalMoveX(tr, 1, 0.5f).SetEase(Ease::Linear)).Append(Tweens::LocalMoveX(tr, 2, 0.5f).SetEase(Ease::Linear));
+  eased.Append(Tweens::LocalMoveX(tr, 1, 0.5f).SetEase(Ease::Linear))
+      .Append(Tweens::LocalMoveX(tr, 2, 0.5f).SetEase(Ease::Linear));
   eased.SetEase(Ease::InQuad);
   app.StepFrames(5);
   EXPECT_NEAR(X(), 0.5f, 1e-5);
@@ -252,7 +262,8 @@ TEST_F(TweenTest, PathsClosedYoyoAndBySpeed) {
     int frames;
     Vec3 at;
   };
-  for (Case c : {Case{3, {0.6f, 0, 0}}, Case{4, {1, 0.4f, 0}}, Case{9, {0, 0.8f, 0}}, Case{4, {0, 0, 0}}}) {
+  for (Case c :
+       {Case{3, {0.6f, 0, 0}}, Case{4, {1, 0.4f, 0}}, Case{9, {0, 0.8f, 0}}, Case{4, {0, 0, 0}}}) {
     app.StepFrames(c.frames);
     EXPECT_NEAR(tr->position().x, c.at.x, 1e-5);
     EXPECT_NEAR(tr->position().y, c.at.y, 1e-5);
@@ -260,7 +271,10 @@ TEST_F(TweenTest, PathsClosedYoyoAndBySpeed) {
   EXPECT_FALSE(closed.IsActive());
 
   // By speed: 2 units per second over an open path of length 3, forth and back.
-  auto bySpeed = Tweens::Path(tr, square, 2.0f).SetSpeedBased().SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  auto bySpeed = Tweens::Path(tr, square, 2.0f)
+                     .SetSpeedBased()
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, LoopType::Yoyo);
   app.Step();
   EXPECT_NEAR(bySpeed.Duration(), 1.5f, 1e-6);
   app.StepFrames(15);  // 1.6 s: 0.1 s back from the end
@@ -293,7 +307,9 @@ TEST_F(TweenTest, RelativeScaleShortRotationAndShake) {
 TEST_F(TweenTest, FloatWithDelayAndRoutineWaitingForCompletion) {
   float fill = -1;
   bool done = false;
-  auto h = Tweens::Float(0, 1.2f, 2.5f, [&](float v) { fill = std::min(v, 1.0f); }).SetDelay(0.3f).OnComplete([&] { done = true; });
+  auto h = Tweens::Float(0, 1.2f, 2.5f, [&](float v) { fill = std::min(v, 1.0f); })
+               .SetDelay(0.3f)
+               .OnComplete([&] { done = true; });
   struct Waiter : engine::Behaviour {
     bool resumed = false;
     engine::Routine Wait(engine::TweenHandle t) {

@@ -25,7 +25,9 @@ using engine::testing::TempDir;
 class HttpTest : public ::testing::Test {
  protected:
   HttpTest() {
-    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello", "text/plain");
+    });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such thing", "text/plain");
@@ -45,19 +47,21 @@ class HttpTest : public ::testing::Test {
     });
     // No length up front: the cap has to be enforced while the data arrives.
     server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-        if (offset >= 300'000) {
-          sink.done();
-          return true;
-        }
-        std::string chunk(10'000, 'y');
-        return sink.write(chunk.data(), chunk.size());
-      });
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [](size_t offset, httplib::DataSink& sink) {
+                                         if (offset >= 300'000) {
+                                           sink.done();
+                                           return true;
+                                         }
+                                         std::string chunk(10'000, 'y');
+                                         return sink.write(chunk.data(), chunk.size());
+                                       });
     });
     server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("file:///etc/hostname");
     });
-    server_.Get("/to-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+    server_.Get("/to-ok",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     server_.set_keep_alive_max_count(1);  // no idle connections to wait for at the end
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -69,7 +73,9 @@ class HttpTest : public ::testing::Test {
     thread_.join();
   }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
   static void WaitDone(const std::shared_ptr<HttpRequest>& r) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -110,7 +116,8 @@ TEST_F(HttpTest, GetToMemory) {
       {"/fail", {}, HttpResult::ProtocolError, 500, "oops", "HTTP 500"},
       {"/slow", Quick(), HttpResult::ConnectionError, 0, "", "timed out"},
       {"/big", Capped(), HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
-      {"/big-chunked", Capped(), HttpResult::DataProcessingError, 200, "", "larger than 100000 bytes"},
+      {"/big-chunked", Capped(), HttpResult::DataProcessingError, 200, "",
+       "larger than 100000 bytes"},
       {"/to-file", {}, HttpResult::ConnectionError, 302, "", ""},
   };
   for (const auto& c : cases) {
@@ -129,7 +136,8 @@ TEST_F(HttpTest, GetToMemory) {
 }
 
 TEST_F(HttpTest, OnlyHttpSchemesAreSpoken) {
-  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "not a url"}) {
+  for (const char* url :
+       {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "not a url"}) {
     auto r = HttpRequest::Get(url);
     WaitDone(r);
     EXPECT_EQ(r->result(), HttpResult::ConnectionError) << url;
@@ -156,8 +164,8 @@ TEST_F(HttpTest, DownloadLeavesAFileOnlyOnSuccess) {
     HttpOptions options;
     bool kept;
   } cases[] = {
-      {"/ok", {}, true},          {"/big", {}, true},          {"/missing", {}, false},
-      {"/fail", {}, false},       {"/slow", Quick(), false},     {"/big-chunked", Capped(), false},
+      {"/ok", {}, true},    {"/big", {}, true},        {"/missing", {}, false},
+      {"/fail", {}, false}, {"/slow", Quick(), false}, {"/big-chunked", Capped(), false},
   };
   for (const auto& c : cases) {
     fs::path file = tmp.path() / "promodownload.temp";

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/paint/paint_renderer.h"
 #include "engine/paint/painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
-#include <SDL2/SDL.h>
 
 namespace {
 
@@ -129,7 +129,9 @@ TEST(PaintRenderer, DrawsTheSurfaceOverTheCameraView) {
   app.Step();
   SDL_Surface* frame = rm->CaptureFrame();
   ASSERT_NE(frame, nullptr);
-  auto px = [&](int x, int y) { return static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4; };
+  auto px = [&](int x, int y) {
+    return static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+  };
   const uint8_t* on = px(50, 100);
   EXPECT_GT(on[0], 200);
   EXPECT_LT(on[1], 60);

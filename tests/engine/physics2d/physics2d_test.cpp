@@ -28,10 +28,11 @@ struct Physics2DTest : ::testing::Test {
 };
 
 // A square ring drawn as one path that runs into the hole and back along the same bridge.
-const std::vector<Vec2> kSelfTouchingRing = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}, {1, 2}, {1, 3},
-                                             {3, 3}, {3, 1}, {1, 1}, {1, 2}, {0, 2}};
+const std::vector<Vec2> kSelfTouchingRing = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}, {1, 2},
+                                             {1, 3}, {3, 3}, {3, 1}, {1, 1}, {1, 2}, {0, 2}};
 // A U: two arms with a notch between them.
-const std::vector<Vec2> kConcaveU = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+const std::vector<Vec2> kConcaveU = {{0, 0}, {3, 0}, {3, 3}, {2, 3},
+                                     {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 
 TEST_F(Physics2DTest, PointInConcaveAndSelfTouchingPolygons) {
   struct Case {
@@ -40,13 +41,19 @@ TEST_F(Physics2DTest, PointInConcaveAndSelfTouchingPolygons) {
     bool inside;
   };
   const Case cases[] = {
-      {&kConcaveU, {0.5f, 2.5f}, true},   {&kConcaveU, {1.5f, 2}, false},   // arm; notch
-      {&kConcaveU, {1.5f, 1}, true},      {&kConcaveU, {1.5f, 0.5f}, true},  // notch floor edge; base
-      {&kConcaveU, {3, 1.5f}, true},      {&kConcaveU, {3.001f, 1.5f}, false},  // on an edge; just out
-      {&kConcaveU, {2, 3}, true},         {&kConcaveU, {1.5f, 3}, false},   // vertex; across the notch top
-      {&kSelfTouchingRing, {2, 2}, false}, {&kSelfTouchingRing, {0.5f, 0.5f}, true},
+      {&kConcaveU, {0.5f, 2.5f}, true},
+      {&kConcaveU, {1.5f, 2}, false},  // arm; notch
+      {&kConcaveU, {1.5f, 1}, true},
+      {&kConcaveU, {1.5f, 0.5f}, true},  // notch floor edge; base
+      {&kConcaveU, {3, 1.5f}, true},
+      {&kConcaveU, {3.001f, 1.5f}, false},  // on an edge; just out
+      {&kConcaveU, {2, 3}, true},
+      {&kConcaveU, {1.5f, 3}, false},  // vertex; across the notch top
+      {&kSelfTouchingRing, {2, 2}, false},
+      {&kSelfTouchingRing, {0.5f, 0.5f}, true},
       {&kSelfTouchingRing, {0.5f, 2}, true},  // on the doubled bridge
-      {&kSelfTouchingRing, {2, 3.5f}, true},  {&kSelfTouchingRing, {1, 1}, true},  // inner corner
+      {&kSelfTouchingRing, {2, 3.5f}, true},
+      {&kSelfTouchingRing, {1, 1}, true},  // inner corner
   };
   for (const Case& c : cases) {
     for (bool reversed : {false, true}) {
@@ -55,7 +62,8 @@ TEST_F(Physics2DTest, PointInConcaveAndSelfTouchingPolygons) {
       auto* poly = Polygon(pts);
       SCOPED_TRACE(::testing::Message() << c.p.x << "," << c.p.y << (reversed ? " reversed" : ""));
       EXPECT_EQ(poly->OverlapPoint(c.p), c.inside);
-      EXPECT_EQ(Physics2D::Raycast(c.p, {0, 0}, 10) ? true : false, c.inside);  // the zero-length cast
+      EXPECT_EQ(Physics2D::Raycast(c.p, {0, 0}, 10) ? true : false,
+                c.inside);  // the zero-length cast
       engine::Object::Destroy(poly->gameObject());
       app.Step();
     }

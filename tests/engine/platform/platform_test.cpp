@@ -205,7 +205,7 @@ TEST(Locale, EnvironmentAndOverrides) {
   } cases[] = {
       {std::nullopt, "fr_FR.UTF-8", "", "", "French", "fr", "FR"},
       {"ja_JP.UTF-8", "fr_FR.UTF-8", "", "", "Japanese", "ja", "JP"},  // LC_ALL wins
-      {"", "fr_FR.UTF-8", "", "", "French", "fr", "FR"},                 // empty LC_ALL is no setting
+      {"", "fr_FR.UTF-8", "", "", "French", "fr", "FR"},               // empty LC_ALL is no setting
       {std::nullopt, "fr_FR.UTF-8", "zh_TW", "", "ChineseTraditional", "zh", "TW"},
       {std::nullopt, "fr_FR.UTF-8", "en", "", "English", "en", "FR"},
       {std::nullopt, "fr_FR.UTF-8", "", "tw", "French", "fr", "TW"},
@@ -263,14 +263,16 @@ TEST(UrlOpener, SystemOpenerRunsXdgOpenWithoutAShell) {
   TempDir tmp;
   fs::path out = tmp.path() / "args";
   fs::path pwned = tmp.path() / "pwned";
-  WriteAll(tmp.path() / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out.string() + ".part'\nmv '" +
-                                        out.string() + ".part' '" + out.string() + "'\n");
+  WriteAll(tmp.path() / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out.string() +
+                                        ".part'\nmv '" + out.string() + ".part' '" + out.string() +
+                                        "'\n");
   chmod((tmp.path() / "xdg-open").c_str(), 0755);
   ScopedEnv path("PATH", tmp.path().string() + ":/usr/bin:/bin");
   Platform::SetUrlOpener(nullptr);
   std::string url = "https://example.com/?q=$(touch${IFS}" + pwned.string() + ");x=`id`&y='1'";
   ASSERT_TRUE(Platform::OpenURL(url));
-  for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 200 && !fs::exists(out); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(ReadAll(out), url + "\n");
   EXPECT_FALSE(fs::exists(pwned));
 }

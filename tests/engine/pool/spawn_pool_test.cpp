@@ -62,7 +62,8 @@ TEST_F(PoolTest, TemplatesDespawnAllAndFailures) {
   EXPECT_EQ(pool->Spawn("Unknown", parent), nullptr);
   auto* other = engine::GameObject::Create("Other");
   EXPECT_EQ(pool->Spawn(other, parent), nullptr);  // no builder and no copier
-  engine::SpawnPool::SetCloner([this](const engine::GameObject*, engine::Transform* p) { return Coin(p); });
+  engine::SpawnPool::SetCloner(
+      [this](const engine::GameObject*, engine::Transform* p) { return Coin(p); });
   EXPECT_NE(pool->Spawn(other, parent), nullptr);
   engine::SpawnPool::SetCloner(nullptr);
 }

@@ -53,12 +53,15 @@ TEST_F(GoldenTest, SceneMatchesTheReference) {
   Subscription overlay = render_->AddOverlay(0, [&](RenderContext& ctx) {
     float x = (270 - static_cast<float>(caption->width())) / 2, y = 40;
     Vec2 s = caption->size();
-    ctx.DrawQuad(caption.get(), {Vec2{x, y}, Vec2{x + s.x, y}, Vec2{x + s.x, y + s.y}, Vec2{x, y + s.y}}, Color::White());
+    ctx.DrawQuad(caption.get(),
+                 {Vec2{x, y}, Vec2{x + s.x, y}, Vec2{x + s.x, y + s.y}, Vec2{x, y + s.y}},
+                 Color::White());
   });
 
   auto img = Frame();
-  auto result = engine::testing::MatchGolden(img, std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "render/golden_scene.png",
-                                             {8, 0.005}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "golden_scene");
+  auto result = engine::testing::MatchGolden(
+      img, std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "render/golden_scene.png", {8, 0.005},
+      std::filesystem::path(DOODLEWIT_BINARY_DIR) / "golden_scene");
   EXPECT_TRUE(result.match) << result.message;
   overlay.Disconnect();
   caption.reset();

@@ -30,7 +30,13 @@ TEST_F(LineRendererTest, BoundsAndLength) {
   };
   const Case cases[] = {
       {"open line", {{0, 0}, {3, 0}, {3, 4}}, 0.2f, true, false, {-0.1f, -0.1f, 3.2f, 4.2f}, 7},
-      {"loop adds the closing side", {{0, 0}, {3, 0}, {3, 4}}, 0.2f, true, true, {-0.1f, -0.1f, 3.2f, 4.2f}, 12},
+      {"loop adds the closing side",
+       {{0, 0}, {3, 0}, {3, 4}},
+       0.2f,
+       true,
+       true,
+       {-0.1f, -0.1f, 3.2f, 4.2f},
+       12},
       {"local space follows the transform", {{0, 0}, {1, 0}}, 0, false, false, {1, 2, 2, 0}, 2},
       {"single point", {{1, 1}}, 0.5f, true, false, {0.75f, 0.75f, 0.5f, 0.5f}, 0},
   };
@@ -83,10 +89,26 @@ TEST_F(LineRendererTest, TextureRepeatsAlongTheLine) {
     std::vector<std::pair<float, bool>> samples;  // x on the line, red?
   };
   const Case cases[] = {
-      {"stretch once", LineTextureMode::Stretch, {1, 1}, {0, 0}, {{-1.5f, true}, {-0.2f, true}, {0.2f, false}, {1.5f, false}}},
-      {"stretch twice", LineTextureMode::Stretch, {2, 1}, {0, 0}, {{-1.5f, true}, {-0.5f, false}, {0.5f, true}, {1.5f, false}}},
-      {"stretch twice, half a copy on", LineTextureMode::Stretch, {2, 1}, {0.5f, 0}, {{-1.75f, false}, {-0.75f, true}, {0.25f, false}}},
-      {"tile: a copy per unit", LineTextureMode::Tile, {1, 1}, {0, 0}, {{-1.75f, true}, {-1.25f, false}, {0.25f, true}, {0.75f, false}}},
+      {"stretch once",
+       LineTextureMode::Stretch,
+       {1, 1},
+       {0, 0},
+       {{-1.5f, true}, {-0.2f, true}, {0.2f, false}, {1.5f, false}}},
+      {"stretch twice",
+       LineTextureMode::Stretch,
+       {2, 1},
+       {0, 0},
+       {{-1.5f, true}, {-0.5f, false}, {0.5f, true}, {1.5f, false}}},
+      {"stretch twice, half a copy on",
+       LineTextureMode::Stretch,
+       {2, 1},
+       {0.5f, 0},
+       {{-1.75f, false}, {-0.75f, true}, {0.25f, false}}},
+      {"tile: a copy per unit",
+       LineTextureMode::Tile,
+       {1, 1},
+       {0, 0},
+       {{-1.75f, true}, {-1.25f, false}, {0.25f, true}, {0.75f, false}}},
   };
   AddCamera("Main Camera", kBack);
   auto* lr = AddLine({{-2, 0}, {2, 0}}, 0.5f, Color::White());
@@ -97,7 +119,8 @@ TEST_F(LineRendererTest, TextureRepeatsAlongTheLine) {
     lr->textureScale = c.scale;
     lr->textureOffset = c.offset;
     auto img = Frame();
-    for (auto [x, red] : c.samples) EXPECT_TRUE(Near(At(img, {x, 0}), red ? kRed : kBlue)) << "x " << x << " " << At(img, {x, 0});
+    for (auto [x, red] : c.samples)
+      EXPECT_TRUE(Near(At(img, {x, 0}), red ? kRed : kBlue)) << "x " << x << " " << At(img, {x, 0});
   }
 }
 

@@ -81,7 +81,8 @@ TEST_F(RenderModuleTest, ClipRectsNestAndTargetsKeepTheirOwn) {
     ctx.PopClipRect();
     ctx.PopClipRect();
     ctx.PopClipRect();
-    ctx.DrawQuad(target.get(), {Vec2{0, 300}, Vec2{20, 300}, Vec2{20, 320}, Vec2{0, 320}}, Color::White());
+    ctx.DrawQuad(target.get(), {Vec2{0, 300}, Vec2{20, 300}, Vec2{20, 320}, Vec2{0, 320}},
+                 Color::White());
   });
   auto img = Frame();
   EXPECT_EQ(img.Pixel(30, 30)[2], 255);   // outside the inner clip
@@ -178,9 +179,11 @@ TEST_F(BigFrameTest, DownscaledTexturedQuadsInAnyOrderAreSafeAndPlaced) {
   auto big = Texture::FromPixels(render_->renderer(), 1218, 1218, px.data());
   ASSERT_TRUE(big);
   Subscription s = render_->AddOverlay(0, [&](RenderContext& ctx) {
-    const int orders[4][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 3, 0, 1, 2}, {1, 2, 3, 1, 3, 0}, {3, 0, 2, 2, 0, 1}};
+    const int orders[4][6] = {
+        {0, 1, 2, 0, 2, 3}, {0, 2, 3, 0, 1, 2}, {1, 2, 3, 1, 3, 0}, {3, 0, 2, 2, 0, 1}};
     for (int k = 0; k < 16; ++k) {
-      float a = static_cast<float>(k) * 0.7f, cx = 540, cy = 960, hw = 400 - 10.0f * k, hh = 300 + 13.0f * k;
+      float a = static_cast<float>(k) * 0.7f, cx = 540, cy = 960, hw = 400 - 10.0f * k,
+            hh = 300 + 13.0f * k;
       Vec2 ax{std::cos(a) * hw, std::sin(a) * hw}, ay{-std::sin(a) * hh, std::cos(a) * hh};
       if (k % 3 == 0) ay = -ay;  // mirrored
       std::vector<Vertex> v = {{Vec2{cx, cy} - ax + ay, kGreen, {0, 1}},

@@ -32,7 +32,7 @@ TEST_F(SpriteMaskTest, ShowsSpritesOnlyInsideOrOutsideTheMask) {
     red->maskInteraction = c.interaction;
     auto img = Frame();
     EXPECT_TRUE(Near(At(img, {0, 1}), c.insideRed ? kRed : kBack)) << At(img, {0, 1});
-    EXPECT_TRUE(Near(At(img, {0.6f, 1.6f}), c.insideRed ? kRed : kBack));  // inside the disc
+    EXPECT_TRUE(Near(At(img, {0.6f, 1.6f}), c.insideRed ? kRed : kBack));   // inside the disc
     EXPECT_TRUE(Near(At(img, {0.9f, 1.9f}), c.outsideRed ? kRed : kBack));  // corner outside it
     EXPECT_TRUE(Near(At(img, {0, -1}), c.outsideRed ? kRed : kBack));
     EXPECT_TRUE(Near(At(img, {0, -1.5f}), kGreen));

@@ -106,7 +106,9 @@ TEST_F(ResourcesTest, DataAssetsLoadIntoRecords) {
   struct Bad {
     const char* path;
     const char* warning;
-  } bad[] = {{"Data/Missing", "is missing"}, {"Data/Broken", "does not parse"}, {"Data/List", "expected shape"}};
+  } bad[] = {{"Data/Missing", "is missing"},
+             {"Data/Broken", "does not parse"},
+             {"Data/List", "expected shape"}};
   for (const auto& b : bad) {
     app_->log().Clear();
     ModeInfo kept;
@@ -120,7 +122,8 @@ TEST_F(ResourcesTest, DataAssetsLoadIntoRecords) {
 TEST_F(ResourcesTest, FolderListingIsSortedAndStaysInside) {
   EXPECT_EQ(Resources::ListFolder("Data/Chapters"),
             (std::vector<std::string>{"Data/Chapters/C", "Data/Chapters/a", "Data/Chapters/b"}));
-  EXPECT_EQ(Resources::ListFolder("Data/Chapters/", ".txt"), (std::vector<std::string>{"Data/Chapters/notes"}));
+  EXPECT_EQ(Resources::ListFolder("Data/Chapters/", ".txt"),
+            (std::vector<std::string>{"Data/Chapters/notes"}));
   EXPECT_TRUE(Resources::ListFolder("Data/Nothing").empty());
   EXPECT_TRUE(Resources::ListFolder("../").empty());
   auto all = Resources::LoadAllRecords<ModeInfo>("Data/Chapters");

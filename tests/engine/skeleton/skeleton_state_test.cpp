@@ -130,9 +130,12 @@ TEST(AnimationState, QueuedEntryStartsAtTheEndWithLeftover) {
   auto d = Rig();
   AnimationState st(d);
   std::vector<std::string> log;
-  auto s1 = st.Start.Connect([&](engine::TrackEntry& e) { log.push_back("start " + e.animation().name); });
-  auto s2 = st.Complete.Connect([&](engine::TrackEntry& e) { log.push_back("complete " + e.animation().name); });
-  auto s3 = st.End.Connect([&](engine::TrackEntry& e) { log.push_back("end " + e.animation().name); });
+  auto s1 = st.Start.Connect(
+      [&](engine::TrackEntry& e) { log.push_back("start " + e.animation().name); });
+  auto s2 = st.Complete.Connect(
+      [&](engine::TrackEntry& e) { log.push_back("complete " + e.animation().name); });
+  auto s3 =
+      st.End.Connect([&](engine::TrackEntry& e) { log.push_back("end " + e.animation().name); });
   st.SetAnimation(0, "nod", false);
   auto next = st.AddAnimation(0, "wave", true, 0);
   EXPECT_FLOAT_EQ(next->delay, 0.5f);

@@ -119,7 +119,8 @@ TEST_F(SkeletonViewTest, SampleIdleMatchesGoldenImage) {
   app.StepSeconds(0.4);
   SDL_Surface* frame = rm->CaptureFrame();
   ASSERT_NE(frame, nullptr);
-  std::filesystem::path golden = std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "golden" / "skeleton_sample_idle.png";
+  std::filesystem::path golden =
+      std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "golden" / "skeleton_sample_idle.png";
   if (std::getenv("DOODLEWIT_UPDATE_GOLDEN") || !std::filesystem::exists(golden)) {
     ASSERT_EQ(IMG_SavePNG(frame, golden.string().c_str()), 0);
     SDL_FreeSurface(frame);

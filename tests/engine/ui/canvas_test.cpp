@@ -12,7 +12,7 @@ TEST(Canvas, ScaleFactorMatchesWidthOrHeight) {
     int w, h;
     float match, scale;
   } cases[] = {
-      {1080, 1920, 0, 1}, {540, 960, 0, 0.5f}, {540, 960, 1, 0.5f},
+      {1080, 1920, 0, 1}, {540, 960, 0, 0.5f},      {540, 960, 1, 0.5f},
       {1080, 1080, 0, 1}, {1080, 1080, 1, 0.5625f}, {1080, 1080, 0.5f, 0.75f},  // sqrt(0.5625)
   };
   for (const auto& c : cases) {

@@ -18,7 +18,11 @@ using test::MakeRect;
 using test::Screen;
 
 // Records the pointer events it gets, by name.
-struct Recorder : Behaviour, PointerDownHandler, PointerUpHandler, PointerClickHandler, PointerEnterHandler,
+struct Recorder : Behaviour,
+                  PointerDownHandler,
+                  PointerUpHandler,
+                  PointerClickHandler,
+                  PointerEnterHandler,
                   PointerExitHandler {
   std::vector<std::string>* log = nullptr;
   std::string tag;
@@ -54,14 +58,13 @@ TEST(EventSystem, TopmostRaycastTargetWins) {
     Vec2 at;
     const char* expect;  // empty: nothing
   } cases[] = {
-      {{0, 0}, "Child"},          // a child over its parent, the glass lets the pointer through
-      {{75, 0}, "Front"},         // later sibling over earlier
-      {{150, 0}, "Back"},
-      {{300, 0}, "Overlay"},      // a higher canvas over a lower one
-      {{-300, 0}, ""},            // blocksRaycasts false: nothing below it takes the pointer
-      {{0, -520}, "Clipped"},     // inside the mask
-      {{0, -600}, ""},            // the image reaches here, but the mask clips it
-      {{0, 300}, ""},             // empty screen
+      {{0, 0}, "Child"},   // a child over its parent, the glass lets the pointer through
+      {{75, 0}, "Front"},  // later sibling over earlier
+      {{150, 0}, "Back"},     {{300, 0}, "Overlay"},  // a higher canvas over a lower one
+      {{-300, 0}, ""},         // blocksRaycasts false: nothing below it takes the pointer
+      {{0, -520}, "Clipped"},  // inside the mask
+      {{0, -600}, ""},         // the image reaches here, but the mask clips it
+      {{0, 300}, ""},          // empty screen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expect);
@@ -124,11 +127,13 @@ TEST(EventSystem, ClickNeedsTheReleaseOnThePressedControlAndEnterExitFollowTheFi
   app.t.Step();
   app.ui->TouchUp(Screen({0, 0}));
   app.t.Step();
-  EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "B:exit", "A:enter", "A:up",
-                                           "A:click", "A:exit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "B:enter", "B:exit",
+                                           "A:enter", "A:up", "A:click", "A:exit"}));
   log.clear();
   app.ui->Drag(Screen({0, 0}), Screen({300, 0}), 3);  // released on B: no click for anyone
-  EXPECT_EQ(std::count(log.begin(), log.end(), "A:click") + std::count(log.begin(), log.end(), "B:click"), 0);
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(), "A:click") + std::count(log.begin(), log.end(), "B:click"),
+      0);
   EXPECT_EQ(std::count(log.begin(), log.end(), "A:up"), 1);
 }
 

@@ -117,7 +117,8 @@ TEST(LayoutGroup, RowWithFitterGrowsWithItsCardsAndLeavesMovedCardsAlone) {
   for (int i = 0; i < 3; ++i) test::MakeRect("card" + std::to_string(i), row, {0, 0}, {100, 100});
   GameObject* hidden = test::MakeRect("hidden", row, {0, 0}, {100, 100});
   hidden->SetActive(false);
-  test::MakeRect("ignored", row, {0, 0}, {100, 100})->AddComponent<LayoutElement>()->ignoreLayout = true;
+  test::MakeRect("ignored", row, {0, 0}, {100, 100})->AddComponent<LayoutElement>()->ignoreLayout =
+      true;
   RebuildLayout(row);
   EXPECT_NEAR(RectOf(row)->rect().width, 20 + 3 * 100 + 2 * 10 + 20, 1e-3);
 
@@ -135,7 +136,8 @@ TEST(LayoutGroup, RowWithFitterGrowsWithItsCardsAndLeavesMovedCardsAlone) {
   // Sibling order is the order of the row.
   row->GetChild(3)->SetAsFirstSibling();
   RebuildLayout(row);
-  EXPECT_LT(RectOf(row->GetChild(0))->anchoredPosition().x, RectOf(row->GetChild(1))->anchoredPosition().x);
+  EXPECT_LT(RectOf(row->GetChild(0))->anchoredPosition().x,
+            RectOf(row->GetChild(1))->anchoredPosition().x);
 }
 
 }  // namespace

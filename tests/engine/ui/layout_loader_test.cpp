@@ -108,11 +108,14 @@ TEST(LayoutLoader, CopiesOfLiveObjectsPointIntoTheCopy) {
   // its own button.
   GameObject* screen2 = Instantiate(root, canvas);
   ASSERT_NE(screen2, nullptr);
-  EXPECT_EQ(screen2->GetComponent<TestPanel>()->play, screen2->Find("Panel/ButtonPlay")->GetComponent<Button>());
-  EXPECT_EQ(screen2->Find("Panel/List")->GetComponent<ScrollRect>()->content(), RectOf(screen2->Find("Panel/List/Content")));
+  EXPECT_EQ(screen2->GetComponent<TestPanel>()->play,
+            screen2->Find("Panel/ButtonPlay")->GetComponent<Button>());
+  EXPECT_EQ(screen2->Find("Panel/List")->GetComponent<ScrollRect>()->content(),
+            RectOf(screen2->Find("Panel/List/Content")));
   card->SetActive(true);
   UpdateCanvases();
-  EXPECT_NEAR(RectOf(content)->rect().width, 150 + 10 + 150, 1e-3);  // the row grew with its new card
+  EXPECT_NEAR(RectOf(content)->rect().width, 150 + 10 + 150,
+              1e-3);  // the row grew with its new card
 }
 
 TEST(LayoutLoader, BadLayoutsAreReportedByNodeAndCreateNothing) {
@@ -124,25 +127,34 @@ TEST(LayoutLoader, BadLayoutsAreReportedByNodeAndCreateNothing) {
     const char* json;
     const char* message;  // expected in the error log, after "<source>: node '<path>': "
   } cases[] = {
-      {"unknown component", R"({"root":{"name":"R","children":[{"name":"A","components":[{"component":"Buton"}]}]}})",
+      {"unknown component",
+       R"({"root":{"name":"R","children":[{"name":"A","components":[{"component":"Buton"}]}]}})",
        "node 'R/A': unknown component 'Buton'"},
-      {"unknown behaviour", R"({"behaviour":"NoSuchMenu","root":{"name":"R"}})", "node 'R': unknown component 'NoSuchMenu'"},
-      {"missing sprite", R"({"root":{"name":"R","components":[{"component":"Image","sprite":"Sprites/none"}]}})",
+      {"unknown behaviour", R"({"behaviour":"NoSuchMenu","root":{"name":"R"}})",
+       "node 'R': unknown component 'NoSuchMenu'"},
+      {"missing sprite",
+       R"({"root":{"name":"R","components":[{"component":"Image","sprite":"Sprites/none"}]}})",
        "node 'R': Image.sprite: sprite 'Sprites/none' not found"},
-      {"wrong value type", R"({"root":{"name":"R","children":[{"name":"F","components":[{"component":"Image","fillAmount":"full"}]}]}})",
+      {"wrong value type",
+       R"({"root":{"name":"R","children":[{"name":"F","components":[{"component":"Image","fillAmount":"full"}]}]}})",
        "node 'R/F': Image.fillAmount: should be a number, not a text"},
-      {"unknown enum name", R"({"root":{"name":"R","components":[{"component":"Text","alignment":"Centre"}]}})",
+      {"unknown enum name",
+       R"({"root":{"name":"R","components":[{"component":"Text","alignment":"Centre"}]}})",
        "node 'R': Text.alignment: should be one of UpperLeft"},
       {"binding to nothing", R"({"behaviour":"TestPanel","root":{"name":"R"}})",
        "node 'R': binding 'Panel/ButtonPlay' (Button): no such object"},
-      {"binding to the wrong component", R"({"root":{"name":"R","children":[{"name":"C","components":[{"component":"TestCard"}],
+      {"binding to the wrong component",
+       R"({"root":{"name":"R","children":[{"name":"C","components":[{"component":"TestCard"}],
          "children":[{"name":"Name"}]}]}})",
        "node 'R/C': binding 'Name': the object has no Text"},
-      {"reference to nothing", R"({"root":{"name":"R","components":[{"component":"ScrollRect","content":"Nope"}]}})",
+      {"reference to nothing",
+       R"({"root":{"name":"R","components":[{"component":"ScrollRect","content":"Nope"}]}})",
        "node 'R': content: no object at 'Nope'"},
-      {"node that is not an object", R"({"root":{"name":"R","children":[{"name":"A","children":[5]}]}})",
+      {"node that is not an object",
+       R"({"root":{"name":"R","children":[{"name":"A","children":[5]}]}})",
        "node 'R/A': a node must be an object"},
-      {"node without a name", R"({"root":{"name":"R","children":[{"components":[]}]}})", "node 'R': a node needs a \"name\""},
+      {"node without a name", R"({"root":{"name":"R","children":[{"components":[]}]}})",
+       "node 'R': a node needs a \"name\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,8 +162,8 @@ TEST(LayoutLoader, BadLayoutsAreReportedByNodeAndCreateNothing) {
     auto file = LayoutFile::FromJson(json::Json::parse(c.json), "UI/Test/Case");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->Instantiate(canvas), nullptr);
-    EXPECT_TRUE(app.t.log().Contains(std::string("UI/Test/Case: ") + c.message)) << "log: "
-        << (app.t.log().entries().empty() ? "" : app.t.log().entries().front().text);
+    EXPECT_TRUE(app.t.log().Contains(std::string("UI/Test/Case: ") + c.message))
+        << "log: " << (app.t.log().entries().empty() ? "" : app.t.log().entries().front().text);
     app.t.Step();
     EXPECT_EQ(canvas->childCount(), 0);
     EXPECT_EQ(GameObject::FindByName("R"), nullptr);
@@ -163,7 +175,7 @@ TEST(LayoutLoader, BadFilesAndHeadersOpenNothing) {
   GameObject* canvas = test::MakeCanvas();
   struct Case {
     const char* name;
-    std::string path;      // a resource path, or empty for `json`
+    std::string path;  // a resource path, or empty for `json`
     const char* json;
     const char* message;
   } cases[] = {
@@ -171,7 +183,8 @@ TEST(LayoutLoader, BadFilesAndHeadersOpenNothing) {
       {"not JSON", "UI/Test/Broken", nullptr, "UI/Test/Broken: the layout file is not valid JSON"},
       {"outside the assets", "../secrets", nullptr, "../secrets: no layout file"},
       {"no root", "", R"({"layer":"Popup"})", "needs a \"root\" node object"},
-      {"unknown layer", "", R"({"layer":"Top","root":{"name":"R"}})", "\"layer\" should be Background, Menu, Popup or AlwaysOnTop"},
+      {"unknown layer", "", R"({"layer":"Top","root":{"name":"R"}})",
+       "\"layer\" should be Background, Menu, Popup or AlwaysOnTop"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +202,9 @@ TEST(LayoutLoader, BadFilesAndHeadersOpenNothing) {
 TEST(LayoutLoader, PrefabsRegisteredInCodeComeFirst) {
   test::UiApp app(FixtureAssets());
   GameObject* canvas = test::MakeCanvas();
-  UiRegistry::RegisterPrefab("UI/Test/Panel", [](GameObject* parent) { return test::MakeRect("FromCode", parent, {0, 0}, {10, 10}); });
+  UiRegistry::RegisterPrefab("UI/Test/Panel", [](GameObject* parent) {
+    return test::MakeRect("FromCode", parent, {0, 0}, {10, 10});
+  });
   GameObject* made = Instantiate("UI/Test/Panel", canvas);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->name(), "FromCode");

@@ -19,9 +19,21 @@ TEST(RectTransform, AnchorsAndPivotsPlaceTheRectangle) {
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
       {"bottom-left pivot 0", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {-190, -80, 100, 50}},
       {"top-right pivot 1", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {90, 30, 100, 50}},
-      {"stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}},
+      {"stretch with insets",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-20, -40},
+       {-190, -80, 380, 160}},
       {"stretch x, top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, 70, 400, 30}},
-      {"half anchors, pivot 0.25", {0.25f, 0.5f}, {0.75f, 0.5f}, {0.25f, 0.5f}, {5, 0}, {0, 10}, {-95, -5, 200, 10}},
+      {"half anchors, pivot 0.25",
+       {0.25f, 0.5f},
+       {0.75f, 0.5f},
+       {0.25f, 0.5f},
+       {5, 0},
+       {0, 10},
+       {-95, -5, 200, 10}},
   };
   auto* parent = GameObject::Create<RectTransform>("parent");
   auto* prt = RectOf(parent);

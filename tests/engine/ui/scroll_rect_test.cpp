@@ -91,7 +91,7 @@ TEST(ScrollRect, PastTheEndsElasticSpringsBackAndClampedHolds) {
     if (c.movement == MovementType::Clamped) {
       EXPECT_LE(over, 0.01f);
     } else {
-      EXPECT_GT(over, 10);                        // pulled past the end...
+      EXPECT_GT(over, 10);                          // pulled past the end...
       EXPECT_LT(over, std::fabs(c.dragBy) * 0.6f);  // ...against resistance
     }
     app.ui->TouchUp(from + Vec2{0, c.dragBy});

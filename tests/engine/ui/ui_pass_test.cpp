@@ -32,7 +32,8 @@ TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
   Image* buttonImage = test::MakeImage("Button", root, {0, 40}, {160, 56});
   buttonImage->SetColor({0.2f, 0.7f, 0.3f, 1});
   buttonImage->gameObject()->AddComponent<Button>();
-  auto* label = test::MakeRect("Label", buttonImage->gameObject(), {0, 0}, {160, 56})->AddComponent<Text>();
+  auto* label =
+      test::MakeRect("Label", buttonImage->gameObject(), {0, 0}, {160, 56})->AddComponent<Text>();
   label->SetText("Play");
   label->SetFontSize(24);
   label->SetAlignment(TextAnchor::MiddleCenter);
@@ -56,20 +57,22 @@ TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
   ASSERT_EQ(frame->height, 480);
   // Window pixels: rows from the top, so a canvas point (x, y) is at (135 + x, 240 - y).
   auto near = [&](Vec2 canvasPos, std::vector<int> rgb) {
-    const uint8_t* p = frame->Pixel(135 + static_cast<int>(canvasPos.x), 240 - static_cast<int>(canvasPos.y));
+    const uint8_t* p =
+        frame->Pixel(135 + static_cast<int>(canvasPos.x), 240 - static_cast<int>(canvasPos.y));
     for (int i = 0; i < 3; ++i)
       if (std::abs(p[i] - rgb[static_cast<size_t>(i)]) > 2) return false;
     return true;
   };
-  EXPECT_TRUE(near({-70, 40}, {51, 179, 77}));    // the button, left of its label
-  EXPECT_TRUE(near({70, -80}, {140, 15, 25}));    // red at half alpha over the panel
-  EXPECT_TRUE(near({-120, -180}, {26, 31, 51}));  // the strip outside its mask: the panel
+  EXPECT_TRUE(near({-70, 40}, {51, 179, 77}));      // the button, left of its label
+  EXPECT_TRUE(near({70, -80}, {140, 15, 25}));      // red at half alpha over the panel
+  EXPECT_TRUE(near({-120, -180}, {26, 31, 51}));    // the strip outside its mask: the panel
   EXPECT_TRUE(near({-90, -180}, {230, 230, 230}));  // ...and inside it
-  EXPECT_TRUE(near({-50, -60}, {255, 128, 0}));   // the ring's filled part, clockwise from the top
-  EXPECT_TRUE(near({-90, -100}, {26, 31, 51}));   // its empty part
+  EXPECT_TRUE(near({-50, -60}, {255, 128, 0}));  // the ring's filled part, clockwise from the top
+  EXPECT_TRUE(near({-90, -100}, {26, 31, 51}));  // its empty part
 
   std::filesystem::path golden = DOODLEWIT_TEST_FIXTURES "/ui/golden/small_screen.png";
-  auto result = testing::MatchGolden(*frame, golden, {}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "ui_small_screen");
+  auto result = testing::MatchGolden(
+      *frame, golden, {}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "ui_small_screen");
   EXPECT_TRUE(result.match) << result.message;
 }
 

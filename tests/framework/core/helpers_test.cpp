@@ -26,7 +26,8 @@ ENGINE_RECORD(Rule, name, weight)
 
 TEST(JsonHelper, ReadsBareArraysOfRecords) {
   EXPECT_TRUE(JsonHelper::getJsonArray<Rule>("[]").empty());
-  auto rules = JsonHelper::getJsonArray<Rule>(R"([{"name":"a","weight":3},{"name":"b"},{"weight":"x"}])");
+  auto rules =
+      JsonHelper::getJsonArray<Rule>(R"([{"name":"a","weight":3},{"name":"b"},{"weight":"x"}])");
   ASSERT_EQ(rules.size(), 3u);
   EXPECT_EQ(rules[0].weight, 3);
   EXPECT_EQ(rules[1].weight, 1);  // absent: default
@@ -80,15 +81,19 @@ class TreeSearch : public ::testing::Test {
 };
 
 TEST_F(TreeSearch, DeepChildIsFirstInChildOrderIgnoringCase) {
-  EXPECT_EQ(TranformExtensions::FindDeepChild(root->transform(), "TARGET"), deepTarget->transform());
-  EXPECT_EQ(TranformExtensions::FindDeepChildLower(root->transform(), "item_NESTED"), nested->transform());
-  EXPECT_EQ(TranformExtensions::FindDeepChild(root->transform(), "item_2"), item2->transform());  // inactive too
+  EXPECT_EQ(TranformExtensions::FindDeepChild(root->transform(), "TARGET"),
+            deepTarget->transform());
+  EXPECT_EQ(TranformExtensions::FindDeepChildLower(root->transform(), "item_NESTED"),
+            nested->transform());
+  EXPECT_EQ(TranformExtensions::FindDeepChild(root->transform(), "item_2"),
+            item2->transform());  // inactive too
   EXPECT_EQ(TranformExtensions::FindDeepChild(root->transform(), "missing"), nullptr);
   EXPECT_EQ(TranformExtensions::FindDeepChild(nullptr, "A"), nullptr);
 }
 
 TEST_F(TreeSearch, StartNameSearches) {
-  EXPECT_EQ(TranformExtensions::FindDeepChildWithStartName(root->transform(), "ITEM_"), itemX->transform());
+  EXPECT_EQ(TranformExtensions::FindDeepChildWithStartName(root->transform(), "ITEM_"),
+            itemX->transform());
   auto all = TranformExtensions::FindDeepChildsWithStartName(root->transform(), "item");
   EXPECT_EQ(all, (std::vector<engine::GameObject*>{itemX, item1, item2, item3, nested}));
   auto below = TranformExtensions::FindDeepChildsWithStartName(root->transform(), "gr");
@@ -149,8 +154,10 @@ TEST(GameHelper, DeleteAllChildsDestroysEveryChildAtOnce) {
   engine::App app;
   auto* box = engine::GameObject::Create("box");
   std::vector<engine::Ref<engine::Transform>> kids;
-  for (const char* name : {"a", "b", "c"}) kids.emplace_back(engine::GameObject::Create(name, box)->transform());
-  engine::Ref<engine::Transform> grandchild = engine::GameObject::Create("g", box->GetChild(1))->transform();
+  for (const char* name : {"a", "b", "c"})
+    kids.emplace_back(engine::GameObject::Create(name, box)->transform());
+  engine::Ref<engine::Transform> grandchild =
+      engine::GameObject::Create("g", box->GetChild(1))->transform();
   GameHelper::DeleteAllChilds(box->transform());
   EXPECT_EQ(box->childCount(), 0);
   for (auto& k : kids) EXPECT_FALSE(k);

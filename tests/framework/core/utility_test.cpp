@@ -22,9 +22,14 @@ TEST(Utility, TimeFormatRoundsUpAndDoesNotWrapHours) {
     const char* text;
   };
   const Case cases[] = {
-      {0.2f, "00:00:01"},      {3600, "01:00:00"},     {100000, "27:46:40"},
-      {0, "00:00:00"},         {59.5f, "00:01:00"},    {3599.01f, "01:00:00"},
-      {-5, "00:00:00"},        {std::nanf(""), "00:00:00"},
+      {0.2f, "00:00:01"},
+      {3600, "01:00:00"},
+      {100000, "27:46:40"},
+      {0, "00:00:00"},
+      {59.5f, "00:01:00"},
+      {3599.01f, "01:00:00"},
+      {-5, "00:00:00"},
+      {std::nanf(""), "00:00:00"},
       {std::numeric_limits<float>::infinity(), "277777777777:46:40"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utility::TimeFormat(c.seconds), c.text) << c.seconds;
@@ -47,7 +52,8 @@ TEST(Utility, UrlFilenameIsTheLastPathPartBeforeTheQuery) {
 }
 
 TEST(Utility, CurrentTimeIsUtcCountedFromYearOne) {
-  engine::Clock::SetFixedUtc(engine::DateTime::FromCivil(2024, 1, 1, 0, 0, 1, engine::DateTimeKind::Utc));
+  engine::Clock::SetFixedUtc(
+      engine::DateTime::FromCivil(2024, 1, 1, 0, 0, 1, engine::DateTimeKind::Utc));
   EXPECT_EQ(Utility::GetCurrentTime().Year(), 2024);
   EXPECT_DOUBLE_EQ(Utility::GetCurrentTimeSecond(), 63839664001.0);
   EXPECT_DOUBLE_EQ(Utility::GetCurrentTimeMillisecond(), 63839664001000.0);
@@ -57,7 +63,8 @@ TEST(Utility, CurrentTimeIsUtcCountedFromYearOne) {
 TEST(Utility, DelayHasInternetReadsAtMostEveryThreeSeconds) {
   engine::App app;
   Utility::ResetCaches();
-  engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  engine::Platform::SetInternetReachability(
+      engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_TRUE(Utility::DelayHasInternet());  // the first call reads
   engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
   EXPECT_FALSE(Utility::HasInternet());
@@ -65,14 +72,16 @@ TEST(Utility, DelayHasInternetReadsAtMostEveryThreeSeconds) {
   EXPECT_TRUE(Utility::DelayHasInternet());  // 1 s later: cached
   app.StepSeconds(2);
   EXPECT_FALSE(Utility::DelayHasInternet());  // 3 s after the first: read again
-  engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+  engine::Platform::SetInternetReachability(
+      engine::NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_FALSE(Utility::DelayHasInternet());
   EXPECT_TRUE(Utility::HasInternet());
 
   // A new app starts its clock at zero again; the cache must not stick for the whole run.
   engine::App next;
   EXPECT_TRUE(Utility::DelayHasInternet());
-  engine::Platform::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  engine::Platform::SetInternetReachability(
+      engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   Utility::ResetCaches();
 }
 
@@ -110,10 +119,13 @@ TEST(FrameworkGlobalConfig, TesterCheckRunsOnceAndEmptyEntriesMatchNothing) {
 
 TEST(TimeServer, AnswersTheDeviceUtcTime) {
   engine::App app;
-  engine::Clock::SetFixedUtc(engine::DateTime::FromCivil(2024, 5, 6, 7, 8, 9, engine::DateTimeKind::Utc));
-  auto* server = engine::GameObject::Create("TimeServer")->AddComponent<ZelkFramework::TimeServer>();
+  engine::Clock::SetFixedUtc(
+      engine::DateTime::FromCivil(2024, 5, 6, 7, 8, 9, engine::DateTimeKind::Utc));
+  auto* server =
+      engine::GameObject::Create("TimeServer")->AddComponent<ZelkFramework::TimeServer>();
   EXPECT_EQ(ZelkFramework::TimeServer::I(), server);
-  server->SetCurrentDateTime(engine::DateTime::FromCivil(1999, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+  server->SetCurrentDateTime(
+      engine::DateTime::FromCivil(1999, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
   EXPECT_EQ(server->CurrentDateTime(), Utility::GetCurrentTime());
   EXPECT_TRUE(server->IsServerTime());
   engine::Clock::SetFixedUtc(std::nullopt);

@@ -32,7 +32,8 @@ class Dispatcher : public ::testing::Test {
 
 TEST_F(Dispatcher, ActionsFromAnotherThreadRunAtTheNextFrameInOrder) {
   std::thread([this] {
-    for (int i = 1; i <= 3; ++i) MainThreadDispatcher::I()->Enqueue([this, i] { ran.push_back(i); });
+    for (int i = 1; i <= 3; ++i)
+      MainThreadDispatcher::I()->Enqueue([this, i] { ran.push_back(i); });
   }).join();
   EXPECT_TRUE(ran.empty());
   app.Step();
@@ -61,12 +62,15 @@ TEST_F(Dispatcher, AThrowingActionDefersTheRestToTheNextFrame) {
 
 TEST_F(Dispatcher, AnActionMayWaitForAThreadThatEnqueues) {
   dispatcher->Enqueue([this] {
-    std::thread([] { MainThreadDispatcher::I()->Enqueue([] {}); }).join();  // would deadlock under the lock
+    std::thread([] {
+      MainThreadDispatcher::I()->Enqueue([] {});
+    }).join();  // would deadlock under the lock
     ran.push_back(1);
   });
   app.Step();
   EXPECT_EQ(ran, std::vector<int>{1});
-  EXPECT_EQ(MainThreadDispatcher::PendingCount(), 0u);  // and the worker's action ran in the same drain
+  EXPECT_EQ(MainThreadDispatcher::PendingCount(),
+            0u);  // and the worker's action ran in the same drain
 }
 
 TEST_F(Dispatcher, ManyThreadsEnqueueWhileFramesRun) {
@@ -76,7 +80,8 @@ TEST_F(Dispatcher, ManyThreadsEnqueueWhileFramesRun) {
   std::vector<std::thread> workers;
   for (int t = 0; t < kThreads; ++t)
     workers.emplace_back([&, t] {
-      for (int i = 0; i < kEach; ++i) MainThreadDispatcher::I()->Enqueue([&seen, t, i] { seen[t].push_back(i); });
+      for (int i = 0; i < kEach; ++i)
+        MainThreadDispatcher::I()->Enqueue([&seen, t, i] { seen[t].push_back(i); });
       ++done;
     });
   while (done < kThreads) app.Step();

@@ -5,16 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 
 #include <spdlog/spdlog.h>
 
-#include "framework/save/save_game_manager.h"
 #include "engine/testing/harness.h"
+#include "framework/save/save_game_manager.h"
 #include "save_test_support.h"
 
 namespace {
@@ -91,7 +91,10 @@ TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
       first.Advance();
       manager.Save(true, true, true);
     }
-    saveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 10;
+    saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now() - start)
+                 .count() /
+             10;
   }
 
   std::mt19937 rng(20240611);
@@ -126,9 +129,10 @@ TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
     lastN = loaded.state.n;
     if (manager.LastMandatorySource() == SaveFileSource::Backup) ++fromBackup;
   }
-  std::printf("[ crash    ] %d kills at random moments (one save takes ~%lld us), every load complete "
-              "(%d from the backup), %d saves in all\n",
-              kKills, static_cast<long long>(saveUs), fromBackup, lastN);
+  std::printf(
+      "[ crash    ] %d kills at random moments (one save takes ~%lld us), every load complete "
+      "(%d from the backup), %d saves in all\n",
+      kKills, static_cast<long long>(saveUs), fromBackup, lastN);
 }
 
 }  // namespace

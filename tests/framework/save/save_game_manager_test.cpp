@@ -3,11 +3,11 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/platform/platform.h"
+#include "engine/testing/harness.h"
 #include "framework/save/save_file_system.h"
 #include "framework/save/save_game_manager.h"
 #include "framework/utility/utility.h"
-#include "engine/platform/platform.h"
-#include "engine/testing/harness.h"
 #include "save_test_support.h"
 
 namespace {
@@ -50,7 +50,8 @@ class FaultyFiles : public SaveFileSystem {
     SaveFileSystem::WriteBytes(fd, bytes);
   }
   void Sync(int fd) override {
-    if (failAt == Step::Fsync) throw std::system_error(EIO, std::generic_category(), "fsync failed");
+    if (failAt == Step::Fsync)
+      throw std::system_error(EIO, std::generic_category(), "fsync failed");
     SaveFileSystem::Sync(fd);
   }
 };
@@ -94,7 +95,8 @@ TEST_F(SaveStorage, FileIsTheScrambledRecordDictionary) {
   std::vector<uint8_t> bytes = savetest::ReadBytes(Path(kMain));
   std::string key = kKey;
   std::string plain;
-  for (size_t i = 0; i < bytes.size(); ++i) plain += static_cast<char>(bytes[i] ^ key[i % key.size()]);
+  for (size_t i = 0; i < bytes.size(); ++i)
+    plain += static_cast<char>(bytes[i] ^ key[i % key.size()]);
   EXPECT_EQ(plain,
             R"({"_keys":["GameDataSave","ads"],"_values":["{\"coins\":5,\"name\":\"x\\\"y\"}",)"
             R"("{\"coins\":0,\"name\":\"new\"}"]})");
@@ -169,17 +171,29 @@ TEST_P(SaveLoadCases, LoadsFromTheFirstGoodFile) {
   const std::string mainText = R"({"_keys":["GameDataSave"],"_values":["{\"coins\":2}"]})";
   const std::string backupText = R"({"_keys":["GameDataSave"],"_values":["{\"coins\":1}"]})";
   switch (c.main) {
-    case LoadCase::Missing: break;
-    case LoadCase::Good: savetest::WriteBytes(Path(kMain), Scrambled(mainText, kKey)); break;
-    case LoadCase::Corrupt: savetest::WriteBytes(Path(kMain), {0x13, 0x37, 0x00, 0xff, 0x42}); break;
+    case LoadCase::Missing:
+      break;
+    case LoadCase::Good:
+      savetest::WriteBytes(Path(kMain), Scrambled(mainText, kKey));
+      break;
+    case LoadCase::Corrupt:
+      savetest::WriteBytes(Path(kMain), {0x13, 0x37, 0x00, 0xff, 0x42});
+      break;
     case LoadCase::Truncated:
       savetest::WriteBytes(Path(kMain), Scrambled(mainText.substr(0, mainText.size() / 2), kKey));
       break;
-    case LoadCase::Empty: savetest::WriteBytes(Path(kMain), {}); break;
-    case LoadCase::NoKeys: savetest::WriteBytes(Path(kMain), Scrambled(R"({"coins":2})", kKey)); break;
-    case LoadCase::OtherDevice: savetest::WriteBytes(Path(kMain), Scrambled(mainText, "other-device")); break;
+    case LoadCase::Empty:
+      savetest::WriteBytes(Path(kMain), {});
+      break;
+    case LoadCase::NoKeys:
+      savetest::WriteBytes(Path(kMain), Scrambled(R"({"coins":2})", kKey));
+      break;
+    case LoadCase::OtherDevice:
+      savetest::WriteBytes(Path(kMain), Scrambled(mainText, "other-device"));
+      break;
   }
-  if (c.backup == LoadCase::GoodBackup) savetest::WriteBytes(Path(kBackup), Scrambled(backupText, kKey));
+  if (c.backup == LoadCase::GoodBackup)
+    savetest::WriteBytes(Path(kBackup), Scrambled(backupText, kKey));
   if (c.backup == LoadCase::OtherDeviceBackup)
     savetest::WriteBytes(Path(kBackup), Scrambled(backupText, "other-device"));
 
@@ -203,23 +217,25 @@ TEST_P(SaveLoadCases, LoadsFromTheFirstGoodFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SaveLoadCases,
-    ::testing::Values(LoadCase{"Nothing", LoadCase::Missing, LoadCase::NoBackup, SaveFileSource::None, 0},
-                      LoadCase{"MainWins", LoadCase::Good, LoadCase::GoodBackup, SaveFileSource::Main, 2},
-                      LoadCase{"MainMissing", LoadCase::Missing, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-                      LoadCase{"MainCorrupt", LoadCase::Corrupt, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-                      LoadCase{"MainTruncated", LoadCase::Truncated, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-                      LoadCase{"MainEmpty", LoadCase::Empty, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-                      LoadCase{"MainWithoutKeys", LoadCase::NoKeys, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-                      LoadCase{"CorruptNoBackup", LoadCase::Corrupt, LoadCase::NoBackup, SaveFileSource::None, 0},
-                      LoadCase{"OtherDevice", LoadCase::OtherDevice, LoadCase::OtherDeviceBackup,
-                               SaveFileSource::None, 0}),
+    ::testing::Values(
+        LoadCase{"Nothing", LoadCase::Missing, LoadCase::NoBackup, SaveFileSource::None, 0},
+        LoadCase{"MainWins", LoadCase::Good, LoadCase::GoodBackup, SaveFileSource::Main, 2},
+        LoadCase{"MainMissing", LoadCase::Missing, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
+        LoadCase{"MainCorrupt", LoadCase::Corrupt, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
+        LoadCase{"MainTruncated", LoadCase::Truncated, LoadCase::GoodBackup, SaveFileSource::Backup,
+                 1},
+        LoadCase{"MainEmpty", LoadCase::Empty, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
+        LoadCase{"MainWithoutKeys", LoadCase::NoKeys, LoadCase::GoodBackup, SaveFileSource::Backup,
+                 1},
+        LoadCase{"CorruptNoBackup", LoadCase::Corrupt, LoadCase::NoBackup, SaveFileSource::None, 0},
+        LoadCase{"OtherDevice", LoadCase::OtherDevice, LoadCase::OtherDeviceBackup,
+                 SaveFileSource::None, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStorage, NamesAreMatchedByKeyAndMissingValuesGiveEmptyText) {
   // "ghost" is not registered; "ads" has no value at its index; a later duplicate wins.
-  const std::string text =
-      R"({"_keys":["ghost","GameDataSave","GameDataSave","ads"],)"
-      R"("_values":["{\"coins\":9}","{\"coins\":4}","{\"coins\":6}"]})";
+  const std::string text = R"({"_keys":["ghost","GameDataSave","GameDataSave","ads"],)"
+                           R"("_values":["{\"coins\":9}","{\"coins\":4}","{\"coins\":6}"]})";
   savetest::WriteBytes(Path(kMain), Scrambled(text, kKey));
   Record third;
   auto m = Manager();
@@ -260,7 +276,8 @@ std::string StepName(const ::testing::TestParamInfo<FaultyFiles::Step>& info) {
   return names[static_cast<int>(info.param)];
 }
 
-class SaveWriteFailure : public SaveStorage, public ::testing::WithParamInterface<FaultyFiles::Step> {};
+class SaveWriteFailure : public SaveStorage,
+                         public ::testing::WithParamInterface<FaultyFiles::Step> {};
 
 TEST_P(SaveWriteFailure, KeepsTheOldFileAndTheChangedFlags) {
   SaveCoins(1);
@@ -285,7 +302,8 @@ TEST_P(SaveWriteFailure, KeepsTheOldFileAndTheChangedFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveWriteFailure,
                          ::testing::Values(FaultyFiles::Step::Write, FaultyFiles::Step::Fsync,
-                                           FaultyFiles::Step::RenameToBackup, FaultyFiles::Step::RenameToMain),
+                                           FaultyFiles::Step::RenameToBackup,
+                                           FaultyFiles::Step::RenameToMain),
                          StepName);
 
 TEST_F(SaveStorage, ARecordThatCannotSerialiseKeepsItsSavedStateAndFlag) {

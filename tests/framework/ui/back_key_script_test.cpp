@@ -23,15 +23,19 @@ TEST(BackKeyScript, HeldBackKeyInAHeadlessRunActsAboutSevenTimesASecond) {
   demo::RegisterDemoScreens();
   engine::testing::TempDir dir;
   const auto script = dir.path() / "back.jsonl";
-  std::ofstream(script) << R"({"t": 0.5, "key": "back", "down": true})" << "\n"
-                        << R"({"t": 1.5, "key": "back", "down": false})" << "\n";
+  std::ofstream(script) << R"({"t": 0.5, "key": "back", "down": true})"
+                        << "\n"
+                        << R"({"t": 1.5, "key": "back", "down": false})"
+                        << "\n";
   const std::string data = (dir.path() / "data").string(), scriptPath = script.string();
   const std::string assets = demo::ScreensFolder();
-  const char* argv[] = {"doodlewit", "--headless",  "--seconds", "2.5",         "--input-script",
-                        scriptPath.c_str(), "--data-dir", data.c_str(), "--assets", assets.c_str()};
+  const char* argv[] = {"doodlewit",      "--headless",       "--seconds",  "2.5",
+                        "--input-script", scriptPath.c_str(), "--data-dir", data.c_str(),
+                        "--assets",       assets.c_str()};
   engine::EngineOptions options;
   std::ostringstream out, err;
-  ASSERT_EQ(doodlewit::ParseCommandLine(static_cast<int>(std::size(argv)), argv, options, out, err), std::nullopt)
+  ASSERT_EQ(doodlewit::ParseCommandLine(static_cast<int>(std::size(argv)), argv, options, out, err),
+            std::nullopt)
       << err.str();
   options.logToFile = false;
   options.logToConsole = false;

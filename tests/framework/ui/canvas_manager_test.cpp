@@ -10,13 +10,13 @@
 #include "engine/input/input.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_registry.h"
 #include "fixtures/screens/demo_screens.h"
 #include "framework/tracking_hub.h"
 #include "framework/ui/canvas_manager.h"
-#include "engine/ui/layout_loader.h"
-#include "engine/ui/ui_registry.h"
 #include "framework/ui/system_loading_popup.h"
 
 namespace ZelkFramework {
@@ -42,8 +42,9 @@ class StackTest : public ::testing::Test {
     auto* canvas = GameObject::Create<engine::ui::RectTransform>("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     canvas->AddComponent<CanvasManager>();
-    closed = CanvasManager::EventOnMenuPopped().Connect(
-        [](BaseUIMenu* m) { DemoLog().push_back("closed " + dynamic_cast<DemoScreen*>(m)->Tag()); });
+    closed = CanvasManager::EventOnMenuPopped().Connect([](BaseUIMenu* m) {
+      DemoLog().push_back("closed " + dynamic_cast<DemoScreen*>(m)->Tag());
+    });
   }
   void TearDown() override {
     engine::Input::Reset();
@@ -78,7 +79,8 @@ TEST_F(StackTest, PushAndCloseCases) {
          DemoScreen* again = Push(kMenu);
          EXPECT_EQ(again->serial, 1);
        },
-       {"load " + M, "init " + M + "#1", "pop " + M + "#1", "closed " + M + "#1", "init " + M + "#1"}},
+       {"load " + M, "init " + M + "#1", "pop " + M + "#1", "closed " + M + "#1",
+        "init " + M + "#1"}},
       {"an open identifier pushed again gets a second instance",
        [](engine::testing::TestApp&) {
          DemoScreen* first = Push(kPopup);
@@ -98,9 +100,9 @@ TEST_F(StackTest, PushAndCloseCases) {
          t.StepSeconds(0.3);
          EXPECT_FALSE(CanvasManager::IsPopupShown());
        },
-       {"load " + P, "init " + P + "#1", "load " + A, "init " + A + "#2", "load " + M, "pop " + A + "#2",
-        "animate " + A + "#2", "pop " + P + "#1", "closed " + P + "#1", "init " + M + "#3",
-        "closed " + A + "#2"}},
+       {"load " + P, "init " + P + "#1", "load " + A, "init " + A + "#2", "load " + M,
+        "pop " + A + "#2", "animate " + A + "#2", "pop " + P + "#1", "closed " + P + "#1",
+        "init " + M + "#3", "closed " + A + "#2"}},
       {"a popup push leaves the Menu screen and other popups open",
        [](engine::testing::TestApp&) {
          Push(kMenu);
@@ -109,7 +111,8 @@ TEST_F(StackTest, PushAndCloseCases) {
          EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Menu), 1);
          EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Popup), 2);
        },
-       {"load " + M, "init " + M + "#1", "load " + P, "init " + P + "#2", "load " + A, "init " + A + "#3"}},
+       {"load " + M, "init " + M + "#1", "load " + P, "init " + P + "#2", "load " + A,
+        "init " + A + "#3"}},
       {"Pop(identifier) closes at once, skipping the closing animation",
        [](engine::testing::TestApp&) {
          Push(kAnimatedPopup);
@@ -127,7 +130,8 @@ TEST_F(StackTest, PushAndCloseCases) {
          t.StepSeconds(0.2);
          EXPECT_FALSE(popup->gameObject()->activeSelf());
        },
-       {"load " + A, "init " + A + "#1", "pop " + A + "#1", "animate " + A + "#1", "closed " + A + "#1"}},
+       {"load " + A, "init " + A + "#1", "pop " + A + "#1", "animate " + A + "#1",
+        "closed " + A + "#1"}},
       {"PopAllLayer and PopTop go through each screen's own Pop",
        [](engine::testing::TestApp&) {
          Push(kMenu);
@@ -138,9 +142,9 @@ TEST_F(StackTest, PushAndCloseCases) {
          CanvasManager::PopAllLayer(eUILayer::Popup);
          CanvasManager::PopTop(eUILayer::Popup);  // nothing left to close
        },
-       {"load " + M, "init " + M + "#1", "load " + M, "init " + M + "#2", "pop " + M + "#2", "closed " + M + "#2",
-        "load " + P, "init " + P + "#3", "load " + P, "init " + P + "#4", "pop " + P + "#4", "closed " + P + "#4",
-        "pop " + P + "#3", "closed " + P + "#3"}},
+       {"load " + M, "init " + M + "#1", "load " + M, "init " + M + "#2", "pop " + M + "#2",
+        "closed " + M + "#2", "load " + P, "init " + P + "#3", "load " + P, "init " + P + "#4",
+        "pop " + P + "#4", "closed " + P + "#4", "pop " + P + "#3", "closed " + P + "#3"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,7 +171,8 @@ TEST_F(StackTest, ScreensOpenOnTheirLayerAndArgumentsReachInit) {
   for (int i = 0; i < kUILayerCount; ++i) EXPECT_EQ(ui->GetChild(i)->name(), kUILayerNames[i]);
   // The last pushed screen of a layer is drawn on top of it.
   DemoScreen* second = Push(kPopup);
-  EXPECT_EQ(second->transform()->GetSiblingIndex(), second->transform()->parent()->childCount() - 1);
+  EXPECT_EQ(second->transform()->GetSiblingIndex(),
+            second->transform()->parent()->childCount() - 1);
 }
 
 TEST(StackWithoutCanvas, AManagerMadeByItsAccessorBringsItsOwnCanvas) {
@@ -196,7 +201,8 @@ TEST_F(StackTest, PopSelfOfAScreenThatIsNotOpen) {
 }
 
 TEST_F(StackTest, LoadFailuresReturnNoneAndNameTheIdentifier) {
-  for (const char* identifier : {"Popup/NoSuchPopup", "Popup/Bare", "Popup/Broken", "Popup/NotJson"}) {
+  for (const char* identifier :
+       {"Popup/NoSuchPopup", "Popup/Bare", "Popup/Broken", "Popup/NotJson"}) {
     SCOPED_TRACE(identifier);
     app->log().Clear();
     EXPECT_EQ(CanvasManager::Push(identifier), nullptr);
@@ -298,7 +304,9 @@ TEST_F(StackTest, MenuScreensReportTheirRealSecondsOnTop) {
 TEST_F(StackTest, AnInstalledSinkReceivesTheReport) {
   struct Sink : TrackingSink {
     std::vector<std::string> got;
-    void TrackMenuActiveTime(const std::string& id, float, const TrackingParams&) override { got.push_back(id); }
+    void TrackMenuActiveTime(const std::string& id, float, const TrackingParams&) override {
+      got.push_back(id);
+    }
   } sink;
   TrackingHub::Install(&sink);
   Push(kMenu)->Pop();
@@ -317,8 +325,10 @@ TEST_F(StackTest, HeldBackKeyActsOnTheTopScreenEveryFifteenHundredthsOfRealTime)
   const BackCase cases[] = {
       {"held for 1 s", [](engine::testing::TestApp&) {}, 7},
       {"game time stopped", [](engine::testing::TestApp&) { engine::Time::SetTimeScale(0); }, 7},
-      {"under the loading blocker", [](engine::testing::TestApp&) { CanvasManager::ShowSystemLoadingPopup(true); }, 0},
-      {"without focus", [](engine::testing::TestApp& t) { t.app().SendApplicationFocus(false); }, 0},
+      {"under the loading blocker",
+       [](engine::testing::TestApp&) { CanvasManager::ShowSystemLoadingPopup(true); }, 0},
+      {"without focus", [](engine::testing::TestApp& t) { t.app().SendApplicationFocus(false); },
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,12 +372,14 @@ TEST_F(StackTest, LoadingBlockerSitsOverEverythingAndCountsItsDots) {
     float realTime;
     const char* text;
   };
-  for (const DotCase& c : {DotCase{0, "Loading.  "}, DotCase{0.99f, "Loading.  "}, DotCase{1, "Loading.. "},
-                           DotCase{2.5f, "Loading..."}, DotCase{3.2f, "Loading.  "}, DotCase{5.0f, "Loading..."}}) {
+  for (const DotCase& c :
+       {DotCase{0, "Loading.  "}, DotCase{0.99f, "Loading.  "}, DotCase{1, "Loading.. "},
+        DotCase{2.5f, "Loading..."}, DotCase{3.2f, "Loading.  "}, DotCase{5.0f, "Loading..."}}) {
     EXPECT_EQ(SystemLoadingPopup::WaitTextAt(c.realTime), c.text) << c.realTime;
   }
   app->StepSeconds(2.0);
-  EXPECT_EQ(popup->waitText()->text(), SystemLoadingPopup::WaitTextAt(engine::Time::unscaledTime()));
+  EXPECT_EQ(popup->waitText()->text(),
+            SystemLoadingPopup::WaitTextAt(engine::Time::unscaledTime()));
   CanvasManager::ShowSystemLoadingPopup(false);
   EXPECT_FALSE(CanvasManager::IsSystemLoadingScreenShowing());
 }

@@ -12,10 +12,11 @@ namespace {
 TEST(InitParams, ArgumentsReadByPositionWithFallbacks) {
   engine::testing::LogCapture log;
   int called = 0;
-  const InitParams args = {100, "chapter", 2.5, true, std::function<void()>([&] { ++called; }), std::any{}};
+  const InitParams args = {
+      100, "chapter", 2.5, true, std::function<void()>([&] { ++called; }), std::any{}};
   EXPECT_EQ(ArgAt<int>(args, 0), 100);
-  EXPECT_FLOAT_EQ(ArgAt<float>(args, 0), 100.0f);         // numbers read as other numbers
-  EXPECT_EQ(ArgAt<std::string>(args, 1), "chapter");      // a literal reads as text
+  EXPECT_FLOAT_EQ(ArgAt<float>(args, 0), 100.0f);     // numbers read as other numbers
+  EXPECT_EQ(ArgAt<std::string>(args, 1), "chapter");  // a literal reads as text
   EXPECT_EQ(ArgAt<int>(args, 2), 2);
   EXPECT_TRUE(ArgAt<bool>(args, 3));
   ASSERT_NE(ArgPtr<std::function<void()>>(args, 4), nullptr);

@@ -26,21 +26,24 @@ TEST(StackRender, MenuPopupsAndLoadingBlockerMatchTheGoldenImage) {
   engine::testing::TestApp app(options);
   engine::testing::UiHarness ui(app.app());
   auto* canvas = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
+  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(
+      engine::ui::RenderMode::ScreenSpaceOverlay);
   canvas->AddComponent<CanvasManager>();
   ASSERT_NE(CanvasManager::Push(demo::kMenu), nullptr);
   ASSERT_NE(CanvasManager::Push(demo::kPopup), nullptr);
   ASSERT_NE(CanvasManager::Push(demo::kAnimatedPopup), nullptr);
   CanvasManager::ShowSystemLoadingPopup(true);
   app.StepSeconds(2.2);
-  auto* blocker = engine::GameObject::FindByName("SystemLoadingPopup")->GetComponent<SystemLoadingPopup>();
+  auto* blocker =
+      engine::GameObject::FindByName("SystemLoadingPopup")->GetComponent<SystemLoadingPopup>();
   ASSERT_EQ(blocker->waitText()->text(), "Loading...");
 
   auto frame = ui.Screenshot();
   ASSERT_TRUE(frame.has_value());
   EXPECT_EQ(frame->width, 360);
   const std::string golden = demo::ScreensFolder() + "/stack_golden.png";
-  auto result = engine::testing::MatchGolden(*frame, golden, {}, std::string(DOODLEWIT_BINARY_DIR) + "/stack_golden");
+  auto result = engine::testing::MatchGolden(*frame, golden, {},
+                                             std::string(DOODLEWIT_BINARY_DIR) + "/stack_golden");
   EXPECT_TRUE(result.match) << result.message;
 }
 

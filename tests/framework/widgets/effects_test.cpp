@@ -57,7 +57,9 @@ TEST_F(EffectsTest, ButtonFlipBookLoopsEveryTimeStepOfGameTime) {
   flip->Sprites = Frames(3);
   flip->TimeStep = 0.1f;  // six frames of 1/60 s
   img->gameObject()->SetActive(true);
-  EXPECT_EQ(Filmstrip(app, img, 19), "0000001111112222220" "0");
+  EXPECT_EQ(Filmstrip(app, img, 19),
+            "0000001111112222220"
+            "0");
   // Game time: stopped with the time scale.
   engine::Time::SetTimeScale(0);
   EXPECT_EQ(Filmstrip(app, img, 12), std::string(13, '0'));
@@ -175,7 +177,8 @@ TEST_F(EffectsTest, ParticleSoundPlaysOncePerBurst) {
     player->Sound = "Sounds/firework1";
     app.StepSeconds(3.5);
     int plays = 0;
-    for (const auto& r : engine::AudioModule::Current()->records()) plays += r.clip == "Sounds/firework1" ? 1 : 0;
+    for (const auto& r : engine::AudioModule::Current()->records())
+      plays += r.clip == "Sounds/firework1" ? 1 : 0;
     EXPECT_EQ(plays, c.expected);
     engine::Object::Destroy(go);
   }
@@ -219,7 +222,8 @@ TEST_F(SkeletonHelperTest, AnimationLengthsFollowTheViewsTimeScale) {
     float timeScale;
     float win;  // the "win" animation lasts 1.2 s
   };
-  for (const Case& c : {Case{1, 1.2f}, Case{2, 0.6f}, Case{0.5f, 2.4f}, Case{0, 1.2f}, Case{-1, 1.2f}}) {
+  for (const Case& c :
+       {Case{1, 1.2f}, Case{2, 0.6f}, Case{0.5f, 2.4f}, Case{0, 1.2f}, Case{-1, 1.2f}}) {
     view->timeScale = c.timeScale;
     EXPECT_FLOAT_EQ(SkeletonHelper::GetAnimationLeng(view, "win"), c.win) << c.timeScale;
   }
@@ -235,7 +239,8 @@ TEST_F(SkeletonHelperTest, AnimationLengthsFollowTheViewsTimeScale) {
   auto* uiView = uiGo->AddComponent<engine::SkeletonGraphic>();
   uiView->SetSkeletonDataPath("Pictures/sample/sample");
   uiView->timeScale = 2;
-  EXPECT_FLOAT_EQ(SkeletonHelper::GetAnimationLeng(uiView, "win"), 1.2f);  // the UI view's is not divided
+  EXPECT_FLOAT_EQ(SkeletonHelper::GetAnimationLeng(uiView, "win"),
+                  1.2f);  // the UI view's is not divided
 }
 
 TEST_F(SkeletonHelperTest, UnknownAnimationsLastZeroWithOneWarning) {

@@ -26,7 +26,8 @@ using engine::GameObject;
 
 GameObject* AddCanvas() {
   auto* canvas = GameObject::Create<engine::ui::RectTransform>("Canvas");
-  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
+  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(
+      engine::ui::RenderMode::ScreenSpaceOverlay);
   canvas->AddComponent<CanvasManager>();
   return canvas;
 }
@@ -39,7 +40,8 @@ engine::Color Hex(const char* text) {
 
 int ClicksHeard() {
   int n = 0;
-  for (const auto& r : engine::AudioModule::Current()->records()) n += r.clip == "audio/click" ? 1 : 0;
+  for (const auto& r : engine::AudioModule::Current()->records())
+    n += r.clip == "audio/click" ? 1 : 0;
   return n;
 }
 
@@ -99,7 +101,8 @@ TEST_F(SwitchButtonTest, EachPressPlaysTheClickThenFlipsItsSwitchAndShowsIt) {
     EXPECT_TRUE(ButtonOnOff::IsOn(c.type));
     EXPECT_EQ(shown->sprite().path, "render/disc");
     // Turning vibration on gives one light pulse; nothing else does.
-    EXPECT_EQ(engine::Haptics::Count(engine::HapticKind::LightImpact), c.type == ButtonOnOffType::Vibration ? 1 : 0);
+    EXPECT_EQ(engine::Haptics::Count(engine::HapticKind::LightImpact),
+              c.type == ButtonOnOffType::Vibration ? 1 : 0);
   }
   // Pressing the sound switch while sound is off turns it on silently: the click found it off.
   ASSERT_TRUE(ui.Click("SwitchButtons/Sound"));
@@ -176,12 +179,14 @@ TEST(SelectLevelItemTest, ShowsTheBackgroundOfTheLevelsState) {
   auto* go = GameObject::Create<engine::ui::RectTransform>("Item");
   auto* item = go->AddComponent<SelectLevelItem>();
   item->_background = go->AddComponent<engine::ui::Image>();
-  item->BgSprites = {engine::Sprite{"finished"}, engine::Sprite{"unlocked"}, engine::Sprite{"locked"}};
+  item->BgSprites = {engine::Sprite{"finished"}, engine::Sprite{"unlocked"},
+                     engine::Sprite{"locked"}};
   struct Case {
     uint8_t state;
     const char* shown;
   };
-  for (const Case& c : {Case{0, "locked"}, Case{1, "unlocked"}, Case{2, "finished"}, Case{4, "unlocked"}}) {
+  for (const Case& c :
+       {Case{0, "locked"}, Case{1, "unlocked"}, Case{2, "finished"}, Case{4, "unlocked"}}) {
     item->UpdateState(Level{c.state});
     EXPECT_EQ(item->_background->sprite().path, c.shown) << int(c.state);
     EXPECT_EQ(item->InfoState, c.state);

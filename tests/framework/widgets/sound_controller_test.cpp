@@ -48,9 +48,10 @@ TEST_F(SoundTest, FreshInstallHasEverySwitchOnAndMenuMusicAtHalfVolume) {
   EXPECT_EQ(sc->musicSourceCount(), 1u);
   EXPECT_EQ(sc->currentBackgroundSource()->gameObject()->name(), "bgSound");
   // Every sound of the service has its clip in the content pack.
-  for (const SoundInfo* s : {&sc->menu, &sc->common_button, &sc->hint, &sc->pen, &sc->pen_fail, &sc->new_level,
-                             &sc->level_complete, &sc->level_complete1, &sc->dialog_win_1, &sc->dialog_win_2,
-                             &sc->dialog_win_3, &sc->firework1, &sc->getCoin, &sc->Deco, &sc->Skin})
+  for (const SoundInfo* s :
+       {&sc->menu, &sc->common_button, &sc->hint, &sc->pen, &sc->pen_fail, &sc->new_level,
+        &sc->level_complete, &sc->level_complete1, &sc->dialog_win_1, &sc->dialog_win_2,
+        &sc->dialog_win_3, &sc->firework1, &sc->getCoin, &sc->Deco, &sc->Skin})
     EXPECT_NE(engine::AudioClip::Load(s->Clip), nullptr) << s->Clip;
   EXPECT_EQ(app.log().Count(spdlog::level::warn) + app.log().Count(spdlog::level::err), 0);
 }
@@ -134,7 +135,8 @@ TEST_F(SoundTest, ClickListenersPlayTheClickBeforeTheirAction) {
   auto* go = GameObject::Create<engine::ui::RectTransform>("Button");
   auto* button = go->AddComponent<engine::ui::Button>();
   size_t clicksHeard = 0;
-  SoundExt::AddClickListener(button, [&] { clicksHeard = RecordsOf("Sounds/common_button").size(); });
+  SoundExt::AddClickListener(button,
+                             [&] { clicksHeard = RecordsOf("Sounds/common_button").size(); });
   button->Click();
   EXPECT_EQ(clicksHeard, 1u);
 }
@@ -165,8 +167,8 @@ std::unique_ptr<engine::Engine> StartOn(const std::filesystem::path& dataDir) {
 }
 
 TEST(SoundSwitches, KeptAcrossARestart) {
-  for (Switches s : {Switches{false, false, false}, Switches{true, false, true}, Switches{false, true, false},
-                     Switches{true, true, true}}) {
+  for (Switches s : {Switches{false, false, false}, Switches{true, false, true},
+                     Switches{false, true, false}, Switches{true, true, true}}) {
     SCOPED_TRACE(testing::Message() << s.sound << s.music << s.vibration);
     engine::testing::TempDir dir;
     {

@@ -22,12 +22,15 @@ TEST_F(DataTest, CuratedRowsAndUnlockByAds) {
   data->SetData("");
   GlobalInfo::BuildChapterData(FullAssets(4), {});
   EXPECT_EQ(Keys(GlobalInfo::CustomChapterConfig_NewGame),
-            (std::vector<std::string>{"Xray1", "EraseMaster1", "Draw1", "Word1", "Erase1", "Draw2", "EraseMaster3"}));
-  EXPECT_EQ(Keys(GlobalInfo::CustomChapterConfig_Recommend),
-            (std::vector<std::string>{"Word2", "Xray2", "EraseMaster2", "Draw3", "Erase2", "Xray3"}));
+            (std::vector<std::string>{"Xray1", "EraseMaster1", "Draw1", "Word1", "Erase1", "Draw2",
+                                      "EraseMaster3"}));
+  EXPECT_EQ(
+      Keys(GlobalInfo::CustomChapterConfig_Recommend),
+      (std::vector<std::string>{"Word2", "Xray2", "EraseMaster2", "Draw3", "Erase2", "Xray3"}));
   EXPECT_EQ(Keys(GlobalInfo::CustomChapterConfig_ModeNewAndRecommend),
-            (std::vector<std::string>{"Xray1", "EraseMaster1", "Draw1", "Word1", "Erase1", "Draw2", "EraseMaster3",
-                                      "Word2", "Xray2", "EraseMaster2", "Draw3", "Erase2", "Xray3", "Story1", "Story2"}));
+            (std::vector<std::string>{"Xray1", "EraseMaster1", "Draw1", "Word1", "Erase1", "Draw2",
+                                      "EraseMaster3", "Word2", "Xray2", "EraseMaster2", "Draw3",
+                                      "Erase2", "Xray3", "Story1", "Story2"}));
   std::vector<std::string> byAds;
   for (auto* c : GlobalInfo::AllChapterItems)
     if (c->UnlockByAds) byAds.push_back(c->ChapterKey);
@@ -67,7 +70,8 @@ TEST_F(DataTest, AlignmentFollowsLevelCountAndName) {
   ChapterAssets assets = MakeAssets({0, 3}, 3);
   ChapterConfigItem& draw1 = assets.slots[1]->Chapters[0];
   GameDataSave saved;
-  saved.CustomChapterData[ChapterHash(draw1.ChapterName)] = {false, "old name", 3, {L::Finish, L::Finish, L::FinishTry}};
+  saved.CustomChapterData[ChapterHash(draw1.ChapterName)] = {
+      false, "old name", 3, {L::Finish, L::Finish, L::FinishTry}};
   saved.CustomChapterData[ChapterHash("Chapter Draw2")] = {false, "Chapter Draw2", 1, {L::Finish}};
   const std::string text = engine::json::ToText(saved);
 
@@ -80,7 +84,11 @@ TEST_F(DataTest, AlignmentFollowsLevelCountAndName) {
   };
   const Case cases[] = {
       {"shrink drops states from the end", 2, 1, {L::Finish, L::Finish}, {L::Finish}},
-      {"grow appends Lock", 5, 3, {L::Finish, L::Finish, L::FinishTry, L::Lock, L::Lock}, {L::Finish, L::Lock, L::Lock}},
+      {"grow appends Lock",
+       5,
+       3,
+       {L::Finish, L::Finish, L::FinishTry, L::Lock, L::Lock},
+       {L::Finish, L::Lock, L::Lock}},
   };
   for (const auto& c : cases) {
     data->SetData(text);
@@ -88,9 +96,13 @@ TEST_F(DataTest, AlignmentFollowsLevelCountAndName) {
     a.slots[1]->Chapters[0].LevelCount = static_cast<int16_t>(c.draw1Levels);
     a.slots[1]->Chapters[1].LevelCount = static_cast<int16_t>(c.draw2Levels);
     GlobalInfo::BuildChapterData(std::move(a), {});
-    EXPECT_EQ(data->GetLevelUnlocks(*GlobalInfo::GetChapter(GameMode::Draw, 0)), c.wantDraw1) << c.name;
-    EXPECT_EQ(data->GetLevelUnlocks(*GlobalInfo::GetChapter(GameMode::Draw, 1)), c.wantDraw2) << c.name;
-    EXPECT_EQ(data->GetUnlockInfo(*GlobalInfo::GetChapter(GameMode::Draw, 0)).chapterName, "Chapter Draw1") << c.name;
+    EXPECT_EQ(data->GetLevelUnlocks(*GlobalInfo::GetChapter(GameMode::Draw, 0)), c.wantDraw1)
+        << c.name;
+    EXPECT_EQ(data->GetLevelUnlocks(*GlobalInfo::GetChapter(GameMode::Draw, 1)), c.wantDraw2)
+        << c.name;
+    EXPECT_EQ(data->GetUnlockInfo(*GlobalInfo::GetChapter(GameMode::Draw, 0)).chapterName,
+              "Chapter Draw1")
+        << c.name;
   }
 
   // A renamed chapter has a new hash and starts fresh; the old holder stays in the save.
@@ -138,9 +150,9 @@ TEST_F(DataTest, FinishLevelByStateAndTrialFlag) {
     bool movesOn;
   };
   const Case cases[] = {
-      {L::Lock, false, L::Finish, true},       {L::Unlock, false, L::Finish, true},
+      {L::Lock, false, L::Finish, true},         {L::Unlock, false, L::Finish, true},
       {L::FinishTry, false, L::FinishTry, true}, {L::Finish, false, L::Finish, true},
-      {L::Lock, true, L::FinishTry, false},    {L::Finish, true, L::FinishTry, false},
+      {L::Lock, true, L::FinishTry, false},      {L::Finish, true, L::FinishTry, false},
       {L::Unlock, true, L::FinishTry, false},
   };
   data->SetData("");
@@ -200,15 +212,18 @@ TEST_F(DataTest, NextChapterToPlayTriesStoryFirst) {
   EXPECT_EQ(GlobalInfo::GetNextChapterToPlay(nullptr), GlobalInfo::CustomChapterConfig_NewGame[0]);
   data->GetLevelUnlocks(*story1)[0] = L::Unlock;  // migrated, never won
   EXPECT_EQ(GlobalInfo::GetNextChapterToPlay(nullptr), story1);
-  for (auto* c : GlobalInfo::CustomChapterConfig_ModeNewAndRecommend) data->GetLevelUnlocks(*c)[0] = L::Finish;
+  for (auto* c : GlobalInfo::CustomChapterConfig_ModeNewAndRecommend)
+    data->GetLevelUnlocks(*c)[0] = L::Finish;
   EXPECT_EQ(GlobalInfo::GetNextChapterToPlay(nullptr), nullptr);
 }
 
 TEST_F(DataTest, ChapterLookupsAndCounts) {
   data->SetData("");
   GlobalInfo::BuildChapterData(FullAssets(5), {});
-  EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0), GlobalInfo::GetChapter(GameMode::Story, 0));
-  EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 5), GlobalInfo::GetChapter(GameMode::Story, 1));
+  EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0),
+            GlobalInfo::GetChapter(GameMode::Story, 0));
+  EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 5),
+            GlobalInfo::GetChapter(GameMode::Story, 1));
   EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 10), nullptr);
   EXPECT_EQ(GlobalInfo::GetChapterByModeAndLevel(GameMode::Draw, -1), nullptr);
 
@@ -218,7 +233,8 @@ TEST_F(DataTest, ChapterLookupsAndCounts) {
   EXPECT_EQ(GlobalInfo::GetNumberLevelInMode(rows), 35);
 
   // Trial play is offered in the first locked mode not yet opened by an ad.
-  std::vector<ChapterConfigItem*> list = {GlobalInfo::GetChapter(GameMode::Draw, 0), GlobalInfo::GetChapter(GameMode::Hidden, 0),
+  std::vector<ChapterConfigItem*> list = {GlobalInfo::GetChapter(GameMode::Draw, 0),
+                                          GlobalInfo::GetChapter(GameMode::Hidden, 0),
                                           GlobalInfo::GetChapter(GameMode::WhoIs, 0)};
   EXPECT_EQ(GlobalInfo::GetChapterTry(list), list[1]);
   data->GetUnlockInfo(*list[1]).AdsWatched = true;
@@ -236,7 +252,9 @@ TEST_F(DataTest, BuildRaisesLevelsPlayedAndMaxStage) {
   std::vector<L> states[3] = {{L::Finish, L::Finish, L::Finish, L::Finish, L::Finish},
                               {L::Finish, L::Finish, L::Finish, L::Finish, L::Finish},
                               {L::Finish, L::Finish, L::FinishTry, L::FinishTry, L::FinishTry}};
-  for (int k = 0; k < 3; ++k) saved.CustomChapterData[ChapterHash("Chapter Draw" + std::to_string(k + 1))] = {false, "", 0, states[k]};
+  for (int k = 0; k < 3; ++k)
+    saved.CustomChapterData[ChapterHash("Chapter Draw" + std::to_string(k + 1))] = {false, "", 0,
+                                                                                    states[k]};
   data->SetData(engine::json::ToText(saved));
   GlobalInfo::BuildChapterData(assets, {});
   EXPECT_EQ(data->CountLevelPlayed(), 12) << "trial wins do not count for the floors";

@@ -12,7 +12,8 @@ using datatest::DataTest;
 std::string Describe(const ContentReport& report) {
   std::string out;
   for (const auto& i : report.issues())
-    out += (i.severity == ContentSeverity::Error ? "error [" : "warning [") + i.rule + "] " + i.message + "\n";
+    out += (i.severity == ContentSeverity::Error ? "error [" : "warning [") + i.rule + "] " +
+           i.message + "\n";
   return out;
 }
 
@@ -20,7 +21,8 @@ TEST_F(DataTest, ShippedPackPasses) {
   ContentReport report = ValidateContent();
   EXPECT_FALSE(report.HasErrors()) << Describe(report);
   // What may still be missing is art and levels authored with their modes.
-  for (const auto& i : report.issues()) EXPECT_TRUE(i.rule == "sprite" || i.rule == "level-asset") << i.rule << ": " << i.message;
+  for (const auto& i : report.issues())
+    EXPECT_TRUE(i.rule == "sprite" || i.rule == "level-asset") << i.rule << ": " << i.message;
 }
 
 TEST_F(DataTest, ShippedPackBuildsTheCatalogue) {
@@ -36,9 +38,12 @@ TEST_F(DataTest, ShippedPackBuildsTheCatalogue) {
   ASSERT_NE(story, nullptr);
   EXPECT_EQ(story->GetLevelPath(0), "NewLevels/Draw/Draw_01");
   EXPECT_EQ(story->GetLevelPath(1), "NewLevels/Draw/Draw_02");
-  for (const auto& [key, name] : {std::pair{"Draw2", "Make its through"}, {"EraseMaster2", "Do the trick"}, {"Xray3", "Reveal summer"}}) {
+  for (const auto& [key, name] : {std::pair{"Draw2", "Make its through"},
+                                  {"EraseMaster2", "Do the trick"},
+                                  {"Xray3", "Reveal summer"}}) {
     bool found = false;
-    for (auto* c : GlobalInfo::AllChapterItems) found |= c->ChapterKey == key && c->ChapterName == name;
+    for (auto* c : GlobalInfo::AllChapterItems)
+      found |= c->ChapterKey == key && c->ChapterName == name;
     EXPECT_TRUE(found) << key;
   }
   EXPECT_EQ(GlobalInfo::FloorShopItemTheme.themes.size(), 3u);
@@ -50,13 +55,16 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
   // No kind required, so that missing levels of every kind only warn.
   ContentReport report = ValidateContent(ContentValidatorOptions{});
   const char* rules[] = {
-      "chapter-file", "chapter-mode", "chapter-name-unique", "chapter-files", "chapter-count", "chapter-key",
-      "chapter-name", "chapter-name-fixed", "level-count", "name-mode", "icons", "hashtag", "hashtag-config",
-      "mode-info", "mode-info-length", "story-length", "story-start", "level-prefix", "level-kind", "floor-config",
-      "shop-theme", "terms", "terms-sorted",
+      "chapter-file", "chapter-mode", "chapter-name-unique", "chapter-files", "chapter-count",
+      "chapter-key",  "chapter-name", "chapter-name-fixed",  "level-count",   "name-mode",
+      "icons",        "hashtag",      "hashtag-config",      "mode-info",     "mode-info-length",
+      "story-length", "story-start",  "level-prefix",        "level-kind",    "floor-config",
+      "shop-theme",   "terms",        "terms-sorted",
   };
-  for (const char* rule : rules) EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
-  EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning)) << "unauthored levels only warn unless required";
+  for (const char* rule : rules)
+    EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
+  EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning))
+      << "unauthored levels only warn unless required";
   EXPECT_FALSE(report.Broke("level-asset"));
 }
 
@@ -67,7 +75,9 @@ TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
   ContentReport report = ValidateContent(options);
   std::set<std::string> missing;
   for (const auto& i : report.issues())
-    if (i.rule == "level-asset") missing.insert((i.severity == ContentSeverity::Error ? "error " : "warning ") + i.message.substr(0, i.message.find(':')));
+    if (i.rule == "level-asset")
+      missing.insert((i.severity == ContentSeverity::Error ? "error " : "warning ") +
+                     i.message.substr(0, i.message.find(':')));
   EXPECT_TRUE(missing.contains("error Draw level 0")) << Describe(report);
   EXPECT_TRUE(missing.contains("warning NewLevels/Erase/Erase_01")) << Describe(report);
 }

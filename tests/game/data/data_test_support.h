@@ -20,7 +20,9 @@
 
 namespace datatest {
 
-inline std::filesystem::path ShippedPack() { return std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "assets"; }
+inline std::filesystem::path ShippedPack() {
+  return std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "assets";
+}
 inline std::filesystem::path Fixture(const std::string& name) {
   return std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / name;
 }
@@ -29,9 +31,11 @@ class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
-    dataDir_ = std::filesystem::temp_directory_path() / ("doodlewit-data-" + std::to_string(rd()) + std::to_string(rd()));
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("doodlewit-data-" + std::to_string(rd()) + std::to_string(rd()));
     UsePack(ShippedPack());
-    engine::Clock::SetFixedUtc(engine::DateTime::FromCivil(2024, 5, 10, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::Clock::SetFixedUtc(
+        engine::DateTime::FromCivil(2024, 5, 10, 12, 0, 0, engine::DateTimeKind::Utc));
     GlobalInfo::ClearChapterData();
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
   }
@@ -49,7 +53,9 @@ class DataTest : public ::testing::Test {
     engine::Platform::Configure(config);
   }
   static std::string Today() { return engine::Clock::Now().ToShortDateString(); }
-  static std::string DaysAgo(int days) { return engine::Clock::Now().AddDays(-days).ToShortDateString(); }
+  static std::string DaysAgo(int days) {
+    return engine::Clock::Now().AddDays(-days).ToShortDateString();
+  }
 
   engine::App app;
   GameData* data = nullptr;
@@ -75,13 +81,16 @@ inline ChapterAssets MakeAssets(const std::vector<int>& counts, int levels = 3) 
   for (size_t m = 0; m < counts.size(); ++m) {
     if (counts[m] == 0) continue;
     ChapterConfig config;
-    for (int k = 0; k < counts[m]; ++k) config.Chapters.push_back(Chapter(static_cast<GameMode>(m), k, k * levels, levels));
+    for (int k = 0; k < counts[m]; ++k)
+      config.Chapters.push_back(Chapter(static_cast<GameMode>(m), k, k * levels, levels));
     assets.slots[m] = std::move(config);
   }
   return assets;
 }
 
 // Enough chapters in every mode for both curated rows.
-inline ChapterAssets FullAssets(int levels = 3) { return MakeAssets({3, 3, 3, 1, 1, 1, 2, 3, 2, 1}, levels); }
+inline ChapterAssets FullAssets(int levels = 3) {
+  return MakeAssets({3, 3, 3, 1, 1, 1, 2, 3, 2, 1}, levels);
+}
 
 }  // namespace datatest

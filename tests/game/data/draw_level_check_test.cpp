@@ -33,7 +33,10 @@ TEST_F(DataTest, DrawRulesNameWhatIsBroken) {
       // One outline point pushed out: the region no longer holds the outline.
       {"draw-region", [](DrawLevelConfig& l) { l.hintLine[5].x += 3; }},
       // A segment that leaves the region between two points inside it.
-      {"draw-region", [](DrawLevelConfig& l) { l.hintLine = {l.hintLine.front(), l.hintLine.back(), l.hintLine.front()}; }},
+      {"draw-region",
+       [](DrawLevelConfig& l) {
+         l.hintLine = {l.hintLine.front(), l.hintLine.back(), l.hintLine.front()};
+       }},
       // Tracing the outline gives 25 % or 300 % of the reference.
       {"draw-winnable", [](DrawLevelConfig& l) { l.hintLength *= 4; }},
       {"draw-winnable", [](DrawLevelConfig& l) { l.hintLength /= 3; }},
@@ -57,9 +60,9 @@ TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
     bool loads;
   } cases[] = {
       {"NewLevels/Draw/Draw_01", true},
-      {"NewLevels/Draw/Draw_99", false},   // missing
-      {"NewLevels/Erase/Erase_01", false}, // not authored yet
-      {"Data/ModeInfo", false},            // not a level folder
+      {"NewLevels/Draw/Draw_99", false},    // missing
+      {"NewLevels/Erase/Erase_01", false},  // not authored yet
+      {"Data/ModeInfo", false},             // not a level folder
       {"", false},
   };
   for (const auto& c : cases) {

@@ -45,7 +45,8 @@ TEST(GameDataSaveRecord, DefaultsInFieldOrder) {
 
 TEST(GameDataSaveRecord, RoundTripKeepsEveryField) {
   GameDataSave d;
-  d.CustomChapterData[2004991249] = LevelUnlockHolder{true, "Make its through", 1, {LevelState::Finish, LevelState::FinishTry, LevelState::Lock}};
+  d.CustomChapterData[2004991249] = LevelUnlockHolder{
+      true, "Make its through", 1, {LevelState::Finish, LevelState::FinishTry, LevelState::Lock}};
   d.DailyRewardUnlocks = {{DailyRewardState::Claimed}, {DailyRewardState::Ready}};
   d.freeHint = -2;
   d.installDay = 133000000000000000;
@@ -53,9 +54,11 @@ TEST(GameDataSaveRecord, RoundTripKeepsEveryField) {
   d.popupShowSave = {{6, {5, 15}}};
   d.keyChapterStory = "Story2";
   std::string text = engine::json::ToText(d);
-  EXPECT_NE(text.find(R"("CustomChapterData":{"_keys":[2004991249],"_values":[{"AdsWatched":true,)"
-                      R"("chapterName":"Make its through","currentLevel":1,"LevelUnlockData":[2,4,0]}]})"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(
+          R"("CustomChapterData":{"_keys":[2004991249],"_values":[{"AdsWatched":true,)"
+          R"("chapterName":"Make its through","currentLevel":1,"LevelUnlockData":[2,4,0]}]})"),
+      std::string::npos)
       << text;
   GameDataSave back;
   ASSERT_TRUE(engine::json::FromText(text, back));
@@ -66,7 +69,8 @@ TEST_F(DataTest, FreshRecordAfterLoad) {
   data->SetData("");
   const auto& d = data->Data;
   using S = DailyRewardState;
-  EXPECT_EQ(States(d), (std::vector<S>{S::Ready, S::NextDay, S::NextDay, S::NextDay, S::NextDay, S::NextDay, S::NextDay}));
+  EXPECT_EQ(States(d), (std::vector<S>{S::Ready, S::NextDay, S::NextDay, S::NextDay, S::NextDay,
+                                       S::NextDay, S::NextDay}));
   EXPECT_EQ(d.DailyRewardCurrentDay, 0);
   EXPECT_EQ(d.DailyRewardDay, Today());
   EXPECT_EQ(d.keyChapterNewgame, "Xray1");
@@ -148,7 +152,8 @@ TEST_F(DataTest, DailyRewardRollAtLoad) {
     data->SetData(engine::json::ToText(stored));
     EXPECT_EQ(data->Data.DailyRewardCurrentDay, c.wantDay) << c.name;
     EXPECT_EQ(States(data->Data), c.want) << c.name;
-    EXPECT_EQ(data->GetCurrentDayDailyRewardState(), c.want[static_cast<size_t>(c.wantDay)]) << c.name;
+    EXPECT_EQ(data->GetCurrentDayDailyRewardState(), c.want[static_cast<size_t>(c.wantDay)])
+        << c.name;
   }
 }
 
@@ -178,7 +183,8 @@ TEST_F(DataTest, CoinsSaturateAndRaiseTheEvent) {
   EXPECT_EQ(raised, 0) << "setting coins raises nothing";
   data->AddCoin(-50);
   EXPECT_EQ(data->Coin(), -20) << "spending has no funds check";
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(),
+                    kMin = std::numeric_limits<int32_t>::min();
   data->SetCoin(kMax - 5);
   data->AddCoin(10);
   EXPECT_EQ(data->Coin(), kMax);
@@ -189,7 +195,8 @@ TEST_F(DataTest, CoinsSaturateAndRaiseTheEvent) {
 }
 
 TEST_F(DataTest, FreeHintsStayInRange) {
-  const std::pair<int, int> cases[] = {{5, 5}, {-1, 0}, {40000, 32767}, {32767, 32767}, {-70000, 0}};
+  const std::pair<int, int> cases[] = {
+      {5, 5}, {-1, 0}, {40000, 32767}, {32767, 32767}, {-70000, 0}};
   for (auto [set, want] : cases) {
     data->SetFreeHint(set);
     EXPECT_EQ(data->FreeHint(), want) << set;
@@ -272,9 +279,11 @@ TEST_F(DataTest, SavedThroughTheSaveStorage) {
 TEST(GameDataModes, LockedAndDisabled) {
   for (int m = 0; m < kGameModeCount; ++m) {
     auto mode = static_cast<GameMode>(m);
-    bool locked = mode == GameMode::Hidden || mode == GameMode::WhoIs || mode == GameMode::Tap || mode == GameMode::Move;
+    bool locked = mode == GameMode::Hidden || mode == GameMode::WhoIs || mode == GameMode::Tap ||
+                  mode == GameMode::Move;
     EXPECT_EQ(GameData::IsModeLocked(mode), locked) << GameModeName(mode);
-    EXPECT_EQ(GameData::IsModeDisable(mode), mode == GameMode::Tap || mode == GameMode::Move) << GameModeName(mode);
+    EXPECT_EQ(GameData::IsModeDisable(mode), mode == GameMode::Tap || mode == GameMode::Move)
+        << GameModeName(mode);
   }
 }
 

@@ -10,7 +10,8 @@ namespace {
 TEST(ModeInfo, LevelPathByNamePrefix) {
   ModeInfoItem item;
   item.mode = GameMode::Story;
-  for (const char* name : {"Erase_07", "Draw_01", "Word_03", "Xray_02", "Hidden_01", "draw_01", ""}) item.levels.push_back({name});
+  for (const char* name : {"Erase_07", "Draw_01", "Word_03", "Xray_02", "Hidden_01", "draw_01", ""})
+    item.levels.push_back({name});
   const std::pair<int, const char*> cases[] = {
       {0, "NewLevels/Erase/Erase_07"},  // an EraseMaster level's name resolves like any Erase level
       {1, "NewLevels/Draw/Draw_01"},
@@ -19,7 +20,7 @@ TEST(ModeInfo, LevelPathByNamePrefix) {
       {4, ""},
       {5, ""},  // prefixes are case-sensitive
       {6, ""},
-      {7, ""},   // past the list, as a remote Story order may ask
+      {7, ""},  // past the list, as a remote Story order may ask
       {-1, ""},
   };
   for (auto [index, want] : cases) EXPECT_EQ(item.GetLevelPath(index), want) << index;
@@ -36,9 +37,10 @@ TEST(ModeInfo, GetModeTakesTheFirstItem) {
 
 TEST(HashTagConfig, FirstItemOfANameAndItsTerm) {
   HashTagConfig tags;
-  engine::json::FromText(R"({"HashTags":[{"Name":"hot","Color":{"r":1,"g":0.5,"b":0,"a":1},"Display":"Hot"},)"
-                         R"({"Name":"hot","Display":"Spicy"}]})",
-                         tags);
+  engine::json::FromText(
+      R"({"HashTags":[{"Name":"hot","Color":{"r":1,"g":0.5,"b":0,"a":1},"Display":"Hot"},)"
+      R"({"Name":"hot","Display":"Spicy"}]})",
+      tags);
   ASSERT_NE(tags.Find("hot"), nullptr);
   EXPECT_EQ(tags.Find("hot")->GetTerm(), "Tag_Hot");
   EXPECT_EQ(tags.Find("hot")->Color, engine::Color(1, 0.5f, 0, 1));
@@ -69,7 +71,8 @@ TEST(ChapterAssetReader, SkipsBrokenAssets) {
   using engine::json::Json;
   auto asset = [](std::initializer_list<std::pair<int, const char*>> chapters) {
     Json list = Json::array();
-    for (auto [mode, name] : chapters) list.push_back({{"Mode", mode}, {"ChapterName", name}, {"LevelCount", 2}});
+    for (auto [mode, name] : chapters)
+      list.push_back({{"Mode", mode}, {"ChapterName", name}, {"LevelCount", 2}});
     return Json{{"Chapters", list}};
   };
   ContentReport report;
@@ -87,7 +90,8 @@ TEST(ChapterAssetReader, SkipsBrokenAssets) {
   ASSERT_EQ(assets.slots[1]->Chapters.size(), 2u);
   EXPECT_EQ(assets.slots[1]->Chapters[1].ChapterName, "Second lines");
   ASSERT_TRUE(assets.slots[2]);
-  ASSERT_EQ(assets.slots[2]->Chapters.size(), 1u) << "a name an earlier mode's chapter has is dropped";
+  ASSERT_EQ(assets.slots[2]->Chapters.size(), 1u)
+      << "a name an earlier mode's chapter has is dropped";
   EXPECT_EQ(assets.slots[2]->Chapters[0].ChapterName, "Look inside");
   EXPECT_NE(assets.slots[2]->Chapters[0].ChapterHash, 0);
   for (size_t m : {0, 3, 4, 5, 6, 7, 8, 9}) EXPECT_FALSE(assets.slots[m]) << m;

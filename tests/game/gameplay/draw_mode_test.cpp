@@ -15,10 +15,13 @@ TEST(DrawWinRule, LengthMustLieStrictlyBetweenTheShares) {
   struct Case {
     float length;
     bool wins;
-  } cases[] = {{1.0f, false}, {1.02f, true}, {3.98f, true}, {4.0f, false}, {0.2f, false}, {5.0f, false}};
+  } cases[] = {{1.0f, false}, {1.02f, true}, {3.98f, true},
+               {4.0f, false}, {0.2f, false}, {5.0f, false}};
   for (const auto& c : cases)
-    EXPECT_EQ(DrawModeController::LengthWins(c.length, 2.0f, 50, 200), c.wins) << c.length / 2.0f * 100 << "%";
-  EXPECT_FALSE(DrawModeController::LengthWins(1.0f, 0.0f, 50, 200)) << "a level without hintLength never wins";
+    EXPECT_EQ(DrawModeController::LengthWins(c.length, 2.0f, 50, 200), c.wins)
+        << c.length / 2.0f * 100 << "%";
+  EXPECT_FALSE(DrawModeController::LengthWins(1.0f, 0.0f, 50, 200))
+      << "a level without hintLength never wins";
 }
 
 class DrawModeTest : public LevelTest {
@@ -40,7 +43,8 @@ TEST_F(DrawModeTest, StrokeAlongTheOutlineWins) {
   EXPECT_TRUE(Won());
   EXPECT_EQ(draw->DrawCount, 1);
   EXPECT_EQ(Buzzes(), 1) << "the win's own, no fail feedback";
-  EXPECT_EQ(PlayingSounds(), (std::vector<std::string>{"Sounds/firework1", "Sounds/level_complete"}));
+  EXPECT_EQ(PlayingSounds(),
+            (std::vector<std::string>{"Sounds/firework1", "Sounds/level_complete"}));
 }
 
 TEST_F(DrawModeTest, LeavingTheRegionAnywhereFails) {
@@ -48,7 +52,8 @@ TEST_F(DrawModeTest, LeavingTheRegionAnywhereFails) {
   struct Case {
     const char* name;
     size_t at;
-  } cases[] = {{"first point", 0}, {"middle", stroke.size() / 2}, {"last point", stroke.size() - 1}};
+  } cases[] = {
+      {"first point", 0}, {"middle", stroke.size() / 2}, {"last point", stroke.size() - 1}};
   for (const auto& c : cases) {
     auto bent = stroke;
     // Far outside every region of the pack.
@@ -148,7 +153,8 @@ TEST_F(DrawModeTest, HintDrawsTheClosedOutline) {
   EXPECT_EQ(line.back(), hint.front());
   float width = draw->hintLineRenderer->texture.nativeSize.x;
   ASSERT_GT(width, 0);
-  EXPECT_NEAR(draw->hintLineRenderer->textureScale.x, GameHelper::GetLength(hint) / width * 400, 1e-3);
+  EXPECT_NEAR(draw->hintLineRenderer->textureScale.x, GameHelper::GetLength(hint) / width * 400,
+              1e-3);
   ASSERT_TRUE(draw->ShowHint()) << "a second hint draws the same line";
   EXPECT_EQ(draw->hintLineRenderer->positions.size(), hint.size() + 1);
 }

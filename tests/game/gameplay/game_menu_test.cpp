@@ -104,7 +104,9 @@ TEST_F(GameMenuTest, TwoFingersMakeTheButtonsIgnoreThePress) {
   Start(Chapter(GameMode::Draw, 1), 0);
   t.TouchDown(Window({0, 3.5f, 0}), 1);
   t.Step();
-  for (auto* b : {menu()->ButtonPause.get(), menu()->ButtonCoinHint.get(), menu()->ButtonHint.get()}) TapControl(b);
+  for (auto* b :
+       {menu()->ButtonPause.get(), menu()->ButtonCoinHint.get(), menu()->ButtonHint.get()})
+    TapControl(b);
   EXPECT_EQ(Pushed(GlobalInfo::PausePopup), 0);
   EXPECT_EQ(data->Coin(), 500);
   EXPECT_TRUE(GameAds::Requests().empty());
@@ -124,17 +126,19 @@ TEST_F(GameMenuTest, DotsShowTheWayToTheNextCoinReward) {
     levels->StopGame();
     Start(Chapter(GameMode::Draw, 1), 0, 0.05);
     for (int i = 0; i < GameMenu::kDotCount; ++i) {
-      engine::Color want = i < c.done ? menu()->DotNormalColor
+      engine::Color want = i < c.done       ? menu()->DotNormalColor
                            : i == c.current ? menu()->DotSelectedColor
                                             : menu()->DotComingSoonColor;
-      EXPECT_EQ(menu()->Dot[static_cast<size_t>(i)]->color(), want) << "progress " << c.progress << " dot " << i;
+      EXPECT_EQ(menu()->Dot[static_cast<size_t>(i)]->color(), want)
+          << "progress " << c.progress << " dot " << i;
     }
   }
 }
 
 TEST_F(GameMenuTest, ControlsFollowTheLevel) {
   Start(Chapter(GameMode::Draw, 0), 0);  // teaches
-  EXPECT_FALSE(menu()->ButtonCoinHint->gameObject()->activeSelf()) << "no hints while a level teaches";
+  EXPECT_FALSE(menu()->ButtonCoinHint->gameObject()->activeSelf())
+      << "no hints while a level teaches";
   EXPECT_EQ(menu()->TextDescription->text(), "Draw the missing handle");
   EXPECT_TRUE(menu()->BgDescription->activeSelf());
   menu()->TextLevelName->Refresh();

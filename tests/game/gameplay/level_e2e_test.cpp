@@ -18,7 +18,8 @@ using ZelkFramework::SaveGameManager;
 
 std::filesystem::path ScreenshotFolder(const std::filesystem::path& fallback) {
   const char* write = std::getenv("DOODLEWIT_WRITE_SCREENSHOTS");
-  if (write && std::string(write) == "1") return std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "docs/screenshots";
+  if (write && std::string(write) == "1")
+    return std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "docs/screenshots";
   return fallback;
 }
 
@@ -61,7 +62,8 @@ TEST_F(LevelEndToEnd, FirstStoryLevelIsWonByTracingItsOutline) {
   auto midStroke = engine::testing::CaptureFrame();
   ASSERT_TRUE(midStroke);
   EXPECT_GT(InkShare(*midStroke, Window(stroke[half / 2])), 0.2) << "the stroke shows as ink";
-  EXPECT_LT(InkShare(*midStroke, Window(stroke[half + (stroke.size() - half) / 2])), 0.2) << "no ink ahead of the pen";
+  EXPECT_LT(InkShare(*midStroke, Window(stroke[half + (stroke.size() - half) / 2])), 0.2)
+      << "no ink ahead of the pen";
   for (size_t i = half + 1; i < stroke.size(); ++i) {
     t.TouchMove(Window(stroke[i]));
     t.Step();
@@ -99,7 +101,8 @@ TEST_F(LevelEndToEnd, FirstStoryLevelIsWonByTracingItsOutline) {
   EXPECT_EQ(data->GetStateLevel(*Story1(), 0), LevelState::Finish);
   EXPECT_EQ(data->CountLevelPlayed(), 1);
   EXPECT_EQ(data->LevelFinished(), 1);
-  EXPECT_FALSE(TutorialManager::I()->IsShowTutorial(GameMode::Story, 0)) << "taught once, also after a reload";
+  EXPECT_FALSE(TutorialManager::I()->IsShowTutorial(GameMode::Story, 0))
+      << "taught once, also after a reload";
 
   // The win popup's button leads to the second Story level.
   PressPopupButton(GlobalInfo::WinPopup);

@@ -86,7 +86,8 @@ TEST_F(LevelFlowTest, TenthNewLevelOpensTheCoinRewardFirst) {
   EXPECT_EQ(data->CountLevelProgress(), 10);
   EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::CoinRewardPopup}));
   PressPopupButton(GlobalInfo::CoinRewardPopup);
-  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::CoinRewardPopup, GlobalInfo::WinPopup, "OnComplete"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::CoinRewardPopup,
+                                             GlobalInfo::WinPopup, "OnComplete"}));
   // The next level starts the strip over.
   levels->StopGame();
   Start(Story1(), 0);
@@ -113,11 +114,10 @@ TEST_F(LevelFlowTest, WinMarksEveryFloorWhoseThresholdIsReached) {
     bool mark0, mark1;
     int unlockBase;
   } cases[] = {
-      {0, false, false, false, -1},
-      {1, false, true, false, 0},
-      {9, false, true, true, 1},   // both thresholds passed at once: the later id is left
-      {14, false, true, true, 1},  // passed long ago without a mark (an older save)
-      {4, true, false, false, -1}, // an unlocked floor is not marked again
+      {0, false, false, false, -1}, {1, false, true, false, 0},
+      {9, false, true, true, 1},    // both thresholds passed at once: the later id is left
+      {14, false, true, true, 1},   // passed long ago without a mark (an older save)
+      {4, true, false, false, -1},  // an unlocked floor is not marked again
   };
   for (const auto& c : cases) {
     floors->SetData("");
@@ -232,7 +232,7 @@ TEST_F(LevelFlowTest, StoryOrderPicksTheAsset) {
       {{1, 0, 2, 3, 4, 5, 6, 7, 8, 9}, 0, "Draw_02", false},
       {{0, 99, 2}, 1, "Draw_02", true},  // outside the Story list: the level's own index
       {{0, -1, 2}, 1, "Draw_02", true},
-      {{0}, 1, "Draw_02", false},        // beyond the list: the own index, as designed
+      {{0}, 1, "Draw_02", false},  // beyond the list: the own index, as designed
   };
   for (const auto& c : cases) {
     data->SetStoryLevelSort(c.order);
@@ -269,7 +269,9 @@ TEST_F(LevelFlowTest, MistypedOrBrokenAssetsAreFoundBeforeTheStart) {
   for (const char* folder : {"Data", "Pictures", "Sprites", "Strings", "Sounds", "UI"})
     std::filesystem::create_directory_symlink(shipped / folder, pack.path() / folder);
   std::filesystem::create_directories(pack.path() / "NewLevels/Draw");
-  auto write = [&](const char* name, const std::string& text) { std::ofstream(pack.path() / "NewLevels/Draw" / name) << text; };
+  auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(pack.path() / "NewLevels/Draw" / name) << text;
+  };
   write("Draw_01.json", R"({"type": "EraseLevelConfig", "assetAndroid": "Pictures/Cup/cup"})");
   write("Draw_02.json", R"({"assetAndroid": "Pictures/Balloon/balloon"})");
   write("Draw_03.json", R"({"type": "DrawLevelConfig", "hintLine": )");
@@ -297,12 +299,15 @@ TEST_F(LevelFlowTest, LetterPanelFollowsTheLevelsController) {
    public:
     GameMode LevelKind() const override { return GameMode::Word; }
   };
-  auto* word = engine::GameObject::Create("WordKind", levels->inGame.get())->AddComponent<WordKind>();
-  levels->allControllerList.insert(levels->allControllerList.begin(), engine::Ref<BaseModeController>(word));
+  auto* word =
+      engine::GameObject::Create("WordKind", levels->inGame.get())->AddComponent<WordKind>();
+  levels->allControllerList.insert(levels->allControllerList.begin(),
+                                   engine::Ref<BaseModeController>(word));
   Start(Story1(), 1);
   ASSERT_EQ(levels->CurrentModeController(), word);
   ASSERT_TRUE(GameMenu::I()->modeWordUI);
-  EXPECT_TRUE(GameMenu::I()->modeWordUI->activeSelf()) << "a Story chapter plays Word levels with their panel";
+  EXPECT_TRUE(GameMenu::I()->modeWordUI->activeSelf())
+      << "a Story chapter plays Word levels with their panel";
   levels->allControllerList.erase(levels->allControllerList.begin());
   levels->StopGame();
   Start(Story1(), 1);
@@ -326,7 +331,8 @@ TEST_F(LevelFlowTest, RatePopupOpensOnceOnTheFifthStoryLevel) {
     data->SetIsRated(c.rated);
     levels->StopGame();
     Start(c.chapter, c.level);
-    EXPECT_EQ(Pushed(GlobalInfo::RatePopup) - before, c.expected) << c.chapter->ChapterKey << " " << c.level;
+    EXPECT_EQ(Pushed(GlobalInfo::RatePopup) - before, c.expected)
+        << c.chapter->ChapterKey << " " << c.level;
     if (Shown(GlobalInfo::RatePopup)) PressPopupButton(GlobalInfo::RatePopup);
   }
 }

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,9 +18,9 @@
 #include "engine/input/input.h"
 #include "engine/motion/tween.h"
 #include "engine/paint/painter.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/button.h"
@@ -62,7 +62,8 @@ class LevelTest : public ::testing::Test {
     camera->orthographicSize = 5;
     camera->backgroundColor = engine::Color{1.0f, 0.97f, 0.91f, 1};
 
-    sound = engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
+    sound = engine::GameObject::Create("SoundController")
+                ->AddComponent<ZelkFramework::SoundController>();
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     data->SetData("");
     floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
@@ -80,7 +81,9 @@ class LevelTest : public ::testing::Test {
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }
 
-  static ChapterConfigItem* Chapter(GameMode mode, int index) { return GlobalInfo::GetChapter(mode, index); }
+  static ChapterConfigItem* Chapter(GameMode mode, int index) {
+    return GlobalInfo::GetChapter(mode, index);
+  }
   static ChapterConfigItem* Story1() { return Chapter(GameMode::Story, 0); }
 
   // As the chapter popups do: the in-level screen first, then the level; then the picture's
@@ -116,7 +119,8 @@ class LevelTest : public ::testing::Test {
     t.Step();
   }
   // The points of a polyline, resampled every `step` world units, up to `share` of its length.
-  static std::vector<engine::Vec3> Along(const std::vector<engine::Vec3>& line, float share = 1, float step = 0.05f) {
+  static std::vector<engine::Vec3> Along(const std::vector<engine::Vec3>& line, float share = 1,
+                                         float step = 0.05f) {
     float total = DrawModeController::StrokeLength(line);
     float wanted = total * share;
     std::vector<engine::Vec3> out;
@@ -143,7 +147,8 @@ class LevelTest : public ::testing::Test {
   std::vector<std::string> PlayingSounds() const {
     std::vector<std::string> out;
     for (auto* source : sound->gameObject()->GetComponentsInChildren<engine::AudioSource>(true))
-      if (source != sound->currentBackgroundSource() && source->clip && source->isPlaying()) out.push_back(source->clip->path());
+      if (source != sound->currentBackgroundSource() && source->clip && source->isPlaying())
+        out.push_back(source->clip->path());
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -156,7 +161,9 @@ class LevelTest : public ::testing::Test {
     for (const auto& p : pushed) n += p == identifier;
     return n;
   }
-  bool Shown(const std::string& identifier) const { return CanvasManager::IsSpecificUIShown(identifier) != nullptr; }
+  bool Shown(const std::string& identifier) const {
+    return CanvasManager::IsSpecificUIShown(identifier) != nullptr;
+  }
   // Closes a popup through its button, as the player does.
   void PressPopupButton(const std::string& identifier);
   // A tap on a control's centre.

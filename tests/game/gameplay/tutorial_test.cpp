@@ -21,12 +21,14 @@ TEST_F(TutorialTest, TeachingLevelsTeachOncePerInstall) {
     int level;
     bool first;
   } cases[] = {
-      {GameMode::Draw, 0, true}, {GameMode::Draw, 1, true},  {GameMode::Draw, 2, false},
+      {GameMode::Draw, 0, true},  {GameMode::Draw, 1, true},  {GameMode::Draw, 2, false},
       {GameMode::Erase, 1, true}, {GameMode::Story, 2, true}, {GameMode::Story, 3, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(tutorial->IsShowTutorial(c.mode, c.level), c.first) << GameModeName(c.mode) << " " << c.level;
-    EXPECT_FALSE(tutorial->IsShowTutorial(c.mode, c.level)) << GameModeName(c.mode) << " " << c.level << " again";
+    EXPECT_EQ(tutorial->IsShowTutorial(c.mode, c.level), c.first)
+        << GameModeName(c.mode) << " " << c.level;
+    EXPECT_FALSE(tutorial->IsShowTutorial(c.mode, c.level))
+        << GameModeName(c.mode) << " " << c.level << " again";
   }
   // The marks are part of the player's record: a restart does not teach again.
   std::string saved = engine::json::Dump(data->GetData());
@@ -45,7 +47,8 @@ TEST_F(TutorialTest, HandIgnoresTapsOnButtonsAndHidesUnderPopups) {
   TutorialManager* tutorial = TutorialManager::I();
   ASSERT_TRUE(tutorial->TutorialHand->activeSelf());
   TapControl(GameMenu::I()->ButtonPause.get());
-  EXPECT_TRUE(tutorial->TutorialHand->activeSelf()) << "a tap on a button is not a tap on the picture";
+  EXPECT_TRUE(tutorial->TutorialHand->activeSelf())
+      << "a tap on a button is not a tap on the picture";
   EXPECT_FALSE(tutorial->IsStopped);
   ASSERT_TRUE(Shown(GlobalInfo::PausePopup));
   tutorial->IsTutorial = true;
@@ -77,7 +80,8 @@ TEST_F(TutorialTest, FocusOverlayAcceptsTheTapAfterItsDelay) {
   engine::GameObject* parent = target->gameObject()->parent();
   int called = 0;
   overlay->FocusTransform(targetRect, 0.2f, [&] { ++called; });
-  EXPECT_EQ(target->gameObject()->parent(), overlay->Lifted.get()) << "the target is lifted over the dimming";
+  EXPECT_EQ(target->gameObject()->parent(), overlay->Lifted.get())
+      << "the target is lifted over the dimming";
   t.StepSeconds(0.2);
   overlay->RegionButton->Click();
   EXPECT_EQ(called, 0) << "too early";

@@ -19,10 +19,12 @@ TEST_F(ShellTest, PopupQueueShowsOneAtATimeOnceTheGameHasStarted) {
   GameManager::Push(kSettings, {}, true);
   ASSERT_EQ(GameManager::ListPopup.size(), 3u);
   EXPECT_EQ(GameManager::ListPopup.front().identifier, kSettings);
-  EXPECT_TRUE(GameManager::ListPopup[1].initParams.empty()) << "the second push's arguments are dropped";
+  EXPECT_TRUE(GameManager::ListPopup[1].initParams.empty())
+      << "the second push's arguments are dropped";
 
   t->StepSeconds(1);
-  EXPECT_EQ(CanvasManager::IsSpecificUIShown(kSettings), nullptr) << "nothing before the game has started";
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown(kSettings), nullptr)
+      << "nothing before the game has started";
   ASSERT_TRUE(StepPastLoading());
   t->Step();
   auto* settings = CanvasManager::IsSpecificUIShown(kSettings);
@@ -44,21 +46,43 @@ TEST_F(ShellTest, EveryScreenOfTheTableOpens) {
   WriteReturningPlayer();
   Open();
   ASSERT_TRUE(StepPastLoading());
-  const char* identifiers[] = {
-      "HomeMenuV2", "GameMenu", "FloorMenu", "GameMenuMinigame", "CheatPopup", "Popup/ModeInfoPopup",
-      "Popup/ComingSoonPopupV2", "Popup/ComingSoonPopup", "Popup/ContinueLastModePopupV2", "Popup/WinPopup",
-      "Popup/LosePopup", "Popup/PausePopupV2", "Popup/SettingPopupV2", "Popup/RatePopup",
-      "Popup/NotEnoughCoinPopup", "Popup/NoRewardAdsPopup", "Popup/RewardCoinEffectPopup",
-      "Popup/DailyRewardPopupV2", "Popup/FloorInfoPopup", "Popup/FloorShopPopup", "Popup/BoosterPopup",
-      "Popup/X2CoinPopup", "Popup/CoinRewardPopup", "Popup/MinigameRockPopup", "Popup/MinigameRockWinPopup",
-      "Popup/MinigameRockLosePopup", "Popup/RewardCloseMiniGamePopup", "Popup/MissionPopup",
-      "Popup/ATTrackingAskPopup", "Popup/ATTrackingRemindPopup"};
+  const char* identifiers[] = {"HomeMenuV2",
+                               "GameMenu",
+                               "FloorMenu",
+                               "GameMenuMinigame",
+                               "CheatPopup",
+                               "Popup/ModeInfoPopup",
+                               "Popup/ComingSoonPopupV2",
+                               "Popup/ComingSoonPopup",
+                               "Popup/ContinueLastModePopupV2",
+                               "Popup/WinPopup",
+                               "Popup/LosePopup",
+                               "Popup/PausePopupV2",
+                               "Popup/SettingPopupV2",
+                               "Popup/RatePopup",
+                               "Popup/NotEnoughCoinPopup",
+                               "Popup/NoRewardAdsPopup",
+                               "Popup/RewardCoinEffectPopup",
+                               "Popup/DailyRewardPopupV2",
+                               "Popup/FloorInfoPopup",
+                               "Popup/FloorShopPopup",
+                               "Popup/BoosterPopup",
+                               "Popup/X2CoinPopup",
+                               "Popup/CoinRewardPopup",
+                               "Popup/MinigameRockPopup",
+                               "Popup/MinigameRockWinPopup",
+                               "Popup/MinigameRockLosePopup",
+                               "Popup/RewardCloseMiniGamePopup",
+                               "Popup/MissionPopup",
+                               "Popup/ATTrackingAskPopup",
+                               "Popup/ATTrackingRemindPopup"};
   for (const char* id : identifiers) {
     SCOPED_TRACE(id);
     auto* menu = CanvasManager::GetMenu(id, true);
     ASSERT_NE(menu, nullptr);
     const bool popup = std::string(id).rfind("Popup/", 0) == 0;
-    EXPECT_EQ(menu->UILayer(), popup ? ZelkFramework::eUILayer::Popup : ZelkFramework::eUILayer::Menu);
+    EXPECT_EQ(menu->UILayer(),
+              popup ? ZelkFramework::eUILayer::Popup : ZelkFramework::eUILayer::Menu);
   }
   EXPECT_EQ(t->log().Count(spdlog::level::err), 0);
 }

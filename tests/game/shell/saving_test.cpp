@@ -16,7 +16,9 @@ TEST_F(ShellTest, AutosaveWritesEveryFiveSecondsOfGameTimeOnlyWhenARecordChanged
   ASSERT_TRUE(GameManager::IsInited());
   const double started = engine::Time::timeAsDouble();
   auto stamp = FileStamp(MainFile());
-  auto stepTo = [&](double sinceStart) { t->StepSeconds(started + sinceStart - engine::Time::timeAsDouble()); };
+  auto stepTo = [&](double sinceStart) {
+    t->StepSeconds(started + sinceStart - engine::Time::timeAsDouble());
+  };
 
   // The loaded file lacked the "ads" record, so the first attempt has something to write.
   stepTo(4.95);

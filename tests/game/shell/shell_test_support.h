@@ -82,7 +82,8 @@ class ShellTest : public ::testing::Test {
     std::vector<uint8_t> bytes(text.begin(), text.end());
     SaveGameManager::Scramble(bytes, ZelkFramework::Utility::GetUDID());
     std::ofstream out(MainFile(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   // A player who has played before: the first level is behind them.
   void WriteReturningPlayer(const std::function<void(GameDataSave&)>& change = {}) {
@@ -95,9 +96,11 @@ class ShellTest : public ::testing::Test {
   // The records of a save file, in file order; empty when it does not decode.
   static ZelkFramework::LoadGameDictionary ReadSave(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     SaveGameManager::Scramble(bytes, ZelkFramework::Utility::GetUDID());
-    auto d = SaveGameManager::ParseSaveText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    auto d = SaveGameManager::ParseSaveText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return d ? *d : ZelkFramework::LoadGameDictionary{};
   }
   static std::vector<std::string> Names(const ZelkFramework::LoadGameDictionary& d) {

@@ -75,7 +75,8 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   EXPECT_EQ(level->CurrentChapter->Mode, GameMode::Story);
   EXPECT_EQ(level->levelIndex, 0);
   EXPECT_FALSE(GameData::I()->IsFirstPlay());
-  EXPECT_EQ(GameData::I()->InstallDay().ToShortDateString(), engine::Clock::Now().ToShortDateString());
+  EXPECT_EQ(GameData::I()->InstallDay().ToShortDateString(),
+            engine::Clock::Now().ToShortDateString());
 }
 
 TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {
@@ -153,8 +154,9 @@ TEST(GameManagerValues, EditorModeAndCrossPromotionIds) {
   struct ModeCase {
     const char* text;
     GameMode mode;
-  } modes[] = {{"Draw", GameMode::Draw}, {"EraseMaster", GameMode::EraseMaster}, {"8", GameMode::Word},
-               {"", GameMode::Erase},    {"draw", GameMode::Erase},              {"42", GameMode::Erase},
+  } modes[] = {{"Draw", GameMode::Draw},  {"EraseMaster", GameMode::EraseMaster},
+               {"8", GameMode::Word},     {"", GameMode::Erase},
+               {"draw", GameMode::Erase}, {"42", GameMode::Erase},
                {"1x", GameMode::Erase}};
   for (auto& c : modes) EXPECT_EQ(GameManager::ParseEditorMode(c.text), c.mode) << c.text;
 

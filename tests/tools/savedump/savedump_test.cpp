@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::filesystem::path kTool = std::filesystem::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
+const std::filesystem::path kTool =
+    std::filesystem::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 
 struct ToolRun {
   int exitCode;
@@ -33,9 +34,10 @@ TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
   if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
   engine::testing::TempDir folder;
   auto file = folder.path() / "save";
-  savetest::WriteBytes(file, savetest::Scrambled(
-                                 R"({"_keys":["GameDataSave","odd"],"_values":["{\"coins\":12}","not json"]})",
-                                 "device-a"));
+  savetest::WriteBytes(
+      file, savetest::Scrambled(
+                R"({"_keys":["GameDataSave","odd"],"_values":["{\"coins\":12}","not json"]})",
+                "device-a"));
 
   ToolRun ok = RunTool(file.string() + " --device-id device-a");
   EXPECT_EQ(ok.exitCode, 0);
