@@ -20,7 +20,7 @@
 #include "game/gameplay/game_menu.h"
 #include "game/gameplay/game_sound.h"
 #include "game/gameplay/tutorial_manager.h"
-#include "services/game_tracking.h"
+#include "services/analytics/game_tracking.h"
 
 namespace {
 

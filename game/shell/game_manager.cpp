@@ -19,8 +19,9 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "services/ads_manager.h"
+#include "services/analytics/firebase_instance.h"
+#include "services/analytics/game_tracking.h"
 #include "services/game_remote_config.h"
-#include "services/game_tracking.h"
 
 using ZelkFramework::BaseUIMenu;
 using ZelkFramework::CanvasManager;
@@ -255,7 +256,8 @@ engine::Routine GameManager::CRAutoSave() {
 }
 
 engine::Routine GameManager::CRFirstOpen() {
-  // The analytics platform is ready at once here: there is no outside service to wait for.
+  while (!ZelkFramework::FirebaseService::FirebaseInstance::HasInstance())
+    co_await engine::NextFrame();
   if (auto* data = GameData::I()) data->SetFirstOpenGame(false);
   GameTracking::TrackingFirstOpen();
   GameTracking::TrackLanguage();

@@ -15,7 +15,9 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/loading_menu.h"
 #include "services/ads_manager.h"
+#include "services/analytics/game_tracking.h"
 #include "services/game_remote_config.h"
+#include "services/push/firebase_messaging.h"
 
 using engine::GameObject;
 
@@ -55,6 +57,9 @@ void BuildGameScene(engine::Scene&) {
 
   Manager<ZelkFramework::SoundController>("SoundController");
   Manager<ZelkFramework::MainThreadDispatcher>("MainThreadDispatcher");
+  // The analytics hub wakes before the screens report, and the push service with it.
+  Manager<GameTracking>("GameTracking");
+  Manager<ZelkFramework::FirebaseService::FirebaseMessaging>("FirebaseMessaging");
 
   // The owners of the saved records; the start-up registers them in its own order.
   Manager<GameData>("GameData");
