@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/data/game_mode.h"
+#include "game/data/levels/level_asset.h"
 #include "game/data/mode_info.h"
 #include "tools/sheets/imports.h"
 #include "tools/sheets/sheet_records.h"
