@@ -7,7 +7,6 @@
 #include "app/command_line.h"
 #include "app/game_scenes.h"
 #include "engine/engine.h"
-#include "engine/platform/key_value_store.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/stand_ins.h"
 
@@ -23,7 +22,7 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       err << "doodlewit: error: " << error << "\n";
       return 2;
     }
-    engine::sdk::ServiceSettings::Load(options.serviceSettings, engine::KeyValueStore::Default());
+    engine::sdk::ServiceSettings::Configure(options.serviceSettings);
     engine::sdk::StartStandIns(engine->app(), options.headless);
     RegisterGameScenes(engine->app());
     engine->app().scenes().LoadScene(0);

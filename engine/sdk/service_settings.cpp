@@ -54,6 +54,8 @@ const std::vector<SettingSpec> kSpecs = {
 
 std::mutex gMutex;
 std::map<std::string, std::string, std::less<>> gValues;  // only those that differ from defaults
+std::map<std::string, std::string> gFlags;
+bool gLoaded = false;
 
 }  // namespace
 
@@ -63,6 +65,13 @@ const SettingSpec* ServiceSettings::Find(std::string_view name) {
   for (const auto& s : kSpecs)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+void ServiceSettings::Configure(std::map<std::string, std::string> flags) {
+  std::lock_guard lock(gMutex);
+  gFlags = std::move(flags);
+  gValues.clear();
+  gLoaded = false;
 }
 
 void ServiceSettings::Load(const std::map<std::string, std::string>& flags, KeyValueStore& store) {
@@ -87,7 +96,21 @@ void ServiceSettings::Load(const std::map<std::string, std::string>& flags, KeyV
   }
   std::lock_guard lock(gMutex);
   gValues = std::move(values);
+  gLoaded = true;
 }
+
+namespace {
+// The first read loads every value; main thread (the store is opened there).
+void EnsureLoaded() {
+  std::map<std::string, std::string> flags;
+  {
+    std::lock_guard lock(gMutex);
+    if (gLoaded) return;
+    flags = gFlags;
+  }
+  ServiceSettings::Load(flags, KeyValueStore::Default());
+}
+}  // namespace
 
 std::string ServiceSettings::Get(std::string_view name) {
   const SettingSpec* spec = Find(name);
@@ -95,6 +118,7 @@ std::string ServiceSettings::Get(std::string_view name) {
     spdlog::error("setting {} does not exist", name);
     return "";
   }
+  EnsureLoaded();
   std::lock_guard lock(gMutex);
   auto it = gValues.find(name);
   return it != gValues.end() ? it->second : std::string(spec->defaultValue);
@@ -105,6 +129,7 @@ void ServiceSettings::Set(std::string_view name, std::string value) {
     spdlog::error("setting {} does not exist", name);
     return;
   }
+  EnsureLoaded();
   std::lock_guard lock(gMutex);
   gValues[std::string(name)] = std::move(value);
 }
@@ -112,6 +137,8 @@ void ServiceSettings::Set(std::string_view name, std::string value) {
 void ServiceSettings::Reset() {
   std::lock_guard lock(gMutex);
   gValues.clear();
+  gFlags.clear();
+  gLoaded = false;
 }
 
 }  // namespace engine::sdk

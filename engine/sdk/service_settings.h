@@ -3,8 +3,11 @@
 // stored value its check refuses is a warning, and the default applies; a bad flag value is a
 // command-line error (the app checks flags with the same check).
 //
-//   engine::sdk::ServiceSettings::Load(flags, engine::KeyValueStore::Default());   // the app
+//   engine::sdk::ServiceSettings::Configure(options.serviceSettings);   // the app, at start
 //   std::string appId = engine::sdk::ServiceSettings::Get(engine::sdk::kAppId);
+//
+// The store is read at the first Get (on the main thread), so the start of the process does
+// not wait for it.
 //
 // A new setting is one row in the table of service_settings.cpp (and one line in the README).
 #pragma once
@@ -41,11 +44,14 @@ class ServiceSettings {
   static const std::vector<SettingSpec>& Specs();
   static const SettingSpec* Find(std::string_view name);
 
-  // `flags`: setting name -> value given on the command line (already checked).
+  // `flags`: setting name -> value given on the command line (already checked). The values
+  // are read from the default store at the first Get.
+  static void Configure(std::map<std::string, std::string> flags);
+  // Reads every value now, from `flags` and `store`.
   static void Load(const std::map<std::string, std::string>& flags, KeyValueStore& store);
-  // The value in force; the default before Load. An unknown name is an error and gives "".
+  // The value in force. An unknown name is an error and gives "".
   static std::string Get(std::string_view name);
-  // Tests: one value in force, or every value back to its default.
+  // Tests: one value in force, or every value back to its default (no flags, nothing read).
   static void Set(std::string_view name, std::string value);
   static void Reset();
 };
