@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
@@ -335,6 +336,7 @@ void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<R
 
 void RenderModule::RenderFrame() {
   if (!renderer_) return;
+  const auto start = std::chrono::steady_clock::now();
   SDL_SetRenderTarget(renderer_, nullptr);
   RenderContext ctx(renderer_, textures_.get(), width_, height_);
   ctx.Clear(Color::Black());
@@ -347,6 +349,9 @@ void RenderModule::RenderFrame() {
     if (still && o.draw) o.draw(ctx);
   }
   SDL_RenderFlush(renderer_);
+  lastRenderUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
   lastDrawCalls_ = ctx.drawCalls();
   ++framesRendered_;
   framePending_ = true;
