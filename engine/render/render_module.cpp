@@ -208,10 +208,10 @@ void RenderModule::HandleWindowEvent(const SDL_Event& e) {
 
 // --- Drawing
 
-void RenderModule::DrawCameras(RenderContext& ctx) {
+void RenderModule::DrawCameras(RenderContext& ctx, const std::vector<Camera*>& cameras) {
   std::vector<Renderer*> visible;
   std::vector<SpriteMask*> masks;
-  for (Camera* cam : Camera::allCameras()) {
+  for (Camera* cam : cameras) {
     bool toTexture = cam->targetTexture != nullptr;
     if (toTexture && !ctx.PushTarget(cam->targetTexture->texture())) continue;
     ctx.SetCamera(cam);
@@ -339,8 +339,17 @@ void RenderModule::RenderFrame() {
   const auto start = std::chrono::steady_clock::now();
   SDL_SetRenderTarget(renderer_, nullptr);
   RenderContext ctx(renderer_, textures_.get(), width_, height_);
-  ctx.Clear(Color::Black());
-  DrawCameras(ctx);
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  // The first camera to draw on the screen wipes all of it when it clears its whole rect;
+  // otherwise what it leaves uncovered is black.
+  auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(),
+                                    [](const Camera* c) { return !c->targetTexture; });
+  const bool wiped = firstOnScreen != cameras.end() &&
+                     (*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor &&
+                     (*firstOnScreen)->rect.x <= 0 && (*firstOnScreen)->rect.y <= 0 &&
+                     (*firstOnScreen)->rect.xMax() >= 1 && (*firstOnScreen)->rect.yMax() >= 1;
+  if (!wiped) ctx.Clear(Color::Black());
+  DrawCameras(ctx, cameras);
   // Copy: an overlay may remove itself (or add another) while drawing.
   auto items = overlays_->items;
   for (auto& o : items) {

@@ -94,7 +94,7 @@ class RenderModule : public AppModule {
 
  private:
   void HandleWindowEvent(const SDL_Event& e);
-  void DrawCameras(RenderContext& ctx);
+  void DrawCameras(RenderContext& ctx, const std::vector<Camera*>& cameras);
   void DrawMasked(RenderContext& ctx, const Camera& cam, std::span<Renderer* const> run,
                   const std::vector<SpriteMask*>& masks, SpriteMaskInteraction kind);
   std::shared_ptr<Texture> MaskTexture(std::shared_ptr<Texture>& slot, int w, int h, bool target);

@@ -70,7 +70,8 @@ TEST_F(GoldenTest, SceneMatchesTheReference) {
 
 // Huge pictures mostly off the frame, see-through, one upright and one turned and mirrored:
 // only the part that shows is copied, and it must look as the whole picture drawn and clipped
-// looked (the reference was made that way).
+// looked (the reference was made that way). The upright one comes out pixel for pixel; the
+// turned one differs in a few edge pixels (SDL turns the part about its own centre).
 TEST_F(GoldenTest, HugeMostlyOffscreenSpritesMatchTheReference) {
   AddCamera("Main Camera", Color(0.55f, 0.8f, 0.95f));
   // 40 units wide (1920 pixels), placed so the frame shows the lower left of its cup.
@@ -89,7 +90,7 @@ TEST_F(GoldenTest, HugeMostlyOffscreenSpritesMatchTheReference) {
   auto img = Frame();
   auto result = engine::testing::MatchGolden(
       img, std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "render/golden_huge_offscreen.png",
-      {8, 0.005}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "golden_huge_offscreen");
+      {0, 0.001}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "golden_huge_offscreen");
   EXPECT_TRUE(result.match) << result.message;
 }
 
