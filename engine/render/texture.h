@@ -83,6 +83,9 @@ class TextureCache {
   // Native size and kind without a renderer; cached, works in logic-only tests. nullopt-like:
   // nativeSize (0, 0) for a missing or broken file.
   static ImageInfo Info(std::string_view path);
+  // Forgets the facts Info has read, for code that rewrites image files in place. Textures a
+  // cache already holds stay until it is cleared.
+  static void ForgetInfo();
 
   // The bucket a requested SVG size in pixels is rounded up to (steps of about 19 %, 8 to 4096).
   static int SizeBucket(int pixels);
