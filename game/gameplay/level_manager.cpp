@@ -19,6 +19,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/game_menu.h"
 #include "game/gameplay/game_sound.h"
+#include "game/gameplay/modes/mode_table.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_tracking.h"
 
@@ -118,12 +119,7 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     AbandonStart(fmt::format("{}: {}", Describe(*chapter, level, realLevel), load.error));
     return;
   }
-  BaseModeController* chosen = nullptr;
-  for (const auto& c : allControllerList)
-    if (c && c->AssetType() == load.asset->type) {
-      chosen = c.get();
-      break;
-    }
+  BaseModeController* chosen = ControllerFor(allControllerList, *load.asset);
   if (!chosen) {
     AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel),
                              load.asset->type));
@@ -388,11 +384,12 @@ engine::Routine LevelManager::DelaySetPlay() {
 engine::Routine LevelManager::ForceLoadRequireData() {
   LevelManager* self = I();
   if (!self) co_return;
-  for (const auto& c : self->allControllerList)
-    if (c && c->AssetType() == "EraseLevelConfig") {
+  // A copy: the list may change while a warm-up waits.
+  std::vector<engine::Ref<BaseModeController>> controllers = self->allControllerList;
+  for (const auto& c : controllers)
+    if (c && WarmsUpWhileLoading(*c)) {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
-      co_return;
     }
 }
 

@@ -23,8 +23,8 @@
 #include "framework/singleton.h"
 #include "game/data/chapter_config.h"
 #include "game/data/game_mode.h"
-#include "game/data/level_asset.h"
 #include "game/data/level_state.h"
+#include "game/data/levels/level_asset.h"
 #include "game/gameplay/base_mode_controller.h"
 
 namespace engine {

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
 
 #include "engine/platform/platform.h"
+#include "game/data/levels/level_asset.h"
+#include "game/gameplay/modes/mode_table.h"
 #include "level_test_support.h"
 
 namespace {
@@ -384,6 +388,26 @@ TEST_F(LevelFlowTest, PlayTimeCompletesTheTimeStar) {
   ASSERT_EQ(missions->calls().size(), 1u);
   EXPECT_EQ(missions->calls()[0].name, NameMission::Time);
   EXPECT_EQ(missions->calls()[0].indexStar, 0);
+}
+
+// The level kinds (data) and the modes (gameplay) are two tables; a kind whose levels load must
+// have a mode whose controller the level world built.
+TEST_F(LevelFlowTest, EveryPlayableKindHasAModeInTheWorld) {
+  std::set<std::string_view> rows;
+  for (const ModeRow& row : ModeRows())
+    EXPECT_TRUE(rows.insert(row.assetType).second) << row.assetType;
+  for (const LevelKind& kind : LevelKinds()) {
+    if (!kind.playable()) continue;
+    LevelAsset asset;
+    asset.type = std::string(kind.type);
+    BaseModeController* c = ControllerFor(levels->allControllerList, asset);
+    ASSERT_NE(c, nullptr) << kind.prefix;
+    EXPECT_EQ(c->AssetType(), kind.type);
+    EXPECT_TRUE(rows.contains(kind.type)) << kind.prefix;
+  }
+  LevelAsset unknown;
+  unknown.type = "EraseLevelConfig";
+  EXPECT_EQ(ControllerFor(levels->allControllerList, unknown), nullptr);
 }
 
 TEST_F(LevelFlowTest, LoadingWarmUpEndsAtOnceWithoutItsAsset) {

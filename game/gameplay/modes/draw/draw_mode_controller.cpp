@@ -1,4 +1,4 @@
-#include "game/gameplay/draw_mode_controller.h"
+#include "game/gameplay/modes/draw/draw_mode_controller.h"
 
 #include <spdlog/spdlog.h>
 
