@@ -18,6 +18,7 @@
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
 #include "services/game_tracking.h"
@@ -194,7 +195,7 @@ engine::Routine GameManager::CRStartup() {
   spdlog::info("start-up: no floor coin timer in this build");
   StartCoroutine(CRAutoSave());
   SetIsInited(true);
-  if (auto* level = LevelManager::I()) level->countPlayTime = true;
+  if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;
   if (auto* data = GameData::I(); data && data->FirstOpenGame()) StartCoroutine(CRFirstOpen());
 
   auto& store = engine::KeyValueStore::Default();
