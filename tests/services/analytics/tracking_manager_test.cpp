@@ -14,6 +14,7 @@
 #include "engine/sdk/service_settings.h"
 #include "engine/testing/harness.h"
 #include "framework/tracking_hub.h"
+#include "services/analytics/apps_flyer_analytics.h"
 #include "services/analytics/game_tracking.h"
 #include "support/analytics_watch.h"
 
@@ -266,6 +267,21 @@ TEST_F(HubTest, MenuReportsReachTheHubThroughTheFrameworkSeamEvenBeforeItWoke) {
   EXPECT_EQ(watch.events[0].params.Find("name")->Text(), "HomeMenuV2");
   EXPECT_EQ(*watch.events[0].params.Find("time"), ZelkFramework::TrackingValue(2.5f));
   EXPECT_EQ(watch.events[1].params.Find("name")->Text(), "FloorMenu");
+}
+
+TEST_F(HubTest, TheAttributionSinkOpensOnlyHttpsStoreLinks) {
+  Make(true);
+  t.Step();
+  auto* sink = TrackingManager::appsflyerObject.get();
+  ASSERT_NE(sink, nullptr);
+  ASSERT_TRUE(sink->InitSuccess());
+  for (const char* link : {"https://store.example/app?id=com.example.game", "http://store.example/",
+                           "javascript:alert(1)", "https://store.example/a b", "file:///etc/passwd",
+                           "store.example/app"})
+    sink->OnStoreLink(link);
+  EXPECT_EQ(t.openedUrls(),
+            std::vector<std::string>{"https://store.example/app?id=com.example.game"});
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "store link refused"), 5);
 }
 
 TEST(RevenueText, ShortestFixedFormKeepsThePoint) {
