@@ -355,6 +355,11 @@ engine::Routine LevelManager::ForceLoadRequireData() {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
     }
+  // Then what each mode draws with, a frame each, so the loading frames share the work.
+  for (const auto& c : controllers) {
+    co_await engine::NextFrame();
+    if (c) c->PrepareViews();
+  }
 }
 
 engine::Routine LevelManager::WaitGoToTabMission() {

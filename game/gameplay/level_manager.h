@@ -96,7 +96,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void TutorialOver();
   // Sets isPlaying after two end-of-frame points (the pause popup's resume).
   engine::Routine DelaySetPlay();
-  // The loading screen's warm-up: the Erase controller's data, when there is one.
+  // The loading screen's warm-up: the Erase controller's data, when there is one, then what
+  // every mode draws with (PrepareViews).
   static engine::Routine ForceLoadRequireData();
   engine::Routine WaitGoToTabMission();
   void GoToTabMission();
