@@ -338,6 +338,17 @@ engine::Routine LevelManager::ForceLoadRequireData() {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
     }
+  // What each mode draws with is made on the side, a frame each, so the loading frames share
+  // the work; the warm-up does not wait for it.
+  self->StartCoroutine(PrepareViewsAFrameEach(std::move(controllers)));
+}
+
+engine::Routine LevelManager::PrepareViewsAFrameEach(
+    std::vector<engine::Ref<BaseModeController>> controllers) {
+  for (const auto& c : controllers) {
+    co_await engine::NextFrame();
+    if (c) c->PrepareViews();
+  }
 }
 
 engine::Routine LevelManager::WaitGoToTabMission() {
