@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_scenes.h"
 #include "engine/engine.h"
+#include "game/shell/tester_tools.h"
 
 namespace doodlewit {
 
@@ -20,6 +21,7 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       err << "doodlewit: error: " << error << "\n";
       return 2;
     }
+    TesterTools::enabled = options.tester;
     RegisterGameScenes(engine->app());
     engine->app().scenes().LoadScene(0);
     return engine->Run();

@@ -13,8 +13,11 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_world.h"
 #include "game/meta/meta_game.h"
+#include "game/shell/cheat_popup.h"
+#include "game/shell/debug_log_console.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/loading_menu.h"
+#include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
 
@@ -34,6 +37,8 @@ T* Manager(const char* name) {
 
 void RegisterShellScreens() {
   engine::ui::UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
+  engine::ui::UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
+  engine::ui::UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
 }
 
 void BuildGameScene(engine::Scene&) {
@@ -66,6 +71,7 @@ void BuildGameScene(engine::Scene&) {
 
   BuildLevelWorld(nullptr);
   BuildMetaGame(nullptr);
+  TesterTools::AddToScene();
 
   // Last, so that its start-up finds every manager in place.
   Manager<GameManager>("GameManager");
