@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_registry.h"
 #include "framework/main_thread_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_controller.h"
@@ -13,10 +12,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_world.h"
 #include "game/meta/meta_game.h"
-#include "game/shell/cheat_popup.h"
-#include "game/shell/debug_log_console.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/loading_menu.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
@@ -34,12 +30,6 @@ T* Manager(const char* name) {
 }
 
 }  // namespace
-
-void RegisterShellScreens() {
-  engine::ui::UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
-  engine::ui::UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
-  engine::ui::UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
-}
 
 void BuildGameScene(engine::Scene&) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
