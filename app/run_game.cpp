@@ -10,6 +10,7 @@
 #include "engine/platform/notice.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/stand_ins.h"
+#include "game/shell/tester_tools.h"
 
 namespace doodlewit {
 
@@ -25,6 +26,7 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       if (!options.headless) engine::Notice::ShowMessageBox("Doodlewit cannot start", error);
       return 2;
     }
+    TesterTools::enabled = options.tester;
     engine::sdk::ServiceSettings::Configure(options.serviceSettings);
     engine::sdk::StartStandIns(engine->app(), options.headless);
     RegisterGameScenes(engine->app());

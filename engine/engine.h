@@ -51,6 +51,8 @@ struct EngineOptions {
   std::map<std::string, std::string> serviceSettings;
   // Headless step (1/60 s).
   int64_t fixedStepUs = 16667;
+  // The game's tester tools (the game reads it; the engine does nothing with it).
+  bool tester = false;
   // Tests turn these off or keep them, as they need.
   bool logToFile = true;
   bool logToConsole = true;
