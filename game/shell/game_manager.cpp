@@ -19,7 +19,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 #include "services/game_tracking.h"
 
 using ZelkFramework::BaseUIMenu;
