@@ -2,16 +2,19 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_registry.h"
+#include "framework/pool/object_pool.h"
 #include "framework/widgets/auto_rotate.h"
 #include "framework/widgets/block_ui.h"
 #include "framework/widgets/button_on_off.h"
 #include "framework/widgets/dot_effect.h"
 #include "framework/widgets/effect_pool.h"
+#include "framework/widgets/keep_across_scenes.h"
 #include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/my_image_sprite_animation.h"
 #include "framework/widgets/play_sound_for_particle.h"
 #include "framework/widgets/select_level_item.h"
 #include "framework/widgets/sound_controller.h"
+#include "framework/widgets/switch_panels.h"
 #include "framework/widgets/test_anim.h"
 
 namespace ZelkFramework {
@@ -28,6 +31,10 @@ void RegisterFrameworkWidgets() {
   UiRegistry::RegisterBehaviour<EffectAutoDespawn>("EffectAutoDespawn");
   UiRegistry::RegisterBehaviour<MyButtonSpriteAnimation>("MyButtonSpriteAnimation");
   UiRegistry::RegisterBehaviour<MyImageSpriteAnimation>("MyImageSpriteAnimation");
+  UiRegistry::RegisterBehaviour<ObjectPool>("ObjectPool");
+  UiRegistry::RegisterBehaviour<PooledObject>("PooledObject");
+  UiRegistry::RegisterBehaviour<KeepAcrossScenes>("KeepAcrossScenes");
+  UiRegistry::RegisterBehaviour<SwitchPanels>("SwitchPanels");
   UiRegistry::RegisterBehaviour<PlaySoundForParticle>("PlaySoundForParticle");
   UiRegistry::RegisterBehaviour<TestAnim>("TestAnim");
 }

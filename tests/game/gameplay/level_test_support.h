@@ -41,6 +41,7 @@
 #include "game/gameplay/modes/draw/draw_mode_controller.h"
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
+#include "game/meta/meta_game.h"
 #include "services/game_ads.h"
 #include "services/game_tracking.h"
 
@@ -78,6 +79,7 @@ class LevelTest : public ::testing::Test {
       if (m) pushed.push_back(m->UIIdentifier);
     });
     levels = BuildLevelWorld(nullptr);
+    BuildMetaGame(nullptr);
     draw = levels->GetModeController<DrawModeController>();
     erase = levels->GetModeController<EraseModeController>();
   }

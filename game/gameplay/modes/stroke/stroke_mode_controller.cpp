@@ -244,8 +244,10 @@ engine::Routine StrokeModeController::CRRunAnimEnd() {
   if (level->hasAnim3) {
     const std::string loop = level->Anim3();
     // The end animation holds the picture for its whole length; the screen clears at once.
-    LevelManager::OnPreComplete.Invoke();
-    if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
+    if (LevelManager* lm = LevelManager::I()) {
+      lm->RaisePreComplete();
+      lm->isPlaying = false;
+    }
     view->state()->SetAnimation(0, end, false);
     co_await engine::WaitForSeconds{view->AnimationDuration(end)};
     if (auto* v = skeleton.get(); v && v->state()) v->state()->SetAnimation(0, loop, true);
