@@ -252,6 +252,21 @@ TEST_F(EraseModeTest, ForceHintLevelIsWonOnlyAfterAHint) {
   EXPECT_EQ(erase->DrawCountWithHint, 1);
 }
 
+TEST_F(EraseModeTest, ShippedForceHintLevelShowsWhereItsSecretLies) {
+  // Erase_06 is made for the force-hint list: its hint outlines the buried chest, a small part
+  // of the sand the region holds.
+  Start(Chapter(GameMode::Erase, 1), 2);
+  ASSERT_EQ(Level().name, "Erase_06");
+  GameRemoteConfig::sForceUseItem = std::set<std::string, std::less<>>{"6"};
+  EXPECT_LT(GameHelper::GetLength(Level().hintLine), GameHelper::GetLength(Level().drawRegionLine));
+  const auto rub = Rub(Level().tutorialPath);
+  Stroke(rub);
+  EXPECT_FALSE(Won());
+  ASSERT_TRUE(levels->ShowHint());
+  Stroke(rub);
+  EXPECT_TRUE(Won());
+}
+
 TEST_F(EraseModeTest, SavedForceListIsInForceAfterAReload) {
   auto* remote = engine::GameObject::Create("GameRemoteConfig")->AddComponent<GameRemoteConfig>();
   remote->SetData(
