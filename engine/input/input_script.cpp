@@ -21,10 +21,11 @@ struct KeyName {
   std::string_view name;
   Key key;
 };
-constexpr KeyName kKeys[] = {{"back", Key::Back},   {"escape", Key::Back},   {"p", Key::P},
-                             {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return},
-                             {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},
-                             {"down", Key::Down},   {"f1", Key::F1}};
+constexpr KeyName kKeys[] = {
+    {"back", Key::Back},   {"escape", Key::Back},   {"p", Key::P},
+    {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return},
+    {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},
+    {"down", Key::Down},   {"f1", Key::F1},         {"backspace", Key::Backspace}};
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,7 +49,7 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     if (k != "t" && k != "touch" && k != "key" && k != "x" && k != "y" && k != "finger" &&
-        k != "down")
+        k != "down" && k != "text")
       return "unknown field \"" + k + "\"";
   }
   double t = 0;
@@ -56,8 +57,15 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   if (!FiniteNumber(j["t"], t) || t < 0 || t > kMaxSeconds)
     return "\"t\" must be a number of seconds >= 0";
   e.timeUs = SecondsToUs(t);
-  bool touch = j.contains("touch"), key = j.contains("key");
-  if (touch == key) return touch ? "has both \"touch\" and \"key\"" : "needs \"touch\" or \"key\"";
+  bool touch = j.contains("touch"), key = j.contains("key"), text = j.contains("text");
+  if (touch + key + text != 1) return "needs one of \"touch\", \"key\" or \"text\"";
+  if (text) {
+    if (j.size() != 2) return "a text event has only \"t\" and \"text\"";
+    if (!j["text"].is_string()) return "\"text\" must be a string";
+    e.kind = InputScriptEvent::Kind::Text;
+    e.text = j["text"].get<std::string>();
+    return "";
+  }
   if (touch) {
     if (j.contains("down")) return "\"down\" belongs to key events";
     const auto& phase = j["touch"];
@@ -95,11 +103,15 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
                             [&](const KeyName& k) { return k.name == n; });
   if (found == std::end(kKeys))
     return "unknown key " + json::Dump(name) +
-           " (back, p, space, return, left, right, up, down, f1)";
+           " (back, p, space, return, left, right, up, down, f1, backspace)";
   e.kind = InputScriptEvent::Kind::Key;
   e.key = found->key;
-  if (!j.contains("down") || !j["down"].is_boolean())
-    return "a key event needs \"down\": true or false";
+  // Without "down" the key is pressed: down, and up a frame later.
+  if (!j.contains("down")) {
+    e.kind = InputScriptEvent::Kind::KeyPress;
+    return "";
+  }
+  if (!j["down"].is_boolean()) return "\"down\" must be true or false";
   e.down = j["down"].get<bool>();
   return "";
 }
@@ -173,6 +185,13 @@ int InputScript::InjectDue(int64_t realUs) {
         break;
       case InputScriptEvent::Kind::Key:
         Input::InjectKey(e.key, e.down);
+        break;
+      case InputScriptEvent::Kind::KeyPress:
+        Input::InjectKey(e.key, true);
+        Input::InjectKey(e.key, false);
+        break;
+      case InputScriptEvent::Kind::Text:
+        Input::InjectText(e.text);
         break;
     }
     ++n;

@@ -1,6 +1,7 @@
 // A script of timed input events (the --input-script file): JSON lines such as
 //   {"t": 5.0, "touch": "down", "x": 540, "y": 1200}      then "move" and "up"; "finger" (0..9)
-//   {"t": 7.5, "key": "back", "down": true}
+//   {"t": 7.5, "key": "back", "down": true}               without "down": pressed and let go
+//   {"t": 8.0, "text": "12"}                              typed into the focused text field
 // t is seconds of real time since start, x and y window pixels (origin top-left). Blank lines
 // are skipped; anything else that is not such an event is an error naming its line.
 #pragma once
@@ -18,13 +19,14 @@
 namespace engine {
 
 struct InputScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, Key };
+  enum class Kind { TouchDown, TouchMove, TouchUp, Key, KeyPress, Text };
   int64_t timeUs = 0;
   Kind kind = Kind::TouchDown;
   int finger = 0;
   Vec2 windowPos;
   Key key = Key::Other;
   bool down = false;
+  std::string text;
   int line = 0;
 };
 

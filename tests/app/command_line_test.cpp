@@ -78,6 +78,11 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_EQ(o.logLevel, spdlog::level::debug);
 
+  // The largest frame the renderer holds is still accepted.
+  auto largest = Parse({"--size", "8192x8192"});
+  ASSERT_FALSE(largest.code) << largest.err;
+  EXPECT_EQ(largest.options.width, 8192);
+
   auto defaults = Parse({"--frames", "3"});
   ASSERT_FALSE(defaults.code);
   EXPECT_FALSE(defaults.options.headless);
@@ -100,6 +105,9 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--seconds", "1", "--frames", "2"}, "excludes"},
       {{"--size", "540"}, "--size"},
       {{"--size", "0x960"}, "--size"},
+      {{"--size", "16384x16384"}, "8192"},
+      {{"--size", "8193x960"}, "8192"},
+      {{"--size", "540x8193"}, "8192"},
       {{"--seed", "-1"}, "--seed"},
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--clock-offset", "soon"}, "--clock-offset"},

@@ -8,6 +8,16 @@
 #include "engine/physics2d/collider2d.h"
 #include "game/data/content_report.h"
 
+std::shared_ptr<LevelAsset> ParseDrawLevel(const engine::json::Json& j) {
+  auto asset = ParseLevelRecord<DrawLevelConfig>(j);
+  if (!asset) return nullptr;
+  const auto& level = static_cast<const DrawLevelConfig&>(*asset);
+  return OutlinesWithinCap("Draw", {{"hintLine", level.hintLine.size()},
+                                    {"drawRegionLine", level.drawRegionLine.size()}})
+             ? asset
+             : nullptr;
+}
+
 void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
   const std::string& who = level.Who();
   if (!(level.hintLength > 0))

@@ -50,6 +50,18 @@ int MostCirclesUnderOnePoint(const EraseLevelConfig& level, float reach) {
 
 }  // namespace
 
+std::shared_ptr<LevelAsset> ParseEraseLevel(const engine::json::Json& j) {
+  auto asset = ParseLevelRecord<EraseLevelConfig>(j);
+  if (!asset) return nullptr;
+  const auto& level = static_cast<const EraseLevelConfig&>(*asset);
+  return OutlinesWithinCap("Erase", {{"hintLine", level.hintLine.size()},
+                                     {"drawRegionLine", level.drawRegionLine.size()},
+                                     {"tutorialPath", level.tutorialPath.size()},
+                                     {"drawRegions", level.drawRegions.size()}})
+             ? asset
+             : nullptr;
+}
+
 bool IsCoverSlot(std::string_view slotName) {
   return slotName == "cover" || slotName.starts_with("cover_");
 }

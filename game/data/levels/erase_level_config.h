@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct EraseLevelConfig : StrokeLevel {
 ENGINE_RECORD(EraseLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description,
               skeletonPosition, hintLine, drawRegionLine, tutorialPath, drawRegions, percent,
               hasAnim3)
+
+// Reads the record; null when it does not read or an outline is beyond the content limit.
+std::shared_ptr<LevelAsset> ParseEraseLevel(const engine::json::Json& j);
 
 // The picture's parts that a rub takes away are the slots named "cover", "cover_...".
 bool IsCoverSlot(std::string_view slotName);

@@ -12,10 +12,9 @@ namespace {
 
 // One row per kind of level. A mode that is built fills in its parse and check entries.
 constexpr LevelKind kKinds[] = {
-    {"Erase", "NewLevels/Erase/", EraseLevelConfig::kType, &ParseLevelRecord<EraseLevelConfig>,
-     &CheckEraseLevel, EraseLevelConfig::kWarmUpPath},
-    {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseLevelRecord<DrawLevelConfig>,
-     &CheckDrawLevel},
+    {"Erase", "NewLevels/Erase/", EraseLevelConfig::kType, &ParseEraseLevel, &CheckEraseLevel,
+     EraseLevelConfig::kWarmUpPath},
+    {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", "WordLevelConfig"},
     {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
 };
