@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/motion/tween.h"
+#include "engine/paint/painter.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/game_helper.h"
@@ -26,6 +28,12 @@ void DrawModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
   SetUpPainter(hand.get(), brushSizeDraw, kInk, engine::BrushMode::Paint);
   StartStrokeLevel(*levelConfig);
   if (transparent) transparent->SetActive(false);
+}
+
+void DrawModeController::PrepareViews() {
+  if (auto* painter = paintManager.get())
+    if (engine::Camera* main = engine::Camera::main()) painter->FitToCamera(*main);
+  StrokeModeController::PrepareViews();
 }
 
 void DrawModeController::ShowHand(engine::Vec3 p) {

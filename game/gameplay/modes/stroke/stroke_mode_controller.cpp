@@ -74,6 +74,8 @@ void StrokeModeController::SetUpPainter(engine::Transform* pen, float size, engi
   clearedVersion_ = ~0ull;
 }
 
+void StrokeModeController::PrepareViews() { FitSecondCamera(); }
+
 void StrokeModeController::FitSecondCamera() {
   engine::Camera* cam = secondCamera.get();
   engine::Camera* main = engine::Camera::main();

@@ -65,6 +65,8 @@ class StrokeModeController : public BaseModeController {
 
   bool ShowHint() override;
   engine::Routine CRRunAnimEnd() override;
+  // The second camera's canvas at the view's size, so a level start on that view makes none.
+  void PrepareViews() override;
   std::string GetDescription() override;
 
   // Ends painting for good: the paint cleared, the painter off, the hint gone, the sound paused.
