@@ -13,6 +13,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/save/save_game_manager.h"
+#include "game/gameplay/erase_speed.h"
 #include "level_test_support.h"
 #include "services/remote_config/game_remote_config.h"
 
@@ -157,6 +158,13 @@ TEST_F(EraseModeTest, CirclesAreTestedAtTheLaggingEraser) {
   // is tested at -0.9 (no circle within reach) and at 0.45, beside C4.
   Stroke({{-1.8f, 0, 0}, {0, 0, 0}, {1.8f, 0, 0}});
   EXPECT_EQ(Touched(), std::vector<std::string>{"C4"});
+
+  // The tester panel's speed from the next touch-down: with no lag the eraser is where the
+  // finger lands, on C3.
+  EraseSpeed::speed = 1;
+  Stroke({{-1.8f, 0, 0}, {0, 0, 0}, {1.8f, 0, 0}});
+  EraseSpeed::speed = kEraseHandSpeed;
+  EXPECT_EQ(Touched(), std::vector<std::string>{"C3"});
 }
 
 TEST_F(EraseModeTest, CoverIsRubbedAwayUnderTheEraserAndComesBackWhole) {

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/game_helper.h"
+#include "game/gameplay/erase_speed.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/modes/erase/erase_cover.h"
 #include "game/gameplay/tutorial_manager.h"
@@ -113,6 +114,8 @@ void EraseModeController::FadeInReveal() {
 }
 
 void EraseModeController::OnStrokeBegin(engine::Vec3 p) {
+  // The tester panel's speed holds from the next touch-down.
+  speed = EraseSpeed::speed;
   FadeInReveal();
   listCurrentColliders.clear();
   if (auto* h = hand.get()) {

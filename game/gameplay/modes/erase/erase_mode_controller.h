@@ -36,7 +36,8 @@ class EraseModeController : public StrokeModeController {
   float brushSizeErase = kEraseBrushSize;
   // Added to the touch point to give the hand's target.
   engine::Vec3 offset;
-  // Share of the remaining way to its target the hand covers each frame (testers change it).
+  // Share of the remaining way to its target the hand covers each frame; taken from the tester
+  // panel's setting (EraseSpeed) at each touch-down.
   float speed = kEraseHandSpeed;
   std::shared_ptr<const EraseLevelConfig> levelConfig;
   // Circles touched by the current rub, each once, and all circles of the level.
