@@ -23,7 +23,7 @@
 #include "services/ads_manager.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/game_tracking.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::BaseUIMenu;
 using ZelkFramework::CanvasManager;

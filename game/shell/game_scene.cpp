@@ -16,8 +16,8 @@
 #include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
 #include "services/analytics/game_tracking.h"
-#include "services/game_remote_config.h"
 #include "services/push/firebase_messaging.h"
+#include "services/remote_config/game_remote_config.h"
 
 using engine::GameObject;
 
