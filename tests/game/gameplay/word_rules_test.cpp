@@ -76,12 +76,30 @@ TEST(WordRules, WordsThatReadTheSameInEveryOrderStillFinish) {
     const std::vector<std::string> letters = SplitLetters(word);
     std::vector<int> order = ShuffledOrder(letters, word);
     EXPECT_EQ(order.size(), letters.size()) << word;
-    if (!AllLettersAlike(word)) EXPECT_FALSE(Spells(letters, order, word)) << word;
+    if (!AllLettersAlike(word)) {
+      EXPECT_FALSE(Spells(letters, order, word)) << word;
+    }
   }
-  // "AB" has one order that hides it, and every seed ends on it.
-  for (uint64_t seed = 1; seed <= 200; ++seed) {
-    engine::Random::Seed(seed);
-    EXPECT_EQ(ShuffledOrder(SplitLetters("AB"), "AB"), (std::vector<int>{1, 0})) << seed;
+
+  // A shuffle that never moves anything: alike letters take its first go; any other word is
+  // tried a bounded number of times and then rotated, which hides it.
+  struct Case {
+    const char* word;
+    int shuffles;
+    std::vector<int> order;
+  } cases[] = {
+      {"aA", 1, {0, 1}},
+      {"AAA", 1, {0, 1, 2}},
+      {"AB", 1 + kMaxReshuffles, {1, 0}},
+      {"ABAB", 1 + kMaxReshuffles, {1, 2, 3, 0}},
+      {"KITE", 1 + kMaxReshuffles, {1, 2, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    int calls = 0;
+    std::vector<int> order =
+        ShuffledOrder(SplitLetters(c.word), c.word, [&calls](std::vector<int>&) { ++calls; });
+    EXPECT_EQ(calls, c.shuffles) << c.word;
+    EXPECT_EQ(order, c.order) << c.word;
   }
 }
 

@@ -33,13 +33,15 @@ bool Spells(const std::vector<std::string>& letters, const std::vector<int>& ord
   return EqualIgnoringCase(read, word);
 }
 
-std::vector<int> ShuffledOrder(const std::vector<std::string>& letters, std::string_view word) {
+std::vector<int> ShuffledOrder(const std::vector<std::string>& letters, std::string_view word,
+                               const Shuffle& shuffle) {
+  const Shuffle& once =
+      shuffle ? shuffle : Shuffle([](std::vector<int>& v) { GameHelper::Shuffle(v); });
   std::vector<int> order(letters.size());
   std::iota(order.begin(), order.end(), 0);
-  GameHelper::Shuffle(order);
+  once(order);
   if (AllLettersAlike(word)) return order;
-  for (int tries = 0; tries < kMaxReshuffles && Spells(letters, order, word); ++tries)
-    GameHelper::Shuffle(order);
+  for (int tries = 0; tries < kMaxReshuffles && Spells(letters, order, word); ++tries) once(order);
   if (Spells(letters, order, word)) std::rotate(order.begin(), order.begin() + 1, order.end());
   return order;
 }

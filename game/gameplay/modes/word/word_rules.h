@@ -3,6 +3,7 @@
 // checked and how much of it a hint may keep.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,11 @@ bool Spells(const std::vector<std::string>& letters, const std::vector<int>& ord
 // The display order of `word`'s letters (`letters`, in word order): shuffled with the game's
 // shuffle and shuffled again while it spells the word. A word whose letters are all alike takes
 // its first shuffle; any other is re-shuffled at most kMaxReshuffles times and then rotated by
-// one place, which never spells a word of two different letters.
-std::vector<int> ShuffledOrder(const std::vector<std::string>& letters, std::string_view word);
+// one place, which never spells a word of two different letters. `shuffle` stands in for the
+// game's shuffle where a test needs another.
+using Shuffle = std::function<void(std::vector<int>&)>;
+std::vector<int> ShuffledOrder(const std::vector<std::string>& letters, std::string_view word,
+                               const Shuffle& shuffle = {});
 
 // Whether the slots' letters, read in order, are the answer, ignoring case.
 bool WordIsRight(const std::vector<std::string>& slotLetters, std::string_view word);
