@@ -1,0 +1,9 @@
+#include "game/shell/shell_screens.h"
+
+#include "engine/ui/ui_registry.h"
+#include "game/shell/loading_menu.h"
+
+void RegisterShellScreens() {
+  using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
+}
