@@ -13,6 +13,7 @@
 #include "game/gameplay/level_world.h"
 #include "game/meta/meta_game.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
 
@@ -60,6 +61,7 @@ void BuildGameScene(engine::Scene&) {
 
   BuildLevelWorld(nullptr);
   BuildMetaGame(nullptr);
+  TesterTools::AddToScene();
 
   // Last, so that its start-up finds every manager in place.
   Manager<GameManager>("GameManager");
