@@ -13,6 +13,7 @@
 #include "game/data/global_info.h"
 #include "game/gameplay/free_hint_update.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/modes/word/word_mode_ui_helper.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_ads.h"
 
@@ -61,7 +62,7 @@ void GameMenu::SetHintButtonsShown(bool shown) {
 }
 
 void GameMenu::SetGameMode(GameMode mode) {
-  if (modeWordUI) modeWordUI->SetActive(mode == GameMode::Word);
+  if (modeWordUI) modeWordUI->gameObject()->SetActive(mode == GameMode::Word);
 }
 
 bool GameMenu::UseHint() {
