@@ -2,6 +2,7 @@
 // take-backs, the check, hints, the hand tutorial, the idle wag, and the level sessions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,20 +108,27 @@ TEST_F(WordModeTest, ARightWordWinsAndAWrongOneFliesBackLastToFirst) {
   StartWord(2);  // KITE
   for (const char* l : {"E", "T", "I"}) Spell(l);
   Tap(Tile("K"));
-  // The check: 0.25 s, the slots' bounce, then the flash in the wrong colour.
-  t.StepSeconds(0.3 + 0.25 + 0.6 + 0.2);
+  // The slots flash in the wrong colour, then the letters go home from the last slot to the
+  // first, 0.1 s apart.
   const engine::Color wrong = Slot(0)->tileInCorrect;
-  const engine::Color flash = Slot(0)->Background->color();
-  EXPECT_NEAR(flash.g, wrong.g, 0.3f) << "the slots flash in the wrong colour";
-  EXPECT_FALSE(levels->isFinish);
-  // The letters go home from the last slot to the first, 0.1 s apart.
+  bool flashed = false;
   std::vector<std::string> seen;
-  for (int i = 0; i < 120 && Slots() != "____"; ++i) {
+  std::vector<int> at;
+  for (int i = 0; i < 240 && Slots() != "____"; ++i) {
     std::string before = Slots();
     t.Step();
-    if (Slots() != before) seen.push_back(Slots());
+    const engine::Color c = Slot(0)->Background->color();
+    flashed |= std::abs(c.g - wrong.g) < 0.05f && std::abs(c.b - wrong.b) < 0.05f;
+    if (Slots() != before) {
+      seen.push_back(Slots());
+      at.push_back(i);
+    }
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"ETI_", "ET__", "E___", "____"}));
+  EXPECT_TRUE(flashed);
+  EXPECT_FALSE(levels->isFinish);
+  ASSERT_EQ(at.size(), 5u);
+  for (size_t k = 2; k < at.size(); ++k) EXPECT_EQ(at[k] - at[k - 1], 6) << "0.1 s apart";
+  EXPECT_EQ(seen, (std::vector<std::string>{"ETIK", "ETI_", "ET__", "E___", "____"}));
   t.StepSeconds(0.5);
   EXPECT_FALSE(panel->IsLockClick);
 
@@ -134,14 +142,14 @@ TEST_F(WordModeTest, AHintKeepsTheRightLettersAndPlacesTheNext) {
   StartWord(4);  // ROCKET
   for (const char* l : {"R", "O", "T", "E"}) Spell(l);
   ASSERT_EQ(Slots(), "ROTE__");
-  data->SetFreeHint(3);
+  data->SetFreeHint(10);
   Tap(GameMenu::I()->ButtonCoinHint.get());
   t.StepSeconds(1.5);
   EXPECT_EQ(Slots(), "ROC___");
   EXPECT_EQ(word->hintCount, 3);
   EXPECT_TRUE(Slot(0)->IsHintLock && Slot(1)->IsHintLock && Slot(2)->IsHintLock);
   EXPECT_FALSE(Slot(3)->IsHintLock);
-  EXPECT_EQ(data->FreeHint(), 2);
+  EXPECT_EQ(data->FreeHint(), 9);
   EXPECT_TRUE(HintsShown()) << "letters remain";
   // Locked letters cannot be taken back.
   Tap(Slot(1));
