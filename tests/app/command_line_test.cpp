@@ -36,6 +36,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   std::string script = (tmp.path() / "s.jsonl").string();
   std::ofstream(script) << "\n";
   auto p = Parse({"--headless",
+                  "--tester",
                   "--data-dir",
                   "d",
                   "--assets",
@@ -63,6 +64,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.tester);
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.assetsDir, tmp.path());
   EXPECT_EQ(o.seconds, 2.5);
@@ -86,6 +88,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   auto defaults = Parse({"--frames", "3"});
   ASSERT_FALSE(defaults.code);
   EXPECT_FALSE(defaults.options.headless);
+  EXPECT_FALSE(defaults.options.tester);
   EXPECT_EQ(defaults.options.frames, 3);
   EXPECT_FALSE(defaults.options.seed);
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -135,7 +138,7 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
 TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   auto help = Parse({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seconds", "--frames",
+  for (const char* flag : {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames",
                            "--screenshot", "--size", "--seed", "--input-script", "--clock-offset",
                            "--lang", "--region", "--network", "--log-level", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
