@@ -27,10 +27,7 @@ struct Scene {
     pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
     engine::Platform::Configure(pc);
     render = app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
-    auto* camGo = engine::GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->AddComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
-    camGo->transform()->SetLocalPosition({0, 0, -10});
+    engine::Camera::CreateMain()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
   }
 };
 
