@@ -56,11 +56,7 @@ class LevelTest : public ::testing::Test {
     GameAds::ClearRequests();
     engine::Haptics::Reset();
 
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
+    camera = engine::Camera::CreateMain();
     camera->backgroundColor = engine::Color{1.0f, 0.97f, 0.91f, 1};
 
     sound = engine::GameObject::Create("SoundController")
