@@ -21,7 +21,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 #include "services/game_tracking.h"
 
 using ZelkFramework::BaseUIMenu;

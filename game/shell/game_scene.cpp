@@ -15,7 +15,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 
 using engine::GameObject;
 

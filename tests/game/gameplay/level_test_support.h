@@ -39,6 +39,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/level_world.h"
 #include "game/gameplay/modes/draw/draw_mode_controller.h"
+#include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
 #include "services/game_ads.h"
@@ -76,6 +77,7 @@ class LevelTest : public ::testing::Test {
     levels = BuildLevelWorld(nullptr);
     BuildMetaGame(nullptr);
     draw = levels->GetModeController<DrawModeController>();
+    erase = levels->GetModeController<EraseModeController>();
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }
 
@@ -178,6 +180,7 @@ class LevelTest : public ::testing::Test {
   FloorData* floors = nullptr;
   LevelManager* levels = nullptr;
   DrawModeController* draw = nullptr;
+  EraseModeController* erase = nullptr;
   std::vector<std::string> pushed;
   engine::Subscription pushedSub;
 };
