@@ -42,7 +42,7 @@ TEST_F(DataTest, DrawRulesNameWhatIsBroken) {
       // A segment that leaves the region between two points inside it.
       {"draw-region",
        [](DrawLevelConfig& l) {
-         l.hintLine = {l.hintLine.front(), l.hintLine.back(), l.hintLine.front()};
+         l.hintLine = {l.hintLine.front(), l.hintLine[l.hintLine.size() / 2], l.hintLine.front()};
        }},
       // Tracing the outline gives 25 % or 300 % of the reference.
       {"draw-winnable", [](DrawLevelConfig& l) { l.hintLength *= 4; }},
