@@ -17,7 +17,7 @@ engine::testing::CommandResult RunTool(const std::string& args) {
 }
 
 TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
-  if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
+  ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool << " is built with the tests";
   engine::testing::TempDir folder;
   auto file = folder.path() / "save";
   savetest::WriteBytes(
