@@ -24,8 +24,8 @@ void GameMenu::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(ButtonCoinHint, "Bottom/ButtonCoinHint");
   b.Bind(CoinHintBadge, "Bottom/ButtonCoinHint");
   b.Bind(TextLevelName, "Top/TextLevelName");
-  b.Bind(BgDescription, "BgDescription");
-  b.Bind(TextDescription, "BgDescription/TextDescription");
+  b.Bind(BgDescription, "TaskRow/BgDescription");
+  b.Bind(TextDescription, "TaskRow/BgDescription/TextDescription");
   b.Bind(BlockUi, "BlockUi");
   std::vector<std::string> dots;
   for (int i = 0; i < kDotCount; ++i) dots.push_back("Top/Dots/Dot" + std::to_string(i));
