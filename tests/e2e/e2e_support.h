@@ -2,13 +2,13 @@
 // collected, and the JSON-lines files the stand-ins write.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/testing/harness.h"
 
 namespace e2e {
 
@@ -24,15 +24,9 @@ struct Result {
 
 // Runs a command line with the test device id, its output (stdout and stderr) collected.
 inline Result RunCommand(const std::string& command) {
-  std::string full = "DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command + " 2>&1";
-  Result r;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-  r.status = pclose(pipe);
-  return r;
+  auto r = engine::testing::RunCommand("DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " +
+                                       command + " 2>&1");
+  return Result{r.exitCode, std::move(r.output)};
 }
 
 inline std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }

@@ -4,7 +4,6 @@
 // level recorded, and the second launch goes from loading to the home screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,15 +23,15 @@ const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit
 const fs::path kStroke = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "story0_draw.jsonl";
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
-  if (!fs::exists(kGame) || !fs::exists(kSaveDump))
-    GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
+  ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
+  ASSERT_TRUE(fs::exists(kSaveDump)) << kSaveDump << " is built with the tests";
   engine::testing::TempDir data("doodlewit-e2e");
   const fs::path shot = data.path() / "story0.png";
 
-  Result first =
+  auto first =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                  " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
-  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: LoadingMenu")) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: GameMenu"));
   EXPECT_FALSE(Contains(first.output, "screen pushed: HomeMenuV2"));
@@ -81,9 +80,9 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       recorded = holder["LevelUnlockData"][0] == 2;
   EXPECT_TRUE(recorded) << dump.output;
 
-  Result second =
+  auto second =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
-  ASSERT_EQ(second.status, 0) << second.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;
   EXPECT_FALSE(Contains(second.output, "level start: Story")) << second.output;
 }
