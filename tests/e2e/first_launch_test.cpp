@@ -31,7 +31,7 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
   auto first =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                  " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
-  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: LoadingMenu")) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: GameMenu"));
   EXPECT_FALSE(Contains(first.output, "screen pushed: HomeMenuV2"));
@@ -82,7 +82,7 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
 
   auto second =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
-  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;
   EXPECT_FALSE(Contains(second.output, "level start: Story")) << second.output;
 }
