@@ -32,3 +32,7 @@ std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& lev
                                level.assetAndroid, name));
   return picture;
 }
+
+void ReportWrongLevelType(const LevelAsset& asset, ContentReport& report, std::string_view what) {
+  report.Error("level-type", fmt::format("{} is not {}", asset.path, what));
+}
