@@ -49,8 +49,8 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
-  if (!fs::exists(kGame) || !fs::exists(kSaveDump))
-    GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
+  ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
+  ASSERT_TRUE(fs::exists(kSaveDump)) << kSaveDump << " is built with the tests";
   engine::testing::TempDir data("doodlewit-e2e");
   const fs::path shot = data.path() / "story0.png";
 

@@ -31,7 +31,7 @@ ToolRun RunTool(const std::string& args) {
 }
 
 TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
-  if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
+  ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool << " is built with the tests";
   engine::testing::TempDir folder;
   auto file = folder.path() / "save";
   savetest::WriteBytes(
