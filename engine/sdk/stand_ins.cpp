@@ -9,11 +9,13 @@
 #include "engine/sdk/push_messaging.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
+#include "engine/sdk/test_ad_network.h"
 
 namespace engine::sdk {
 
 void StartStandIns(App& app, bool headless) {
   AttachExecutor(app, std::make_shared<WorkerExecutor>(headless));
+  TestAdNetwork::UseRunOutcomeAtInit(headless);
 }
 
 namespace {
@@ -29,6 +31,7 @@ void ResetStandIns() {
   AnalyticsPlatform::Reset();
   Attribution::Reset();
   PushMessaging::Reset();
+  TestAdNetwork::Reset();
 }
 
 }  // namespace engine::sdk

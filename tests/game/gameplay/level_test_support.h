@@ -43,7 +43,7 @@
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
 #include "services/analytics/game_tracking.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "support/analytics_watch.h"
 
 namespace leveltest {
@@ -54,7 +54,6 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameplayScreens();
-    GameAds::ClearRequests();
     engine::Haptics::Reset();
 
     camera = engine::Camera::CreateMain();
