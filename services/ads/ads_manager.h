@@ -65,8 +65,8 @@ class AdsManager : public SingletonComponent<AdsManager>, public ISaveData {
   void Init();
   void UpdateAdThread();
   bool IsAdapterInited() const;
-  virtual void ShowBanner() {}
-  virtual void HideBanner();
+  void ShowBanner() {}
+  void HideBanner();
   bool IsAdEnabled(AdsType kind) const;
   bool IsRewardAvailable(const std::string& location, const std::string& placement,
                          bool rewardAdOnly);
