@@ -145,7 +145,7 @@ void AdmobAdapter::HandleClientEvent(AdmodAdStatusHandler* unit, AdClientHandle 
                                      engine::sdk::AdValue value) {
   std::shared_ptr<AdClient> client = sender.lock();
   if (!client) return;
-  const bool shown = !shownClient_.expired() && shownClient_.lock() == client;
+  const bool shown = shownClient_ && shownClient_ == client;
   switch (event) {
     case ClientEvent::Loaded:
     case ClientEvent::FailedToLoad:

@@ -84,7 +84,8 @@ class AdmobAdapter : public BaseAdsAdapter {
   engine::Routine CRDelayRewardAvailability();
 
   std::shared_ptr<char> life_ = std::make_shared<char>();  // the network's callbacks hold it weakly
-  std::weak_ptr<engine::sdk::AdClient> shownClient_;
+  // Held until the ad's last event (a late reward) has been handled.
+  std::shared_ptr<engine::sdk::AdClient> shownClient_;
   std::string shownUnitId_;
   AdsType shownKind_ = AdsType::RewardedVideo;
   engine::RoutineHandle mDelayRewardCheckThread;

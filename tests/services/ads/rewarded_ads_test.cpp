@@ -51,13 +51,16 @@ class RewardedAdsTest : public ::testing::Test {
   int paid = 0;
 };
 
-TEST_F(RewardedAdsTest, EachOutcomeEndsAsThePlayerExpects) {
+TEST(RewardedAdsOutcomesTest, EachOutcomeEndsAsThePlayerExpects) {
   struct Case {
     std::string outcome;
     bool pays;
   };
-  for (const Case& c : {Case{"rewarded", true}, {"skipped", false}, {"late-reward", true},
-                        {"too-late", false}, {"present-fail", false}}) {
+  for (const Case& c : {Case{"rewarded", true},
+                        {"skipped", false},
+                        {"late-reward", true},
+                        {"too-late", false},
+                        {"present-fail", false}}) {
     SCOPED_TRACE(c.outcome);
     engine::testing::TestApp app;
     testsupport::AnalyticsWatch watch;
@@ -70,6 +73,7 @@ TEST_F(RewardedAdsTest, EachOutcomeEndsAsThePlayerExpects) {
     manager->SetData("");
     manager->OnAllDataLoaded();
     app.StepSeconds(3);
+    watch.events.clear();
     ASSERT_TRUE(manager->Adapter()->IsRewardAdAvailable(""));
 
     engine::AudioListener::SetVolume(0.4f);
@@ -107,7 +111,7 @@ TEST_F(RewardedAdsTest, TheRecordCountsAfterTheCallersCallbackAndTheMissionAdvan
   EXPECT_EQ(countSeen, 0);
   EXPECT_EQ(ads->Record()->RewardAdsViewed, 1);
   EXPECT_EQ(paid, 0);
-  EXPECT_EQ(missions->GetData()["missionProgress"][2], 1) << "WatchVideo";
+  EXPECT_EQ(t.log().Count(spdlog::level::info, "mission WatchVideo +1 at star 0"), 1);
   EXPECT_TRUE(t.log().Contains("ads: rewarded rv_hi closed, rewarded"));
   EXPECT_EQ(events.Count("ADS_REWARD_IMPRESSION"), 1);
 }
@@ -117,7 +121,8 @@ TEST_F(RewardedAdsTest, NoFillNoNetworkAndNoSettingsGiveTheNotice) {
   t.StepSeconds(3);
   EXPECT_TRUE(t.log().Contains("ads: rewarded rv_hi failed to load: No fill (next try in 3 s)"));
   Tap();
-  EXPECT_TRUE(t.log().Contains("ads: rewarded requested at shop / free_coin: no ad ready: no unit loaded"));
+  EXPECT_TRUE(
+      t.log().Contains("ads: rewarded requested at shop / free_coin: no ad ready: no unit loaded"));
   EXPECT_EQ(paid, 0);
 
   // The tester switch pays at once, without an ad.
@@ -142,8 +147,8 @@ TEST_F(RewardedAdsTest, AStaleLoadedWhileTheUnitLoadsAgainChangesNothing) {
   Start("rewarded");
   TestAdNetwork::SetDefaultScript(never);
   t.StepSeconds(0.5);
-  auto* hi = static_cast<AdmodAdStatusHandler*>(
-      adapter()->GetCurrentDownload(AdsType::RewardedVideo));
+  auto* hi =
+      static_cast<AdmodAdStatusHandler*>(adapter()->GetCurrentDownload(AdsType::RewardedVideo));
   ASSERT_NE(hi, nullptr);
   std::shared_ptr<engine::sdk::AdClient> first = hi->client;
   // The time-out destroys the first client; after the back-off rv_lo loads, then rv_hi again.
@@ -168,8 +173,8 @@ TEST(BannerSizeTest, DensityIndependentWidthAndHeight) {
     float dpi;
     int ew, eh;
   };
-  for (const Case c : {Case{1080, 1920, 480, 360, 56}, {1080, 1920, 0, 1080, 169},
-                       {720, 1280, 320, 360, 56}}) {
+  for (const Case c :
+       {Case{1080, 1920, 480, 360, 56}, {1080, 1920, 0, 1080, 169}, {720, 1280, 320, 360, 56}}) {
     auto size = ZelkFramework::Ads::GetBannerSize(c.w, c.h, c.dpi);
     EXPECT_EQ(size.width, c.ew);
     EXPECT_EQ(size.height, c.eh);
