@@ -1,6 +1,7 @@
 #include "framework/widgets/widget_registration.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_registry.h"
 #include "framework/widgets/auto_rotate.h"
 #include "framework/widgets/block_ui.h"
@@ -10,6 +11,10 @@
 #include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/my_image_sprite_animation.h"
 #include "framework/widgets/play_sound_for_particle.h"
+#include "framework/widgets/scroll_button_conflict_manager.h"
+#include "framework/widgets/scroll_loop.h"
+#include "framework/widgets/scroll_loop_and_snap.h"
+#include "framework/widgets/scroll_rect_snap.h"
 #include "framework/widgets/select_level_item.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/test_anim.h"
@@ -30,6 +35,12 @@ void RegisterFrameworkWidgets() {
   UiRegistry::RegisterBehaviour<MyImageSpriteAnimation>("MyImageSpriteAnimation");
   UiRegistry::RegisterBehaviour<PlaySoundForParticle>("PlaySoundForParticle");
   UiRegistry::RegisterBehaviour<TestAnim>("TestAnim");
+  // Scroll lists.
+  UiRegistry::RegisterWidgetBehaviour<ScrollRectSnap, engine::ui::ScrollRect>("ScrollRectSnap");
+  UiRegistry::RegisterBehaviour<ScrollLoop>("ScrollLoop");
+  UiRegistry::RegisterBehaviour<ScrollLoopItem>("ScrollLoopItem");
+  UiRegistry::RegisterBehaviour<ScrollLoopAndSnap>("ScrollLoopAndSnap");
+  UiRegistry::RegisterBehaviour<ScrollButtonConflictManager>("ScrollButtonConflictManager");
 }
 
 }  // namespace ZelkFramework
