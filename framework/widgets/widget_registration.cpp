@@ -6,8 +6,11 @@
 #include "framework/widgets/auto_rotate.h"
 #include "framework/widgets/block_ui.h"
 #include "framework/widgets/button_on_off.h"
+#include "framework/widgets/canvas_follow_device.h"
+#include "framework/widgets/custom_scale1.h"
 #include "framework/widgets/dot_effect.h"
 #include "framework/widgets/effect_pool.h"
+#include "framework/widgets/image_auto_fit.h"
 #include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/my_image_sprite_animation.h"
 #include "framework/widgets/play_sound_for_particle.h"
@@ -18,6 +21,7 @@
 #include "framework/widgets/select_level_item.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/test_anim.h"
+#include "framework/widgets/update_canvas_safe_size.h"
 
 namespace ZelkFramework {
 
@@ -41,6 +45,11 @@ void RegisterFrameworkWidgets() {
   UiRegistry::RegisterBehaviour<ScrollLoopItem>("ScrollLoopItem");
   UiRegistry::RegisterBehaviour<ScrollLoopAndSnap>("ScrollLoopAndSnap");
   UiRegistry::RegisterBehaviour<ScrollButtonConflictManager>("ScrollButtonConflictManager");
+  // Screen fitting.
+  UiRegistry::RegisterBehaviour<CanvasFollowDevice>("CanvasFollowDevice");
+  UiRegistry::RegisterBehaviour<UpdateCanvasSafeSize>("UpdateCanvasSafeSize");
+  UiRegistry::RegisterBehaviour<CustomScale1>("CustomScale1");
+  UiRegistry::RegisterBehaviour<ImageAutoFit>("ImageAutoFit");
 }
 
 }  // namespace ZelkFramework

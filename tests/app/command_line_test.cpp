@@ -59,7 +59,9 @@ TEST(CommandLine, FlagsReachTheOptions) {
                   "--network",
                   "carrier",
                   "--log-level",
-                  "debug"});
+                  "debug",
+                  "--safe-area",
+                  "0,80,10,40"});
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -77,6 +79,10 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.region, "tw");
   EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_EQ(o.logLevel, spdlog::level::debug);
+  ASSERT_TRUE(o.safeArea);
+  EXPECT_EQ(o.safeArea->top, 80);
+  EXPECT_EQ(o.safeArea->right, 10);
+  EXPECT_EQ(o.safeArea->bottom, 40);
 
   auto defaults = Parse({"--frames", "3"});
   ASSERT_FALSE(defaults.code);
@@ -85,6 +91,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_FALSE(defaults.options.seed);
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(defaults.options.logLevel, spdlog::level::info);
+  EXPECT_FALSE(defaults.options.safeArea);
 }
 
 TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
@@ -100,6 +107,8 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--seconds", "1", "--frames", "2"}, "excludes"},
       {{"--size", "540"}, "--size"},
       {{"--size", "0x960"}, "--size"},
+      {{"--safe-area", "0,80,0"}, "--safe-area"},
+      {{"--safe-area", "0,-80,0,40"}, "--safe-area"},
       {{"--seed", "-1"}, "--seed"},
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--clock-offset", "soon"}, "--clock-offset"},
@@ -127,9 +136,10 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
 TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   auto help = Parse({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* flag : {"--headless", "--data-dir", "--assets", "--seconds", "--frames",
-                           "--screenshot", "--size", "--seed", "--input-script", "--clock-offset",
-                           "--lang", "--region", "--network", "--log-level", "--help", "--version"})
+  for (const char* flag :
+       {"--headless", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot", "--size",
+        "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
+        "--network", "--log-level", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});
   EXPECT_EQ(version.code, 0);

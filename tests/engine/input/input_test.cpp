@@ -126,11 +126,15 @@ TEST(InputScript, ParsesEventsInTimeOrder) {
       "   \n"
       "{\"t\": 7.5, \"key\": \"back\", \"down\": true}\r\n"
       "{\"t\": 6, \"touch\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 3}\n"
-      "{\"t\": 5.0, \"touch\": \"move\", \"x\": 541, \"y\": 1201}",
+      "{\"t\": 5.0, \"touch\": \"move\", \"x\": 541, \"y\": 1201}\n"
+      "{\"t\": 9, \"tap\": \"HomeMenuV2/.../Card_Draw1/ButtonPlayNow\", \"finger\": 2}",
       &error);
   ASSERT_TRUE(script) << error;
   const auto& e = script->events();
-  ASSERT_EQ(e.size(), 4u);
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[4].kind, engine::InputScriptEvent::Kind::Tap);
+  EXPECT_EQ(e[4].path, "HomeMenuV2/.../Card_Draw1/ButtonPlayNow");
+  EXPECT_EQ(e[4].finger, 2);
   using Kind = engine::InputScriptEvent::Kind;
   EXPECT_EQ(e[0].kind, Kind::TouchDown);
   EXPECT_EQ(e[0].windowPos, (Vec2{540, 1200}));
@@ -153,8 +157,12 @@ TEST(InputScript, BadLinesNameTheirLine) {
       {R"({"touch": "down", "x": 1, "y": 1})", "missing \"t\""},
       {R"({"t": -1, "touch": "down", "x": 1, "y": 1})", "\"t\" must be"},
       {R"({"t": "5", "touch": "down", "x": 1, "y": 1})", "\"t\" must be"},
-      {R"({"t": 1})", "needs \"touch\" or \"key\""},
-      {R"({"t": 1, "touch": "down", "key": "back", "x": 1, "y": 1})", "both"},
+      {R"({"t": 1})", "needs exactly one of \"touch\", \"key\" and \"tap\""},
+      {R"({"t": 1, "touch": "down", "key": "back", "x": 1, "y": 1})", "exactly one of"},
+      {R"({"t": 1, "tap": "A/B", "touch": "down", "x": 1, "y": 1})", "exactly one of"},
+      {R"({"t": 1, "tap": ""})", "\"tap\" must be a widget's path"},
+      {R"({"t": 1, "tap": 3})", "\"tap\" must be a widget's path"},
+      {R"({"t": 1, "tap": "A/B", "x": 1})", "do not belong to it"},
       {R"({"t": 1, "touch": "tap", "x": 1, "y": 1})", "\"touch\" must be"},
       {R"({"t": 1, "touch": "down", "x": 1})", "\"x\" and \"y\""},
       {R"({"t": 1, "touch": "down", "x": "1", "y": 1})", "\"x\" and \"y\""},
