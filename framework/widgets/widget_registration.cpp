@@ -10,6 +10,8 @@
 #include "framework/widgets/custom_scale1.h"
 #include "framework/widgets/dot_effect.h"
 #include "framework/widgets/effect_pool.h"
+#include "framework/widgets/hold_to_scale_button.h"
+#include "framework/widgets/hold_to_trigger_button.h"
 #include "framework/widgets/image_auto_fit.h"
 #include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/my_image_sprite_animation.h"
@@ -21,7 +23,11 @@
 #include "framework/widgets/select_level_item.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/test_anim.h"
+#include "framework/widgets/text_hyperlink.h"
 #include "framework/widgets/update_canvas_safe_size.h"
+#include "framework/widgets/zf_base_animator.h"
+#include "framework/widgets/zf_engine_animator.h"
+#include "framework/widgets/zf_skeleton_auto_anim.h"
 
 namespace ZelkFramework {
 
@@ -50,6 +56,13 @@ void RegisterFrameworkWidgets() {
   UiRegistry::RegisterBehaviour<UpdateCanvasSafeSize>("UpdateCanvasSafeSize");
   UiRegistry::RegisterBehaviour<CustomScale1>("CustomScale1");
   UiRegistry::RegisterBehaviour<ImageAutoFit>("ImageAutoFit");
+  // Animators, hold buttons and links.
+  UiRegistry::RegisterBehaviour<ZFBaseAnimator>("ZFBaseAnimator");
+  UiRegistry::RegisterBehaviour<ZFEngineAnimator>("ZFEngineAnimator");
+  UiRegistry::RegisterBehaviour<ZFSkeletonAutoAnim>("ZFSkeletonAutoAnim");
+  UiRegistry::RegisterBehaviour<HoldToScaleButton>("HoldToScaleButton");
+  UiRegistry::RegisterBehaviour<HoldToTriggerButton>("HoldToTriggerButton");
+  UiRegistry::RegisterBehaviour<TextHyperlink>("TextHyperlink");
 }
 
 }  // namespace ZelkFramework
