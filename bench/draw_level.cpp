@@ -18,10 +18,10 @@
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "game/gameplay/draw_mode_controller.h"
 #include "game/gameplay/gameplay_screens.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/level_world.h"
+#include "game/gameplay/modes/draw/draw_mode_controller.h"
 
 namespace {
 

@@ -302,9 +302,11 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
 
 #define ENGINE_JSON_DETAIL_WRITE(field) j_[#field] = ::engine::json::Write(v_.field);
 #define ENGINE_JSON_DETAIL_READ(field) ::engine::json::ReadField(j_, #field, v_.field);
+#define ENGINE_JSON_DETAIL_MEMBER(field) f_(#field, &RecordType_::field);
 
 // Declares the JSON form of a record: its fields, in declaration order. Place it in the
-// record's namespace, after the record.
+// record's namespace, after the record. It also lists the fields by name and member pointer
+// (`EngineRecordMembers`), for code that describes records at run time.
 #define ENGINE_RECORD(Type, ...)                                                            \
   [[maybe_unused]] inline ::engine::json::Json EngineRecordWrite(const Type& v_) {          \
     ::engine::json::Json j_ = ::engine::json::Json::object();                               \
@@ -313,6 +315,11 @@ bool FromText(std::string_view text, T& out, std::string* error = nullptr) {
   }                                                                                         \
   [[maybe_unused]] inline void EngineRecordRead(const ::engine::json::Json& j_, Type& v_) { \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))         \
+  }                                                                                         \
+  template <class F_>                                                                       \
+  [[maybe_unused]] inline void EngineRecordMembers(const Type*, F_&& f_) {                  \
+    using RecordType_ = Type;                                                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_MEMBER, __VA_ARGS__))       \
   }
 
 #include "engine/core/math.h"

@@ -43,6 +43,7 @@ struct HttpState {
   HttpResult result = HttpResult::InProgress;
   std::string error;
   long status = 0;
+  std::string contentType;
   std::string body;
 };
 
@@ -210,6 +211,12 @@ class HttpWorker {
     active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(index));
     long status = 0;
     curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &status);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(s->easy, CURLINFO_CONTENT_TYPE, &contentType);
+    if (contentType) {
+      std::lock_guard<std::mutex> lock(s->mutex);
+      s->contentType = contentType;
+    }
     curl_multi_remove_handle(multi_, s->easy);
 
     HttpResult result = HttpResult::Success;
@@ -348,6 +355,12 @@ long HttpRequest::status() const {
   if (!isDone()) return 0;
   std::lock_guard<std::mutex> lock(state_->mutex);
   return state_->status;
+}
+
+std::string HttpRequest::contentType() const {
+  if (!isDone()) return {};
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  return state_->contentType;
 }
 
 std::string HttpRequest::body() const {

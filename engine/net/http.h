@@ -57,6 +57,8 @@ class HttpRequest {
   std::string error() const;
   // The HTTP status (0 when no response came).
   long status() const;
+  // The response's Content-Type header as sent ("text/csv; charset=utf-8"); "" when none.
+  std::string contentType() const;
   // The response text of a GET to memory (also kept for error statuses).
   std::string body() const;
   int64_t bytesReceived() const;

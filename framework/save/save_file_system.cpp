@@ -26,9 +26,23 @@ struct FdCloser {
 
 }  // namespace
 
-bool SaveFileSystem::Exists(const std::filesystem::path& file) {
+SaveFileSystem::Kind SaveFileSystem::KindOf(const std::filesystem::path& file) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(file, ec);
+  auto status = std::filesystem::symlink_status(file, ec);
+  if (ec || status.type() == std::filesystem::file_type::not_found) return Kind::Missing;
+  if (status.type() == std::filesystem::file_type::regular) return Kind::File;
+  // A link is followed once; one that leads to a file counts as that file.
+  if (status.type() == std::filesystem::file_type::symlink &&
+      std::filesystem::is_regular_file(file, ec))
+    return Kind::File;
+  return Kind::Other;
+}
+
+uint64_t SaveFileSystem::SizeOf(const std::filesystem::path& file) {
+  std::error_code ec;
+  uint64_t size = std::filesystem::file_size(file, ec);
+  if (ec) throw std::system_error(ec, "cannot read the size of " + file.string());
+  return size;
 }
 
 std::vector<uint8_t> SaveFileSystem::ReadAll(const std::filesystem::path& file) {
@@ -70,6 +84,10 @@ void SaveFileSystem::Sync(int fd) {
 void SaveFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     ThrowErrno("cannot rename " + from.string() + " to", to);
+}
+
+void SaveFileSystem::Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) ThrowErrno("cannot link " + from.string() + " as", to);
 }
 
 bool SaveFileSystem::Remove(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/notice.h"
 #include "framework/utility/utility.h"
 
 namespace ZelkFramework {
@@ -58,11 +59,21 @@ std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view in) {
   return out;
 }
 
+std::shared_ptr<SaveFileSystem> RealFiles() {
+  static auto real = std::make_shared<SaveFileSystem>();
+  return real;
+}
+
 }  // namespace
 
-SaveGameManager::SaveGameManager() = default;
+SaveGameManager::SaveGameManager() : SaveGameManager(SaveGameOptions{}) {}
 
-SaveGameManager::SaveGameManager(SaveGameOptions options) : options_(std::move(options)) {}
+SaveGameManager::SaveGameManager(SaveGameOptions options)
+    : options_(std::move(options)),
+      writer_(std::make_unique<SaveWriter>(options_.files ? options_.files : RealFiles(),
+                                           options_.background)) {}
+
+SaveGameManager::~SaveGameManager() = default;
 
 void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData* data) {
   if (!data) {
@@ -81,6 +92,7 @@ void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData* d
 }
 
 void SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
+  Poll();
   if (mandatory) SaveRegistry(mMandatory, MANDATORY_SAVE_NAME, hasBackup);
   if (optional) SaveRegistry(mOptional, OPTIONAL_SAVE_NAME, hasBackup);
 }
@@ -92,13 +104,20 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fil
                                [](const auto& kv) { return kv.second->DataChanged(); });
     if (!changed) return;
 
-    LoadGameDictionary& last = lastTexts_[fileName];
+    SaveWriteRequest request;
+    request.paths = SaveFilePaths::In(Folder(), fileName);
+    request.key = Key();
+    request.rotate = hasBackup;
+    LoadGameDictionary& last = lastTexts_[request.paths.main];
     LoadGameDictionary records;
-    std::vector<ISaveData*> written;
+    Snapshot snapshot;
+    snapshot.registry = &registry;
     for (auto& [name, record] : registry) {
       try {
+        uint64_t count = record->ChangeCount();
         records.Set(name, engine::json::Dump(record->GetData()));
-        written.push_back(record);
+        snapshot.records.emplace_back(name, record);
+        snapshot.changeCounts.push_back(count);
       } catch (const std::exception& e) {
         // Its last saved text goes in instead, so the file keeps what the player had.
         spdlog::error("save: record '{}' could not be written ({}); its last saved state is kept",
@@ -107,16 +126,66 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fil
         records.Set(name, previous ? *previous : std::string());
       }
     }
-    std::string text = BuildSaveText(records);
-    if (!SaveToFile(fileName, std::vector<uint8_t>(text.begin(), text.end()), hasBackup)) return;
-    for (ISaveData* record : written) record->SetDataChanged(false);
+    request.text = save_format::Build(records);
     last = std::move(records);
+    uint64_t id = writer_->Submit(std::move(request));
+    inFlight_[id] = std::move(snapshot);
+    if (!options_.background) Poll();
   } catch (const std::exception& e) {
     spdlog::error("save: saving {} failed: {}", fileName, e.what());
   }
 }
 
+void SaveGameManager::Flush() {
+  writer_->WaitIdle();
+  Poll();
+}
+
+void SaveGameManager::Poll() {
+  for (const SaveWriteDone& done : writer_->TakeFinished()) Settle(done);
+}
+
+void SaveGameManager::Settle(const SaveWriteDone& done) {
+  std::optional<Snapshot> snapshot;
+  if (auto it = inFlight_.find(done.id); it != inFlight_.end()) {
+    snapshot = std::move(it->second);
+    inFlight_.erase(it);
+  }
+  if (done.superseded) return;  // the newer write settles the same records
+  const SaveWriteOutcome& outcome = done.outcome;
+  for (const std::string& warning : outcome.warnings) spdlog::warn("save: {}", warning);
+  if (!outcome.ok) {
+    if (!failing_) {
+      spdlog::error("save: writing failed: {}", outcome.error);
+    } else {
+      spdlog::warn("save: writing failed again: {}", outcome.error);
+    }
+    failing_ = true;
+    if (!toldCannotSave_) {
+      toldCannotSave_ = true;
+      engine::Notice::Show(
+          "Progress cannot be saved",
+          "Doodlewit cannot save your progress in " + Folder().string() + " (" + outcome.error +
+              "). You can go on playing, but what you do from now on may be lost when the game "
+              "ends.");
+    }
+    return;
+  }
+  if (failing_) spdlog::info("save: writing works again");
+  failing_ = false;
+  if (!snapshot) return;
+  for (size_t i = 0; i < snapshot->records.size(); ++i) {
+    auto& [name, record] = snapshot->records[i];
+    // A record unregistered meanwhile (its owner may be gone) is left alone.
+    ISaveData* const* current = snapshot->registry->Find(name);
+    if (!current || *current != record) continue;
+    if (record->ChangeCount() == snapshot->changeCounts[i]) record->SetDataChanged(false);
+  }
+}
+
 void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
+  // A write still on its way must land before the files are read.
+  Flush();
   if (mandatory) lastMandatorySource_ = LoadRegistry(mMandatory, MANDATORY_SAVE_NAME);
   if (optional) LoadRegistry(mOptional, OPTIONAL_SAVE_NAME);
   if (!notification) return;
@@ -141,32 +210,25 @@ void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
 }
 
 SaveFileSource SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const char* fileName) {
-  std::filesystem::path main = FilePath(fileName);
-  std::filesystem::path backup = FilePath(std::string("_") + fileName);
-  SaveFileSource source = SaveFileSource::None;
-  std::optional<LoadGameDictionary> records = ReadSaveFile(main, false);
-  if (records) {
-    source = SaveFileSource::Main;
-    spdlog::info("save: loaded {} from {}", fileName, main.string());
-  } else {
-    records = ReadSaveFile(backup, false);
-    if (records) {
-      source = SaveFileSource::Backup;
-      spdlog::warn("save: loaded {} from the backup {}", fileName, backup.string());
-    } else if (Files().Exists(main) || Files().Exists(backup)) {
-      spdlog::error(
-          "save: neither {} nor its backup could be read; records start from their defaults",
-          fileName);
-    } else {
-      spdlog::info("save: no {} yet; records start from their defaults", fileName);
-    }
-  }
-  lastTexts_[fileName] = records ? *records : LoadGameDictionary{};
+  SaveFilePaths paths = SaveFilePaths::In(Folder(), fileName);
+  std::string key = Key();
+  SaveFileRead main = ReadSaveFile(Files(), paths.main, key, paths.PendingSum());
+  SaveFileRead backup = ReadSaveFile(Files(), paths.backup, key);
+  std::vector<std::string> names;
+  for (auto& [name, record] : registry) names.push_back(name);
+  LoadChoice choice = ChooseLoadedRecords(fileName, main, backup, names);
+  for (const auto& line : choice.errors) spdlog::error("{}", line);
+  for (const auto& line : choice.warnings) spdlog::warn("{}", line);
+  for (const auto& line : choice.infos) spdlog::info("{}", line);
+  writer_->SetMainState(paths.main, choice.trustedMainChecksum);
 
-  for (auto& [name, record] : registry) {
-    const std::string* text = records ? records->Find(name) : nullptr;
+  LoadGameDictionary& last = lastTexts_[paths.main];
+  last.Clear();
+  for (auto& [name, text] : choice.texts) {
+    if (!text.empty()) last.Set(name, text);
+    ISaveData* record = *registry.Find(name);
     try {
-      record->SetData(text ? *text : std::string());
+      record->SetData(text);
     } catch (const std::exception& e) {
       spdlog::error("save: record '{}' could not be read ({}); it starts from its defaults", name,
                     e.what());
@@ -177,70 +239,24 @@ SaveFileSource SaveGameManager::LoadRegistry(SaveGameDictionary& registry, const
       }
     }
   }
-  return source;
-}
-
-std::optional<LoadGameDictionary> SaveGameManager::ReadSaveFile(const std::filesystem::path& file,
-                                                                bool quiet) {
-  std::vector<uint8_t> bytes;
-  try {
-    if (!Files().Exists(file)) return std::nullopt;
-    bytes = Files().ReadAll(file);
-  } catch (const std::exception& e) {
-    spdlog::error("save: reading {} failed: {}", file.string(), e.what());
-    return std::nullopt;
-  }
-  if (bytes.empty()) {
-    if (!quiet) spdlog::warn("save: {} is empty", file.string());
-    return std::nullopt;
-  }
-  SimpleEncrypt(bytes);
-  std::string reason;
-  auto records = ParseSaveText(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &reason);
-  if (!records && !quiet)
-    spdlog::warn("save: {} is damaged or from another device: {}", file.string(), reason);
-  return records;
-}
-
-bool SaveGameManager::IsGoodSaveFile(const std::filesystem::path& file) {
-  return ReadSaveFile(file, true).has_value();
+  return choice.source;
 }
 
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> data,
                                  bool hasBackup) {
-  std::filesystem::path folder = Folder();
-  std::filesystem::path main = folder / fileName;
-  std::filesystem::path temp = folder / (fileName + ".tmp");
-  try {
-    std::filesystem::create_directories(folder);
-    SimpleEncrypt(data);
-    Files().WriteDurable(temp, data);
-    if (hasBackup && Files().Exists(main)) {
-      // A damaged main file must never replace a good backup.
-      if (IsGoodSaveFile(main)) {
-        Files().Rename(main, folder / ("_" + fileName));
-      } else {
-        spdlog::warn("save: {} is damaged; it is replaced and the backup is kept", main.string());
-      }
-    }
-    Files().Rename(temp, main);
-  } catch (const std::exception& e) {
-    spdlog::error("save: writing {} failed: {}", main.string(), e.what());
-    try {
-      Files().Remove(temp);
-    } catch (const std::exception&) {
-      // The stale temporary file is replaced by the next save.
-    }
-    return false;
+  SaveWriteRequest request;
+  request.paths = SaveFilePaths::In(Folder(), fileName);
+  request.key = Key();
+  request.rotate = hasBackup;
+  request.text.assign(data.begin(), data.end());
+  uint64_t id = writer_->Submit(std::move(request));
+  writer_->WaitIdle();
+  bool ok = false;
+  for (const SaveWriteDone& done : writer_->TakeFinished()) {
+    if (done.id == id) ok = done.outcome.ok;
+    Settle(done);
   }
-  try {
-    Files().SyncFolder(folder);
-  } catch (const std::exception& e) {
-    // The file is in place; only its durability across a power cut is in doubt.
-    spdlog::warn("save: flushing {} failed: {}", folder.string(), e.what());
-  }
-  return true;
+  return ok;
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data,
@@ -249,6 +265,10 @@ bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint
     std::filesystem::path file = FilePath(fileName);
     if (!Files().Exists(file)) file = FilePath("_" + fileName);
     if (!Files().Exists(file)) return false;
+    if (Files().SizeOf(file) > save_format::kMaxFileBytes) {
+      spdlog::error("save: {} is over the size cap; not read", file.string());
+      return false;
+    }
     data = Files().ReadAll(file);
     SimpleEncrypt(data);
     return true;
@@ -257,12 +277,6 @@ bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint
     data.clear();
     return false;
   }
-}
-
-void SaveGameManager::Scramble(std::span<uint8_t> data, std::string_view key) {
-  if (key.empty()) key = kFallbackKey;
-  size_t k = key.size();
-  for (size_t i = 0; i < data.size(); ++i) data[i] ^= static_cast<uint8_t>(key[i % k]);
 }
 
 void SaveGameManager::SimpleEncrypt(std::span<uint8_t> data) const { Scramble(data, Key()); }
@@ -284,10 +298,14 @@ std::string SaveGameManager::EncryptBase64ToString(const std::string& data) cons
 }
 
 bool SaveGameManager::DeleteSave(const std::string& fileName) {
+  Flush();
   try {
-    Files().Remove(FilePath(fileName));
-    Files().Remove(FilePath("_" + fileName));
-    lastTexts_.erase(fileName);
+    SaveFilePaths paths = SaveFilePaths::In(Folder(), fileName);
+    for (const auto& file : {paths.main, paths.backup, SaveFilePaths::SumOf(paths.main),
+                             SaveFilePaths::SumOf(paths.backup), paths.PendingSum()})
+      if (Files().Exists(file)) Files().Remove(file);
+    lastTexts_.erase(paths.main);
+    writer_->SetMainState(paths.main, std::nullopt);
     return true;
   } catch (const std::exception& e) {
     spdlog::error("save: deleting {} failed: {}", fileName, e.what());
@@ -304,22 +322,9 @@ void SaveGameManager::DeleteAll() {
 
 std::optional<LoadGameDictionary> SaveGameManager::ParseSaveText(std::string_view text,
                                                                  std::string* error) {
-  auto json = engine::json::Parse(text, error);
-  if (!json) return std::nullopt;
-  auto keys = json->find("_keys");
-  auto values = json->find("_values");
-  if (!json->is_object() || keys == json->end() || values == json->end() || !keys->is_array() ||
-      !values->is_array()) {
-    if (error) *error = "no \"_keys\" and \"_values\" arrays";
-    return std::nullopt;
-  }
-  LoadGameDictionary records;
-  engine::json::Read(*json, records);
-  return records;
-}
-
-std::string SaveGameManager::BuildSaveText(const LoadGameDictionary& records) {
-  return engine::json::Dump(engine::json::Write(records));
+  auto save = save_format::Parse(text, error);
+  if (!save) return std::nullopt;
+  return std::move(save->records);
 }
 
 std::filesystem::path SaveGameManager::FilePath(const std::string& fileName) const {
@@ -341,8 +346,7 @@ std::string SaveGameManager::Key() const {
 }
 
 SaveFileSystem& SaveGameManager::Files() const {
-  static SaveFileSystem real;
-  return options_.files ? *options_.files : real;
+  return options_.files ? *options_.files : *RealFiles();
 }
 
 }  // namespace ZelkFramework

@@ -5,15 +5,18 @@
 //   SaveGameManager::I().RegisterMandatoryData("GameDataSave", &gameData);
 //   SaveGameManager::I().Load(true, true, true);
 //   SaveGameManager::I().Save(true, true, true);   // autosave: writes when a record changed
+//   SaveGameManager::I().Flush();                  // on quit: wait until the write is on disk
 //
 // File: the compact JSON {"_keys":[names...],"_values":[record JSON as strings...]}, UTF-8,
 // each byte XORed with the device id's bytes (position restarting at 0 per file). Main file
-// "mwovjtpamcjaytifnhyqlbprths", backup "_mwovjtpamcjaytifnhyqlbprths".
+// "mwovjtpamcjaytifnhyqlbprths", backup "_mwovjtpamcjaytifnhyqlbprths", each with a checksum
+// file beside it (see save_format.h and save_file_set.h for the durable write).
 //
-// Writing goes to a temporary file that is flushed to disk and renamed over the main file; a
-// rotating save first renames the (good) main file to the backup name. A kill at any moment
-// leaves a complete main file or a complete backup, and Load falls back to the backup when the
-// main file is missing, unreadable or damaged.
+// Save serialises the records on the calling (main) thread and leaves the write to a worker,
+// one write at a time; each record's changed flag is cleared when the write that holds it
+// succeeds and the record has not changed since. Load prefers the main file, falls back to
+// the backup for a file or a record that is damaged, and remembers whether the main file may
+// be rotated into the backup.
 #pragma once
 
 #include <cstdint>
@@ -30,37 +33,36 @@
 #include "engine/core/json.h"
 #include "framework/save/i_save_data.h"
 #include "framework/save/save_file_system.h"
+#include "framework/save/save_format.h"
+#include "framework/save/save_load_choice.h"
+#include "framework/save/save_writer.h"
 #include "framework/singleton.h"
 
 namespace ZelkFramework {
 
 // Record name -> record, in registration order (memory only).
 using SaveGameDictionary = engine::SerializableDictionary<std::string, ISaveData*>;
-// Record name -> record JSON text; its JSON form is the save file.
-using LoadGameDictionary = engine::SerializableDictionary<std::string, std::string>;
 
 // Where a manager keeps its files and how it scrambles them; the defaults are the game's.
 struct SaveGameOptions {
   std::filesystem::path folder;           // empty: Utility::GetSavePath()
   std::optional<std::string> key;         // none: Utility::GetUDID()
   std::shared_ptr<SaveFileSystem> files;  // null: the real file system
+  bool background = true;                 // false: every write happens inside Save
 };
-
-// Which file a load took its records from.
-enum class SaveFileSource { None, Main, Backup };
 
 class SaveGameManager : public Singleton<SaveGameManager> {
  public:
   static constexpr const char* MANDATORY_SAVE_NAME = "mwovjtpamcjaytifnhyqlbprths";
   static constexpr const char* OPTIONAL_SAVE_NAME = "nalgowuthvnapqyewngoapwvz";
-  // Used when the device id is ever empty, so scrambling never divides by zero.
-  static constexpr const char* kFallbackKey = "doodlewit-device";
+  static constexpr const char* kFallbackKey = save_format::kFallbackKey;
 
   using ObjectDataCallback = std::function<void(const engine::json::Json&)>;
   using StringDataCallback = std::function<void(const std::string&)>;
 
   SaveGameManager();
   explicit SaveGameManager(SaveGameOptions options);
+  ~SaveGameManager();
 
   SaveGameDictionary mMandatory;
   SaveGameDictionary mOptional;
@@ -69,16 +71,21 @@ class SaveGameManager : public Singleton<SaveGameManager> {
   void RegisterMandatoryData(const std::string& name, ISaveData* data);
   void RegisterOptionalData(const std::string& name, ISaveData* data);
 
-  // Writes each asked registry that has a changed record: every record is serialised, then the
-  // file is written (rotating the backup with hasBackup); the changed flags are cleared only
-  // once the file is on disk. Failures are logged and leave the flags set.
+  // For each asked registry that has a changed record: every record is serialised now, and the
+  // file is written (rotating the backup with hasBackup) on the worker. Failures are logged
+  // and leave the flags set.
   void Save(bool mandatory, bool optional, bool hasBackup);
-  // Hands every record of the asked registries its saved text ("" when none), from the main
-  // file or else its backup; with `notification`, then calls OnAllDataLoaded on each.
+  // Waits until every write asked for is on disk (or failed), then settles the flags.
+  void Flush();
+  // Settles the flags of the writes that have finished; cheap, for every frame.
+  void Poll();
+  // Hands every record of the asked registries its saved text ("" when none); with
+  // `notification`, then calls OnAllDataLoaded on each.
   void Load(bool mandatory, bool optional, bool notification);
 
-  // Scrambles `data` and writes it durably as `fileName` in the save folder; with `hasBackup`
-  // the current good main file becomes the backup first. False (logged) on failure.
+  // Scrambles `data` and writes it durably as `fileName` in the save folder, waiting for the
+  // write; with `hasBackup` the current sound main file becomes the backup first. False
+  // (logged) on failure.
   bool SaveToFile(const std::string& fileName, std::vector<uint8_t> data, bool hasBackup);
   // Reads and unscrambles `fileName`, or its backup when the file is missing. False with no
   // data when neither exists or the read failed. `hasBackup` is not used.
@@ -99,30 +106,45 @@ class SaveGameManager : public Singleton<SaveGameManager> {
   // Which file the last Load of the mandatory registry used.
   SaveFileSource LastMandatorySource() const { return lastMandatorySource_; }
   std::filesystem::path FilePath(const std::string& fileName) const;
+  // True while the last write failed.
+  bool CannotSave() const { return failing_; }
 
   // The pieces of the format, shared with the save inspection tool.
-  static void Scramble(std::span<uint8_t> data, std::string_view key);
+  static void Scramble(std::span<uint8_t> data, std::string_view key) {
+    save_format::Scramble(data, key);
+  }
   // A save text as a dictionary; none (with the reason) when it does not parse or lacks
   // "_keys" or "_values".
   static std::optional<LoadGameDictionary> ParseSaveText(std::string_view text,
                                                          std::string* error = nullptr);
-  static std::string BuildSaveText(const LoadGameDictionary& records);
+  static std::string BuildSaveText(const LoadGameDictionary& records) {
+    return save_format::Build(records);
+  }
 
  private:
+  // The records of one write, kept until it finishes.
+  struct Snapshot {
+    SaveGameDictionary* registry = nullptr;
+    std::vector<std::pair<std::string, ISaveData*>> records;
+    std::vector<uint64_t> changeCounts;
+  };
+
   std::string Key() const;
   std::filesystem::path Folder() const;
-  SaveFileSystem& Files() const;
   void SaveRegistry(SaveGameDictionary& registry, const char* fileName, bool hasBackup);
   SaveFileSource LoadRegistry(SaveGameDictionary& registry, const char* fileName);
-  // Reads, unscrambles and parses one file; none (logged) when it is missing or damaged.
-  std::optional<LoadGameDictionary> ReadSaveFile(const std::filesystem::path& file, bool quiet);
-  bool IsGoodSaveFile(const std::filesystem::path& file);
+  void Settle(const SaveWriteDone& done);
+  SaveFileSystem& Files() const;
 
   SaveGameOptions options_;
-  // Per file, the last text each record had on disk, kept for a record whose serialisation
-  // fails so that one broken record never wipes its saved data.
-  std::map<std::string, LoadGameDictionary> lastTexts_;
+  std::unique_ptr<SaveWriter> writer_;
+  std::map<uint64_t, Snapshot> inFlight_;
+  // Per main file, the last text each record was saved or loaded with, kept for a record whose
+  // serialisation fails so that one broken record never wipes its saved data.
+  std::map<std::filesystem::path, LoadGameDictionary> lastTexts_;
   SaveFileSource lastMandatorySource_ = SaveFileSource::None;
+  bool failing_ = false;
+  bool toldCannotSave_ = false;
 };
 
 }  // namespace ZelkFramework

@@ -9,11 +9,11 @@
 
 #include "engine/resources/resources.h"
 #include "game/data/chapter_assets.h"
-#include "game/data/content_check_draw.h"
 #include "game/data/floor_configs.h"
 #include "game/data/floor_shop_item_theme.h"
 #include "game/data/global_info.h"
 #include "game/data/hash_tag_config.h"
+#include "game/data/levels/level_asset.h"
 #include "game/data/mode_info.h"
 
 namespace {
@@ -261,11 +261,14 @@ class Validator {
 
   // Each asset once, however many level lists name it.
   void CheckLevelAsset(const LevelKind& kind, const std::string& path) {
-    if (!checkedAssets_.insert(path).second) return;
-    if (kind.prefix == "Draw")
-      CheckDrawLevel(path, report_, [this](const std::string& term, std::string_view what) {
-        RequireTerm(term, what);
-      });
+    if (!kind.check || !checkedAssets_.insert(path).second) return;
+    LevelAssetLoad load = LoadLevelAsset(path);
+    if (!load.asset) {
+      report_.Error("level-type", load.error);
+      return;
+    }
+    kind.check(*load.asset, report_,
+               [this](const std::string& term, std::string_view what) { RequireTerm(term, what); });
   }
 
   void CheckStory(const ModeInfo& info) {
@@ -316,7 +319,8 @@ class Validator {
 
 ContentValidatorOptions DefaultContentValidatorOptions() {
   ContentValidatorOptions options;
-  options.requiredLevelKinds = {"Draw"};
+  for (const LevelKind& kind : LevelKinds())
+    if (kind.playable()) options.requiredLevelKinds.emplace_back(kind.prefix);
   return options;
 }
 

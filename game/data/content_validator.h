@@ -13,7 +13,7 @@ struct ContentValidatorOptions {
   std::vector<std::string> requiredLevelKinds;
 };
 
-// The kinds the game can play today: Draw.
+// The kinds the game can play (those whose levels load).
 ContentValidatorOptions DefaultContentValidatorOptions();
 
 ContentReport ValidateContent(

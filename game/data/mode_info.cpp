@@ -1,18 +1,6 @@
 #include "game/data/mode_info.h"
 
-const LevelKind* LevelKindOf(std::string_view levelName) {
-  for (const auto& kind : kLevelKinds)
-    if (levelName.starts_with(kind.prefix)) return &kind;
-  return nullptr;
-}
-
-std::string LevelPathOf(std::string_view levelName) {
-  const LevelKind* kind = LevelKindOf(levelName);
-  if (!kind) return {};
-  std::string path(kind->folder);
-  path += levelName;
-  return path;
-}
+#include "game/data/levels/level_asset.h"
 
 std::string ModeInfoItem::GetLevelPath(int levelIndex) const {
   // Indices come from chapter ranges and remote level orders; neither is trusted.

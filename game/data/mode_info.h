@@ -1,10 +1,9 @@
 // The mode table ("Data/ModeInfo"): each mode's ordered list of level names. A chapter covers
-// a range of its mode's list; the prefix of a level's name selects the folder of its asset.
+// a range of its mode's list; the prefix of a level's name selects the folder of its asset
+// (the kinds of level are in levels/level_asset.h).
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -35,21 +34,3 @@ struct ModeInfo {
   const ModeInfoItem* GetMode(GameMode mode) const;
 };
 ENGINE_RECORD(ModeInfo, modes)
-
-// The level kinds, in the order their name prefixes are tested: an EraseMaster level's name
-// begins with "Erase" and so resolves to the Erase folder.
-struct LevelKind {
-  std::string_view prefix;
-  std::string_view folder;
-};
-inline constexpr std::array<LevelKind, 4> kLevelKinds = {{
-    {"Erase", "NewLevels/Erase/"},
-    {"Draw", "NewLevels/Draw/"},
-    {"Word", "NewLevels/Word/"},
-    {"Xray", "NewLevels/Xray/"},
-}};
-
-// The kind a level name belongs to, or null when no prefix matches.
-const LevelKind* LevelKindOf(std::string_view levelName);
-// The resource path of a level by its name; "" when no prefix matches.
-std::string LevelPathOf(std::string_view levelName);

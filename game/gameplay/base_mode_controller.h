@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/data/game_mode.h"
-#include "game/data/level_asset.h"
+#include "game/data/levels/level_asset.h"
 
 class BaseModeController : public engine::Behaviour {
  public:

@@ -11,7 +11,6 @@
 #include "framework/widgets/sound_ext.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "game/data/mission_manager.h"
 #include "game/gameplay/free_hint_update.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/tutorial_manager.h"
@@ -39,7 +38,8 @@ void GameMenu::BindLayout(engine::ui::LayoutBinder& b) {
 void GameMenu::Awake() {
   if (!instance_) instance_ = this;
   SetHintButtonsShown(false);
-  startSub_ = LevelManager::OnStartGame.Connect([this] { OnStartGame(); }, this);
+  startSub_ =
+      LevelManager::OnStartGame.Connect([this](const LevelStarted& l) { OnStartGame(l); }, this);
   tutorialSub_ = LevelManager::OnTutorial.Connect([this](bool t) { OnTutorial(t); }, this);
   completeSub_ = LevelManager::OnPreComplete.Connect([this] { OnPreComplete(); }, this);
   if (ButtonPause) ButtonPause->onClick.AddListener([this] { OnPauseClicked(); }, this);
@@ -65,9 +65,6 @@ void GameMenu::SetGameMode(GameMode mode) {
 }
 
 bool GameMenu::UseHint() {
-  if (MissionManager* missions = MissionManager::I())
-    missions->UpdateMissionProgress(NameMission::Hint, 1,
-                                    missions->GetMissionStarIndex(NameMission::Hint), true);
   SetHintButtonsShown(false);
   LevelManager* lm = LevelManager::I();
   return lm && lm->ShowHint();
@@ -118,17 +115,15 @@ void GameMenu::OnCoinHintClicked() {
   }
 }
 
-void GameMenu::OnStartGame() {
-  LevelManager* lm = LevelManager::I();
+void GameMenu::OnStartGame(const LevelStarted& level) {
   GameData* data = GameData::I();
+  // The letter panel follows the level's own kind: a Story chapter strings levels of every kind.
+  SetGameMode(level.levelKind);
   for (auto* button : {ButtonHint.get(), ButtonCoinHint.get()})
     if (button)
       if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(true);
-  std::string description;
-  if (lm && lm->CurrentModeController())
-    description = lm->CurrentModeController()->GetDescription();
-  if (TextDescription) TextDescription->SetText(description);
-  if (BgDescription) BgDescription->SetActive(!description.empty());
+  if (TextDescription) TextDescription->SetText(level.description);
+  if (BgDescription) BgDescription->SetActive(!level.description.empty());
   if (ButtonPause) ButtonPause->gameObject()->SetActive(true);
   if (BlockUi) BlockUi->SetActive(false);
   if (ButtonSkip) ButtonSkip->gameObject()->SetActive(false);
@@ -143,15 +138,10 @@ void GameMenu::OnStartGame() {
       c = DotSelectedColor;
     Dot[static_cast<size_t>(i)]->SetColor(c);
   }
-  if (TextLevelName && lm)
-    TextLevelName->SetParameter("LEVEL", std::to_string(lm->realLevelIndex + 1));
+  if (TextLevelName) TextLevelName->SetParameter("LEVEL", std::to_string(level.realLevelIndex + 1));
 }
 
-void GameMenu::OnTutorial(bool isTutorial) {
-  if (!isTutorial)
-    if (TutorialManager* tutorial = TutorialManager::I()) tutorial->IsTutorial = false;
-  SetHintButtonsShown(!isTutorial);
-}
+void GameMenu::OnTutorial(bool isTutorial) { SetHintButtonsShown(!isTutorial); }
 
 void GameMenu::OnPreComplete() {
   if (BgDescription) BgDescription->SetActive(false);

@@ -1,6 +1,7 @@
 // The in-level screen: the task line, the level number, nine dots of progress toward the next
 // coin reward, the pause button and two hint buttons, one paid with a free hint or 100 coins,
-// one paid by a rewarded ad. It follows the level flow's events.
+// one paid by a rewarded ad. It follows the level road's events and takes from them what it
+// shows.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@ class Text;
 }  // namespace engine::ui
 
 class FreeHintUpdate;
+struct LevelStarted;
 
 class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
  public:
@@ -47,7 +49,7 @@ class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBoun
   // The Word mode's letter panel.
   engine::Ref<engine::GameObject> modeWordUI;
 
-  // Advances the Hint mission, hides both hint buttons and asks the level flow for the hint.
+  // Hides both hint buttons and asks the level flow for the hint.
   bool UseHint();
   // Shows the letter panel exactly for Word levels.
   void SetGameMode(GameMode mode);
@@ -63,7 +65,7 @@ class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBoun
   void OnDestroy() override;
 
  private:
-  void OnStartGame();
+  void OnStartGame(const LevelStarted& level);
   void OnTutorial(bool isTutorial);
   void OnPreComplete();
   // Buttons ignore a press while two or more fingers touch the screen.

@@ -13,12 +13,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/canvas_manager.h"
-#include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "game/data/mission_manager.h"
-#include "game/gameplay/game_menu.h"
 #include "game/gameplay/game_sound.h"
+#include "game/gameplay/modes/mode_table.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_tracking.h"
 
@@ -54,14 +52,10 @@ engine::Routine LevelManager::CRHideAtStart() {
   if (tutorialManager) tutorialManager->gameObject()->SetActive(false);
 }
 
-bool LevelManager::IsWordLevel() const {
-  BaseModeController* c = CurrentModeController();
-  return c && c->LevelKind() == GameMode::Word;
-}
-
 void LevelManager::NewSession() {
   ++session_;
   winRunning_ = false;
+  preCompleteRaised_ = false;
   for (auto& h : levelRoutines_) h.Stop();
   levelRoutines_.clear();
   if (whiteMask) engine::Tweens::Kill(whiteMask.get());
@@ -118,12 +112,7 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     AbandonStart(fmt::format("{}: {}", Describe(*chapter, level, realLevel), load.error));
     return;
   }
-  BaseModeController* chosen = nullptr;
-  for (const auto& c : allControllerList)
-    if (c && c->AssetType() == load.asset->type) {
-      chosen = c.get();
-      break;
-    }
+  BaseModeController* chosen = ControllerFor(allControllerList, *load.asset);
   if (!chosen) {
     AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel),
                              load.asset->type));
@@ -177,12 +166,6 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   chosen->gameObject()->SetActive(true);
   chosen->transform()->SetLocalScale({1, 1, 1});
   chosen->transform()->SetPosition({0, 0, 0});
-
-  // The letter panel follows the level's own kind: a Story chapter strings levels of every kind.
-  if (GameMenu* menu = GameMenu::I()) {
-    menu->SetHintButtonsShown(false);
-    menu->SetGameMode(chosen->LevelKind());
-  }
   PrepareLevel();
 }
 
@@ -212,8 +195,14 @@ void LevelManager::PrepareLevel() {
   } else {
     OnMaskFaded(session, isTutorial);
   }
-  StartLevelRoutine(CRStartPopups(session));
-  OnStartGame.Invoke();
+  LevelStarted started;
+  started.chapter = CurrentChapter;
+  started.mode = currentMode;
+  started.levelKind = controller->LevelKind();
+  started.levelIndex = levelIndex;
+  started.realLevelIndex = realLevelIndex;
+  started.description = controller->GetDescription();
+  OnStartGame.Invoke(started);
   OnTutorial.Invoke(isTutorial);
 }
 
@@ -225,23 +214,6 @@ void LevelManager::OnMaskFaded(uint64_t session, bool isTutorial) {
   if (!isTutorial) return;
   if (currentMode == GameMode::Story && levelIndex == 0) GameTracking::TrackTutorialBegin();
   if (BaseModeController* c = CurrentModeController()) StartLevelRoutine(c->ShowTutorial());
-}
-
-engine::Routine LevelManager::CRStartPopups(uint64_t session) {
-  co_await engine::NextFrame();
-  co_await engine::WaitUntil{[this] { return !hasShowMissionPopup; }};
-  if (session == session_) RateCheck();
-}
-
-void LevelManager::RateCheck() {
-  GameData* data = GameData::I();
-  if (!data || data->IsRated() || !CurrentChapter || CurrentChapter->Mode != GameMode::Story)
-    return;
-  if (realLevelIndex != 4 && realLevelIndex != 14) return;
-  if (data->IsPopupShowed(GameMode::Story, realLevelIndex + 1)) return;
-  data->MarkPopupShowed(GameMode::Story, realLevelIndex + 1);
-  ZelkFramework::CanvasManager::Push(GlobalInfo::RatePopup);
-  data->Save();
 }
 
 void LevelManager::StopGame() {
@@ -270,26 +242,6 @@ engine::Routine LevelManager::CRShowWin() {
   co_await h;
 }
 
-void LevelManager::MarkFloors() {
-  GameData* data = GameData::I();
-  FloorData* floors = FloorData::I();
-  if (!floors) {
-    spdlog::warn("win: no floor record, so no floor is marked");
-    return;
-  }
-  const int played = data->CountLevelPlayed();
-  for (const FloorConfig& config : GlobalInfo::FloorConfigs.floors) {
-    if (config.levelUnlock > played) continue;
-    FloorUnlockInfo* floor = floors->GetFloorUnlockInfo(config.id);
-    // A threshold passed without a mark (an older save, a changed configuration) is marked too.
-    if (!floor || floor->isUnlocked || floor->markUnlock) continue;
-    floor->markUnlock = true;
-    floors->SetDataChanged(true);
-    unlockBaseIndex = config.id;
-    spdlog::info("win: floor {} marked for unlocking at {} levels played", config.id, played);
-  }
-}
-
 engine::Routine LevelManager::CRShowWin(bool skip) {
   (void)skip;
   GameData* data = GameData::I();
@@ -304,7 +256,14 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   const bool isNew = levelIndex < 0 || static_cast<size_t>(levelIndex) >= states.size() ||
                      states[static_cast<size_t>(levelIndex)] == LevelState::Lock;
   data->SetCountLevelPlayed(data->CountLevelPlayed() + 1);
-  MarkFloors();
+  LevelWon won;
+  won.chapter = chapter;
+  won.mode = currentMode;
+  won.levelIndex = levelIndex;
+  won.realLevelIndex = realLevelIndex;
+  won.isNew = isNew;
+  won.isHintUsed = isHintUsed;
+  OnLevelWon.Invoke(won);
   if (isNew) data->SetCountLevelProgress(data->CountLevelProgress() + 1);
   data->GetUnlockInfo(*chapter).currentLevel = levelIndex + 1;
   // The chapter's holder is written in place, so the record is marked by hand.
@@ -323,7 +282,7 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   engine::RoutineHandle end = StartCoroutine(controller->CRRunAnimEnd());
   co_await end;
   if (session != session_) co_return;
-  OnPreComplete.Invoke();
+  RaisePreComplete();
   data->FinishLevel(*chapter, levelIndex, isTryMode);
   spdlog::info("level won: {}", Describe(*chapter, levelIndex, realLevelIndex));
   ChapterConfigItem* nextChapterUnlocked = GlobalInfo::GetNextChapterToPlay(chapter);
@@ -347,25 +306,25 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
 
   co_await engine::WaitForSeconds{0.6f};
   if (session != session_) co_return;
-  if (isNew && data->CountLevelProgress() % 10 == 0) {
-    engine::Ref<LevelManager> self = this;
-    std::function<void()> next = [self, session, nextChapterUnlocked] {
-      if (LevelManager* lm = self.get()) lm->PushWinPopup(session, nextChapterUnlocked);
-    };
-    ZelkFramework::CanvasManager::Push(GlobalInfo::CoinRewardPopup, {next});
-  } else {
-    PushWinPopup(session, nextChapterUnlocked);
+  if (BeforeWinPopup) {
+    engine::RoutineHandle hold = StartLevelRoutine(BeforeWinPopup(won));
+    co_await hold;
+    // The hold may end long after its level was left.
+    if (session != session_) co_return;
   }
+  ZelkFramework::CanvasManager::Push(GlobalInfo::WinPopup, {nextChapterUnlocked, false});
+  OnComplete.Invoke();
   co_await engine::NextFrame();
   if (session == session_) winRunning_ = false;
 }
 
-void LevelManager::PushWinPopup(uint64_t session, ChapterConfigItem* nextChapterUnlocked) {
-  // The coin reward popup may close long after its level was left.
-  if (session != session_) return;
-  ZelkFramework::CanvasManager::Push(GlobalInfo::WinPopup, {nextChapterUnlocked, false});
-  OnComplete.Invoke();
+void LevelManager::RaisePreComplete() {
+  if (preCompleteRaised_) return;
+  preCompleteRaised_ = true;
+  OnPreComplete.Invoke();
 }
+
+void LevelManager::TutorialOver() { OnTutorial.Invoke(false); }
 
 void LevelManager::SetSkip() { StartLevelRoutine(CRShowWin(false)); }
 
@@ -374,6 +333,7 @@ void LevelManager::CheatCheckWin() { StartLevelRoutine(CRShowWin()); }
 bool LevelManager::ShowHint() {
   hintCount += 1;
   isHintUsed = true;
+  OnHintUsed.Invoke();
   BaseModeController* c = CurrentModeController();
   return c && c->ShowHint();
 }
@@ -388,11 +348,12 @@ engine::Routine LevelManager::DelaySetPlay() {
 engine::Routine LevelManager::ForceLoadRequireData() {
   LevelManager* self = I();
   if (!self) co_return;
-  for (const auto& c : self->allControllerList)
-    if (c && c->AssetType() == "EraseLevelConfig") {
+  // A copy: the list may change while a warm-up waits.
+  std::vector<engine::Ref<BaseModeController>> controllers = self->allControllerList;
+  for (const auto& c : controllers)
+    if (c && WarmsUpWhileLoading(*c)) {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
-      co_return;
     }
 }
 
@@ -402,14 +363,3 @@ engine::Routine LevelManager::WaitGoToTabMission() {
 }
 
 void LevelManager::GoToTabMission() { StartCoroutine(WaitGoToTabMission()); }
-
-void LevelManager::Update() {
-  if (!countPlayTime) return;
-  timePlayGame += engine::Time::deltaTime();
-  MissionManager* missions = MissionManager::I();
-  if (!missions) return;
-  int star = missions->GetMissionStarIndex(NameMission::Time);
-  if (star < 0 || star >= static_cast<int>(timeGetMission.size())) return;
-  if (timePlayGame >= timeGetMission[static_cast<size_t>(star)])
-    missions->UpdateMissionProgress(NameMission::Time, 1, star, true);
-}

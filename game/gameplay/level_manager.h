@@ -10,22 +10,21 @@
 // There is no losing state: a failed attempt only gives feedback in the controller.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/singleton.h"
 #include "game/data/chapter_config.h"
 #include "game/data/game_mode.h"
-#include "game/data/level_asset.h"
 #include "game/data/level_state.h"
+#include "game/data/levels/level_asset.h"
 #include "game/gameplay/base_mode_controller.h"
+#include "game/gameplay/level_road.h"
 
 namespace engine {
 class SpawnPool;
@@ -34,17 +33,9 @@ class SpriteRenderer;
 
 class TutorialManager;
 
-class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager> {
+class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager>,
+                     public LevelRoad {
  public:
-  // Once per level start, after the controller has set up the level.
-  static inline engine::Event<> OnStartGame;
-  // Right after OnStartGame, with the tutorial decision.
-  static inline engine::Event<bool> OnTutorial;
-  // When a level is won, before the popups; may be raised twice for one win.
-  static inline engine::Event<> OnPreComplete;
-  // Right after the win popup is pushed.
-  static inline engine::Event<> OnComplete;
-
   // Scene references (set by the level world's builder).
   engine::Ref<engine::GameObject> inGame;
   engine::Ref<engine::GameObject> fx_complete;
@@ -67,11 +58,6 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   bool hasShowMissionPopup = false;
   int32_t numberLevelPlayMinigame = 0;
   bool hasStartHomeMenu = false;
-  // Play time for the Time mission: counted on every screen, never reset, not saved.
-  float timePlayGame = 0;
-  std::array<float, 4> timeGetMission = {300, 900, 1800, 3600};
-  // Set by the start-up once it has finished; play time counts from then on.
-  bool countPlayTime = false;
 
   ChapterConfigItem* CurrentChapter = nullptr;
   GameMode currentMode = GameMode::Erase;
@@ -89,8 +75,6 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   BaseModeController* CurrentModeController() const { return currentController_.get(); }
   void SetCurrentModeController(BaseModeController* c) { currentController_ = c; }
   int levelView() const { return realLevelIndex + 1; }
-  // The running level is played by the Word controller.
-  bool IsWordLevel() const;
 
   // Starts level `level` of `chapter`. Callers push "GameMenu" first.
   void StartGame(ChapterConfigItem* chapter, int level, bool isTry);
@@ -103,8 +87,13 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   engine::Routine CRShowWin(bool skip);
   void SetSkip();
   void CheatCheckWin();
-  // Counts the hint and asks the controller for it.
+  // Counts the hint, announces it and asks the controller for it.
   bool ShowHint();
+  // Raises OnPreComplete for the running win, unless it was raised already: a controller whose
+  // end animation holds the picture clears the screen before it waits.
+  void RaisePreComplete();
+  // Raises OnTutorial(false): a mode that ends its tutorial before the level does.
+  void TutorialOver();
   // Sets isPlaying after two end-of-frame points (the pause popup's resume).
   engine::Routine DelaySetPlay();
   // The loading screen's warm-up: the Erase controller's data, when there is one.
@@ -129,7 +118,6 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
 
   void Awake() override;
   void Start() override;
-  void Update() override;
 
  private:
   void NewSession();
@@ -137,14 +125,11 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void AbandonStart(const std::string& reason);
   void PrepareLevel();
   void OnMaskFaded(uint64_t session, bool isTutorial);
-  void MarkFloors();
-  void RateCheck();
   engine::Routine CRHideAtStart();
-  engine::Routine CRStartPopups(uint64_t session);
-  void PushWinPopup(uint64_t session, ChapterConfigItem* nextChapterUnlocked);
 
   engine::Ref<BaseModeController> currentController_;
   uint64_t session_ = 0;
   bool winRunning_ = false;
+  bool preCompleteRaised_ = false;
   std::vector<engine::RoutineHandle> levelRoutines_;
 };

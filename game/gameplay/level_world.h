@@ -1,6 +1,7 @@
 // The world side of a level: the level manager's object with everything the level flow and the
-// mode controllers reach as scene references. The game scene builds it once (the main camera
-// and the UI canvas are the scene's own); tests build it in a test scene.
+// mode controllers reach as scene references; each mode builds its own part (modes/). The game
+// scene builds it once (the main camera and the UI canvas are the scene's own); tests build it in a
+// test scene.
 //
 //   LevelManager* levels = BuildLevelWorld(sceneRoot);   // nullptr parent: a scene root
 //
@@ -9,6 +10,9 @@
 #pragma once
 
 #include <cstdint>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 class GameObject;
@@ -31,3 +35,9 @@ inline constexpr int kOrderFxComplete = 50;
 inline constexpr int kOrderWhiteMask = 100;
 
 LevelManager* BuildLevelWorld(engine::GameObject* parent);
+
+// Where the pen tip and the fingertip lie in the hand images, from their top-left corner.
+inline constexpr engine::Vec2 kPenTip{0.047f, 0.911f};
+inline constexpr engine::Vec2 kFingerTip{0.147f, 0.050f};
+// A hand image at the hands' height in the world, its pivot at the tip.
+engine::Sprite HandSprite(const char* path, engine::Vec2 tipFromTopLeft);

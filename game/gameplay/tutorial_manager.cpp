@@ -11,7 +11,22 @@
 #include "engine/ui/event_system.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/game_data.h"
-#include "game/gameplay/level_manager.h"
+#include "game/gameplay/level_road.h"
+
+void TutorialManager::Awake() {
+  ManualSingletonComponent::Awake();
+  startSub_ = LevelRoad::OnStartGame.Connect(
+      [this](const LevelStarted& level) {
+        levelIndex_ = level.levelIndex;
+        wordLevel_ = level.levelKind == GameMode::Word;
+      },
+      this);
+  tutorialSub_ = LevelRoad::OnTutorial.Connect(
+      [this](bool isTutorial) {
+        if (!isTutorial) IsTutorial = false;
+      },
+      this);
+}
 
 bool TutorialManager::IsShowTutorial(GameMode mode, int level) {
   bool teaches = false;
@@ -77,21 +92,16 @@ void TutorialManager::Update() {
   }
   if (IsMouseDown()) {
     IsStopped = true;
-    LevelManager* level = LevelManager::I();
     // Word levels keep pointing at the next letter after a tap.
-    bool wordLevel = level && level->IsWordLevel();
-    if (hand && hand->activeSelf() && !wordLevel) {
+    if (hand && hand->activeSelf() && !wordLevel_) {
       engine::Tweens::Kill(hand->transform());
       hand->SetActive(false);
       _isXrayTutorial = false;
     }
   }
-  if (!IsStopped && !IsTutorial) {
-    LevelManager* level = LevelManager::I();
-    if (level && level->levelIndex >= 2) {
-      _count += engine::Time::deltaTime();
-      if (_count > 2) IsStopped = true;
-    }
+  if (!IsStopped && !IsTutorial && levelIndex_ >= 2) {
+    _count += engine::Time::deltaTime();
+    if (_count > 2) IsStopped = true;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -49,6 +50,13 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   // The first touch has just begun and is not over the user interface.
   static bool IsMouseDown();
 
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
+
+ private:
+  // What the tutorial needs of the running level, from the level road.
+  int levelIndex_ = 0;
+  bool wordLevel_ = false;
+  engine::Subscription startSub_, tutorialSub_;
 };

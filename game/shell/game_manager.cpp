@@ -18,6 +18,7 @@
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
 #include "services/game_tracking.h"
@@ -116,6 +117,8 @@ void GameManager::Update() {
     CurrentUI = CanvasManager::Push(next.identifier, std::move(next.initParams));
   }
   if (engine::Input::GetKeyDown(engine::Key::P)) CanvasManager::Push(GlobalInfo::CoinRewardPopup);
+  // Saves are written on a worker; what they did settles here.
+  SaveGameManager::I().Poll();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -128,6 +131,8 @@ void GameManager::OnApplicationQuit() {
   if (mSaveInInterrupt || !loaded_) return;
   mSaveInInterrupt = true;
   SaveGameManager::I().Save(true, false, false);
+  // The process may end right after this call: the write must be on disk first.
+  SaveGameManager::I().Flush();
 }
 
 void GameManager::OnDestroy() {
@@ -157,7 +162,9 @@ void GameManager::RegisterRecords() {
 }
 
 void GameManager::ForgetRecords() {
-  // The owners die with the scene; the save storage outlives it and must not keep them.
+  // The owners die with the scene; the save storage outlives it and must not keep them. A
+  // write still on its way settles first.
+  SaveGameManager::I().Flush();
   auto& registry = SaveGameManager::I().mMandatory;
   for (const char* name : kRecordNames) registry.Erase(name);
 }
@@ -194,7 +201,7 @@ engine::Routine GameManager::CRStartup() {
   spdlog::info("start-up: no floor coin timer in this build");
   StartCoroutine(CRAutoSave());
   SetIsInited(true);
-  if (auto* level = LevelManager::I()) level->countPlayTime = true;
+  if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;
   if (auto* data = GameData::I(); data && data->FirstOpenGame()) StartCoroutine(CRFirstOpen());
 
   auto& store = engine::KeyValueStore::Default();

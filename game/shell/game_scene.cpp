@@ -12,6 +12,7 @@
 #include "game/data/game_data.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_world.h"
+#include "game/meta/meta_game.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/loading_menu.h"
 #include "services/ads_manager.h"
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene&) {
   Manager<MissionManager>("MissionManager");
 
   BuildLevelWorld(nullptr);
+  BuildMetaGame(nullptr);
 
   // Last, so that its start-up finds every manager in place.
   Manager<GameManager>("GameManager");

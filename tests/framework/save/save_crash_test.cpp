@@ -1,11 +1,14 @@
-// A process killed at any moment of a save leaves a file the next start reads completely.
+// A process killed at any moment of a save leaves a file the next start reads completely: the
+// newest complete save, or the one before it when the kill hit the newest one's write.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -14,11 +17,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/testing/harness.h"
+#include "framework/save/save_format.h"
 #include "framework/save/save_game_manager.h"
 #include "save_test_support.h"
 
 namespace {
 
+using savetest::FaultyFiles;
+using savetest::Record;
 using ZelkFramework::SaveFileSource;
 using ZelkFramework::SaveGameManager;
 using ZelkFramework::SaveGameOptions;
@@ -42,7 +48,6 @@ class SnapshotRecord : public ZelkFramework::ISaveData {
  public:
   Snapshot state;
   std::string lastText;
-  bool changed = false;
   engine::json::Json GetData() override { return engine::json::Write(state); }
   void SetData(const std::string& data) override {
     lastText = data;
@@ -51,35 +56,88 @@ class SnapshotRecord : public ZelkFramework::ISaveData {
   }
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override {}
-  bool DataChanged() const override { return changed; }
-  void SetDataChanged(bool value) override { changed = value; }
   void Advance() {
     ++state.n;
     state.payload = PayloadFor(state.n);
-    changed = true;
+    dataChanged_ = true;
   }
 };
 
+// The n of a save file's bytes as written (scrambled); -1 when they are not a save.
+int SnapshotNumber(std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> plain(bytes.begin(), bytes.end());
+  ZelkFramework::save_format::Scramble(plain, kKey);
+  auto save = ZelkFramework::save_format::Parse(std::string(plain.begin(), plain.end()));
+  if (!save) return -1;
+  const std::string* text = save->records.Find("GameDataSave");
+  Snapshot s;
+  if (!text || !engine::json::FromText(*text, s)) return -1;
+  return s.n;
+}
+
+// What the saving process tells the test through shared memory: the n of the newest save whose
+// file is complete on disk (written and flushed, renamed or not) and of the one before it,
+// packed in one word so a kill never tears them apart.
+struct Progress {
+  std::atomic<uint64_t> newestAndBefore{0};
+  static uint64_t Pack(int newest, int before) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(before)) << 32) |
+           static_cast<uint32_t>(newest);
+  }
+  int newest() const { return static_cast<int>(newestAndBefore.load() & 0xffffffffu); }
+  int before() const { return static_cast<int>(newestAndBefore.load() >> 32); }
+};
+
+// The real file system, telling `progress` when a save file's bytes are flushed.
+class ReportingFiles : public ZelkFramework::SaveFileSystem {
+ public:
+  explicit ReportingFiles(Progress* progress) : progress_(progress) {}
+
+ protected:
+  void WriteBytes(int fd, std::span<const uint8_t> bytes) override {
+    writing_ = SnapshotNumber(bytes);
+    SaveFileSystem::WriteBytes(fd, bytes);
+  }
+  void Sync(int fd) override {
+    SaveFileSystem::Sync(fd);
+    if (writing_ >= 0 && writing_ != progress_->newest())
+      progress_->newestAndBefore.store(Progress::Pack(writing_, progress_->newest()));
+    writing_ = -1;
+  }
+
+ private:
+  Progress* progress_;
+  int writing_ = -1;  // the worker's own
+};
+
 // Tells the parent through `ready` once it has loaded, then saves until killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, int ready) {
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, int ready, Progress* progress) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   spdlog::set_level(spdlog::level::off);
   SnapshotRecord record;
-  SaveGameManager manager(SaveGameOptions{folder, kKey, nullptr});
+  SaveGameManager manager(
+      SaveGameOptions{folder, kKey, std::make_shared<ReportingFiles>(progress)});
   manager.RegisterMandatoryData("GameDataSave", &record);
   manager.Load(true, true, true);
+  progress->newestAndBefore.store(Progress::Pack(record.state.n, record.state.n));
   char byte = 1;
   if (write(ready, &byte, 1) != 1) _exit(1);
   auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < stop) {
     record.Advance();
     manager.Save(true, true, true);
+    // The game saves every few seconds; a short pause lets most writes finish.
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   _exit(0);
 }
 
-TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
+TEST(SaveCrash, RandomKillsLoadTheNewestCompleteSaveOrTheOneBefore) {
   engine::testing::TempDir folder;
+  auto* progress = static_cast<Progress*>(
+      mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(progress, MAP_FAILED);
+  new (progress) Progress();
   // Kill moments are spread over a few saves' time, whatever this machine's disk costs.
   int64_t saveUs = 0;
   {
@@ -90,6 +148,7 @@ TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
     for (int i = 0; i < 10; ++i) {
       first.Advance();
       manager.Save(true, true, true);
+      manager.Flush();
     }
     saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
                  std::chrono::steady_clock::now() - start)
@@ -100,14 +159,14 @@ TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int64_t> delayUs(0, std::max<int64_t>(3 * saveUs, 200));
   const int kKills = 300;
-  int fromBackup = 0;
+  int newest = 0, before = 0, fromBackup = 0;
   int lastN = 10;
   for (int i = 0; i < kKills; ++i) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(folder.path(), pipeFds[1]);
+    if (child == 0) SaveForever(folder.path(), pipeFds[1], progress);
     close(pipeFds[1]);
     char byte = 0;
     ASSERT_EQ(read(pipeFds[0], &byte, 1), 1) << "the saving process did not start";
@@ -124,15 +183,74 @@ TEST(SaveCrash, KillDuringSaveNeverLosesTheRecord) {
     ASSERT_NE(manager.LastMandatorySource(), SaveFileSource::None) << "kill " << i;
     ASSERT_FALSE(loaded.lastText.empty()) << "kill " << i;
     ASSERT_EQ(loaded.state.payload, PayloadFor(loaded.state.n)) << "kill " << i;
-    // The backup is never older than what the previous start saw.
-    ASSERT_GE(loaded.state.n, lastN) << "kill " << i;
-    lastN = loaded.state.n;
+    const int n = loaded.state.n;
+    if (n == progress->newest()) {
+      ++newest;
+    } else {
+      ASSERT_EQ(n, progress->before())
+          << "kill " << i << ": loaded " << n << ", newest complete " << progress->newest();
+      ++before;
+    }
+    ASSERT_GE(n, lastN) << "kill " << i << ": older than what the previous start saw";
+    lastN = n;
     if (manager.LastMandatorySource() == SaveFileSource::Backup) ++fromBackup;
   }
   std::printf(
-      "[ crash    ] %d kills at random moments (one save takes ~%lld us), every load complete "
-      "(%d from the backup), %d saves in all\n",
-      kKills, static_cast<long long>(saveUs), fromBackup, lastN);
+      "[ crash    ] %d kills at random moments (one save takes ~%lld us): %d loaded the newest "
+      "complete save, %d the one before; %d from the backup; %d saves in all\n",
+      kKills, static_cast<long long>(saveUs), newest, before, fromBackup, lastN);
+  munmap(progress, sizeof(Progress));
+}
+
+// A kill at every single step of a save, rotating or not: the next start loads the new save or
+// the one before, and the next save after that leaves a sound backup.
+TEST(SaveCrash, AKillAtEveryStepOfASaveLosesAtMostThatSave) {
+  for (bool rotate : {true, false}) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(testing::Message() << (rotate ? "rotating" : "quit") << " save, step " << step);
+      engine::testing::TempDir folder;
+      engine::testing::LogCapture quiet;
+      auto save = [&](int coins, std::shared_ptr<FaultyFiles> files) {
+        Record game;
+        SaveGameManager m(SaveGameOptions{folder.path(), kKey, files});
+        m.RegisterMandatoryData("GameDataSave", &game);
+        m.Load(true, true, true);
+        game.Change(coins);
+        m.Save(true, true, rotate || coins != 3);
+        m.Flush();
+      };
+      auto load = [&](SaveFileSource* source = nullptr) {
+        Record game;
+        SaveGameManager m(SaveGameOptions{folder.path(), kKey, nullptr});
+        m.RegisterMandatoryData("GameDataSave", &game);
+        m.Load(true, true, true);
+        if (source) *source = m.LastMandatorySource();
+        return game.state.coins;
+      };
+      save(1, nullptr);
+      save(2, nullptr);
+      auto dying = std::make_shared<FaultyFiles>();
+      dying->dieAtStep = step;
+      save(3, dying);
+      const bool finished = dying->steps <= step;
+
+      SaveFileSource source;
+      int loaded = load(&source);
+      if (finished) {
+        EXPECT_EQ(loaded, 3);
+      } else {
+        EXPECT_TRUE(loaded == 3 || loaded == 2) << loaded;
+      }
+      EXPECT_EQ(source, SaveFileSource::Main);
+      save(4, nullptr);
+      EXPECT_EQ(load(), 4);
+      std::filesystem::remove(folder.path() / SaveGameManager::MANDATORY_SAVE_NAME);
+      int backup = load(&source);
+      EXPECT_EQ(source, SaveFileSource::Backup);
+      EXPECT_TRUE(backup == loaded) << "backup " << backup << " after loading " << loaded;
+      if (finished) break;
+    }
+  }
 }
 
 }  // namespace

@@ -1,60 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <system_error>
+#include <thread>
 
+#include "engine/platform/notice.h"
 #include "engine/platform/platform.h"
 #include "engine/testing/harness.h"
 #include "framework/save/save_file_system.h"
+#include "framework/save/save_format.h"
 #include "framework/save/save_game_manager.h"
 #include "framework/utility/utility.h"
 #include "save_test_support.h"
 
 namespace {
 
+using savetest::FaultyFiles;
 using savetest::Record;
 using savetest::Scrambled;
 using ZelkFramework::SaveFileSource;
-using ZelkFramework::SaveFileSystem;
 using ZelkFramework::SaveGameManager;
 using ZelkFramework::SaveGameOptions;
 
 constexpr const char* kKey = "device-1234";
 const std::string kMain = SaveGameManager::MANDATORY_SAVE_NAME;
 const std::string kBackup = std::string("_") + SaveGameManager::MANDATORY_SAVE_NAME;
-
-// Real files, with any step of a write made to fail, and every write step counted.
-class FaultyFiles : public SaveFileSystem {
- public:
-  enum class Step { None, Write, Fsync, RenameToMain, RenameToBackup };
-  Step failAt = Step::None;
-  int writes = 0;
-  int renames = 0;
-
-  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    ++renames;
-    bool toBackup = to.filename().string().front() == '_';
-    if ((failAt == Step::RenameToBackup && toBackup) || (failAt == Step::RenameToMain && !toBackup))
-      throw std::system_error(EIO, std::generic_category(), "rename failed");
-    SaveFileSystem::Rename(from, to);
-  }
-
- protected:
-  void WriteBytes(int fd, std::span<const uint8_t> bytes) override {
-    ++writes;
-    if (failAt == Step::Write) {
-      // Half the bytes reach the file before the disk gives out.
-      SaveFileSystem::WriteBytes(fd, bytes.first(bytes.size() / 2));
-      throw std::system_error(ENOSPC, std::generic_category(), "write failed");
-    }
-    SaveFileSystem::WriteBytes(fd, bytes);
-  }
-  void Sync(int fd) override {
-    if (failAt == Step::Fsync)
-      throw std::system_error(EIO, std::generic_category(), "fsync failed");
-    SaveFileSystem::Sync(fd);
-  }
-};
 
 class SaveStorage : public ::testing::Test {
  protected:
@@ -83,27 +54,35 @@ class SaveStorage : public ::testing::Test {
     auto m = Manager();
     game.Change(coins);
     m->Save(true, true, hasBackup);
+    m->Flush();
+  }
+  // The checksum file beside `name` holds the checksum of its bytes.
+  bool SumHolds(const std::string& name) const {
+    auto sum = savetest::ReadBytes(Path(name + ".sum"));
+    return std::string(sum.begin(), sum.end()) ==
+           ZelkFramework::save_format::Checksum(savetest::ReadBytes(Path(name)));
   }
 };
 
-TEST_F(SaveStorage, FileIsTheScrambledRecordDictionary) {
+TEST_F(SaveStorage, FileIsTheScrambledRecordDictionaryWithItsChecksumBeside) {
   auto m = Manager();
   game.state = {5, "x\"y"};
-  game.changed = true;
+  game.Change(5);
   m->Save(true, true, true);
+  m->Flush();
 
-  std::vector<uint8_t> bytes = savetest::ReadBytes(Path(kMain));
-  std::string key = kKey;
-  std::string plain;
-  for (size_t i = 0; i < bytes.size(); ++i)
-    plain += static_cast<char>(bytes[i] ^ key[i % key.size()]);
-  EXPECT_EQ(plain,
+  EXPECT_EQ(savetest::Unscrambled(savetest::ReadBytes(Path(kMain)), kKey),
             R"({"_keys":["GameDataSave","ads"],"_values":["{\"coins\":5,\"name\":\"x\\\"y\"}",)"
             R"("{\"coins\":0,\"name\":\"new\"}"]})");
-  EXPECT_FALSE(game.changed);
+  EXPECT_TRUE(SumHolds(kMain));
+  auto sum = savetest::ReadBytes(Path(kMain + ".sum"));
+  EXPECT_EQ(std::string(sum.begin(), sum.begin() + 7), "sha256 ");
+  EXPECT_FALSE(game.DataChanged());
   EXPECT_FALSE(Exists(kBackup));  // nothing to rotate on the first write
-  EXPECT_FALSE(Exists(kMain + ".tmp"));
-  EXPECT_FALSE(Exists(SaveGameManager::OPTIONAL_SAVE_NAME));  // empty registry, never written
+  // Only the file and its checksum: no temporary files are left.
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+  EXPECT_EQ(entries, 2);
 }
 
 TEST(SaveScramble, KeyPositionWrapsAtKeyLength) {
@@ -123,31 +102,43 @@ TEST_F(SaveStorage, FirstRunGivesDefaultsAndWritesNothingUntilAChange) {
   EXPECT_EQ(m->LastMandatorySource(), SaveFileSource::None);
 
   m->Save(true, true, true);
-  EXPECT_EQ(files->writes + files->renames, 0);
+  m->Flush();
+  EXPECT_EQ(files->steps, 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 
   ads.Change(3);
   m->Save(true, true, true);
+  m->Flush();
   EXPECT_TRUE(Exists(kMain));
 }
 
 TEST_F(SaveStorage, UnchangedRecordsTouchNoFile) {
   SaveCoins(1);
   auto before = savetest::ReadBytes(Path(kMain));
-  files->writes = files->renames = 0;
+  files->steps = 0;
   auto m = Manager();
   m->Save(true, true, true);
   m->Save(true, false, false);
-  EXPECT_EQ(files->writes + files->renames, 0);
+  m->Flush();
+  EXPECT_EQ(files->steps, 0);
   EXPECT_EQ(savetest::ReadBytes(Path(kMain)), before);
   EXPECT_FALSE(Exists(kBackup));
 }
 
-TEST_F(SaveStorage, RotationKeepsThePreviousFileAsBackup) {
+TEST_F(SaveStorage, RotationKeepsThePreviousFileAsBackupAndTheMainFileAtEveryStep) {
   SaveCoins(1);
   auto first = savetest::ReadBytes(Path(kMain));
+  // The main file is never missing while a rotating save runs.
+  int missing = 0;
+  files->beforeStep = [&](const char*) {
+    if (!std::filesystem::exists(Path(kMain))) ++missing;
+  };
   SaveCoins(2);
+  files->beforeStep = nullptr;
+  EXPECT_EQ(missing, 0);
   EXPECT_EQ(savetest::ReadBytes(Path(kBackup)), first);
+  EXPECT_TRUE(SumHolds(kBackup));
+  EXPECT_TRUE(SumHolds(kMain));
   EXPECT_EQ(LoadedCoins(), 2);
 
   // Without rotation only the main file changes.
@@ -156,81 +147,19 @@ TEST_F(SaveStorage, RotationKeepsThePreviousFileAsBackup) {
   EXPECT_EQ(LoadedCoins(), 3);
 }
 
-struct LoadCase {
-  const char* name;
-  enum Main { Missing, Good, Corrupt, Truncated, Empty, NoKeys, OtherDevice } main;
-  enum Backup { NoBackup, GoodBackup, OtherDeviceBackup } backup;
-  SaveFileSource source;
-  int coins;
-};
-
-class SaveLoadCases : public SaveStorage, public ::testing::WithParamInterface<LoadCase> {};
-
-TEST_P(SaveLoadCases, LoadsFromTheFirstGoodFile) {
-  const LoadCase& c = GetParam();
-  const std::string mainText = R"({"_keys":["GameDataSave"],"_values":["{\"coins\":2}"]})";
-  const std::string backupText = R"({"_keys":["GameDataSave"],"_values":["{\"coins\":1}"]})";
-  switch (c.main) {
-    case LoadCase::Missing:
-      break;
-    case LoadCase::Good:
-      savetest::WriteBytes(Path(kMain), Scrambled(mainText, kKey));
-      break;
-    case LoadCase::Corrupt:
-      savetest::WriteBytes(Path(kMain), {0x13, 0x37, 0x00, 0xff, 0x42});
-      break;
-    case LoadCase::Truncated:
-      savetest::WriteBytes(Path(kMain), Scrambled(mainText.substr(0, mainText.size() / 2), kKey));
-      break;
-    case LoadCase::Empty:
-      savetest::WriteBytes(Path(kMain), {});
-      break;
-    case LoadCase::NoKeys:
-      savetest::WriteBytes(Path(kMain), Scrambled(R"({"coins":2})", kKey));
-      break;
-    case LoadCase::OtherDevice:
-      savetest::WriteBytes(Path(kMain), Scrambled(mainText, "other-device"));
-      break;
-  }
-  if (c.backup == LoadCase::GoodBackup)
-    savetest::WriteBytes(Path(kBackup), Scrambled(backupText, kKey));
-  if (c.backup == LoadCase::OtherDeviceBackup)
-    savetest::WriteBytes(Path(kBackup), Scrambled(backupText, "other-device"));
-
+TEST_F(SaveStorage, TheLoadedStateDecidesTheRotationWithoutReadingTheOldFile) {
+  SaveCoins(1);
+  SaveCoins(2);
   auto m = Manager();
   m->Load(true, true, true);
-  EXPECT_EQ(m->LastMandatorySource(), c.source);
-  // The log says which file was used.
-  if (c.source == SaveFileSource::Main) {
-    EXPECT_EQ(log.Count(spdlog::level::info, "loaded " + kMain + " from"), 1);
-  } else if (c.source == SaveFileSource::Backup) {
-    EXPECT_EQ(log.Count(spdlog::level::warn, "from the backup"), 1);
-  } else if (c.main != LoadCase::Missing) {
-    EXPECT_EQ(log.Count(spdlog::level::err, "start from their defaults"), 1);
-  }
-  EXPECT_EQ(game.state.coins, c.coins);
-  ASSERT_EQ(game.received.size(), 1u);
-  EXPECT_EQ(game.received[0].empty(), c.source == SaveFileSource::None);
-  EXPECT_EQ(ads.received, std::vector<std::string>{""});  // absent from every file
-  EXPECT_EQ(game.notified, 1);
+  // Damage that only a re-read would see: the manager knows what it loaded.
+  savetest::WriteBytes(Path(kMain), {1, 2, 3});
+  game.Change(3);
+  m->Save(true, true, true);
+  m->Flush();
+  EXPECT_EQ(savetest::ReadBytes(Path(kBackup)), std::vector<uint8_t>({1, 2, 3}));
+  EXPECT_EQ(LoadedCoins(), 3);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, SaveLoadCases,
-    ::testing::Values(
-        LoadCase{"Nothing", LoadCase::Missing, LoadCase::NoBackup, SaveFileSource::None, 0},
-        LoadCase{"MainWins", LoadCase::Good, LoadCase::GoodBackup, SaveFileSource::Main, 2},
-        LoadCase{"MainMissing", LoadCase::Missing, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-        LoadCase{"MainCorrupt", LoadCase::Corrupt, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-        LoadCase{"MainTruncated", LoadCase::Truncated, LoadCase::GoodBackup, SaveFileSource::Backup,
-                 1},
-        LoadCase{"MainEmpty", LoadCase::Empty, LoadCase::GoodBackup, SaveFileSource::Backup, 1},
-        LoadCase{"MainWithoutKeys", LoadCase::NoKeys, LoadCase::GoodBackup, SaveFileSource::Backup,
-                 1},
-        LoadCase{"CorruptNoBackup", LoadCase::Corrupt, LoadCase::NoBackup, SaveFileSource::None, 0},
-        LoadCase{"OtherDevice", LoadCase::OtherDevice, LoadCase::OtherDeviceBackup,
-                 SaveFileSource::None, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveStorage, NamesAreMatchedByKeyAndMissingValuesGiveEmptyText) {
   // "ghost" is not registered; "ads" has no value at its index; a later duplicate wins.
@@ -256,23 +185,9 @@ TEST_F(SaveStorage, RegisteringANameAgainReplacesItInPlace) {
   EXPECT_EQ(m->mMandatory.begin()->second, &replacement);
 }
 
-TEST_F(SaveStorage, DamagedMainIsNeverRotatedOverTheBackup) {
-  SaveCoins(1);
-  SaveCoins(2);
-  savetest::WriteBytes(Path(kMain), {1, 2, 3});
-  auto good = savetest::ReadBytes(Path(kBackup));
-
-  auto m = Manager();
-  m->Load(true, true, true);
-  EXPECT_EQ(game.state.coins, 1);
-  game.Change(5);
-  m->Save(true, true, true);
-  EXPECT_EQ(savetest::ReadBytes(Path(kBackup)), good);
-  EXPECT_EQ(LoadedCoins(), 5);
-}
-
 std::string StepName(const ::testing::TestParamInfo<FaultyFiles::Step>& info) {
-  static const char* const names[] = {"None", "Write", "Fsync", "RenameToMain", "RenameToBackup"};
+  static const char* const names[] = {"None",         "Write",          "Fsync",
+                                      "RenameToMain", "RenameToBackup", "Link"};
   return names[static_cast<int>(info.param)];
 }
 
@@ -283,28 +198,65 @@ TEST_P(SaveWriteFailure, KeepsTheOldFileAndTheChangedFlags) {
   SaveCoins(1);
   SaveCoins(2);
   auto m = Manager();
+  m->Load(true, true, true);
   files->failAt = GetParam();
   game.Change(3);
   log.Clear();
   m->Save(true, true, true);
+  m->Flush();
 
-  EXPECT_TRUE(game.changed);
-  EXPECT_EQ(log.Count(spdlog::level::err, "writing"), 1);
+  const bool rotationOnly =
+      GetParam() == FaultyFiles::Step::RenameToBackup || GetParam() == FaultyFiles::Step::Link;
+  if (rotationOnly) {
+    // A rotation that cannot happen is skipped; the save itself goes on.
+    EXPECT_FALSE(game.DataChanged());
+    EXPECT_EQ(log.Count(spdlog::level::warn, "backup was not rotated"), 1);
+    EXPECT_EQ(LoadedCoins(), 3);
+    return;
+  }
+  EXPECT_TRUE(game.DataChanged());
+  EXPECT_EQ(log.Count(spdlog::level::err, "writing failed"), 1);
+  EXPECT_TRUE(m->CannotSave());
   EXPECT_FALSE(Exists(kMain + ".tmp"));
   // Whatever step failed, the next load finds the last complete save.
   EXPECT_EQ(LoadedCoins(), 2);
 
   files->failAt = FaultyFiles::Step::None;
   m->Save(true, true, true);
-  EXPECT_FALSE(game.changed);
+  m->Flush();
+  EXPECT_FALSE(game.DataChanged());
+  EXPECT_FALSE(m->CannotSave());
+  EXPECT_EQ(log.Count(spdlog::level::info, "works again"), 1);
   EXPECT_EQ(LoadedCoins(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveWriteFailure,
                          ::testing::Values(FaultyFiles::Step::Write, FaultyFiles::Step::Fsync,
                                            FaultyFiles::Step::RenameToBackup,
-                                           FaultyFiles::Step::RenameToMain),
+                                           FaultyFiles::Step::RenameToMain,
+                                           FaultyFiles::Step::Link),
                          StepName);
+
+TEST_F(SaveStorage, ASaveThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  std::vector<std::string> shown;
+  engine::Notice::SetPresenter(
+      [&](const std::string& title, const std::string&) { shown.push_back(title); });
+  auto m = Manager();
+  m->Load(true, true, true);
+  std::filesystem::create_directory(Path(kMain));  // a folder where the file belongs
+  for (int coins = 1; coins <= 3; ++coins) {
+    game.Change(coins);
+    m->Save(true, true, true);
+    m->Flush();
+  }
+  engine::Notice::SetPresenter(nullptr);
+  EXPECT_TRUE(m->CannotSave());
+  EXPECT_TRUE(game.DataChanged());
+  EXPECT_EQ(shown, std::vector<std::string>{"Progress cannot be saved"});
+  // One error line and the notice name the blocked path; the repeats are warnings.
+  EXPECT_EQ(log.Count(spdlog::level::err, "is not a file"), 2);
+  EXPECT_EQ(log.Count(spdlog::level::warn, "failed again"), 2);
+}
 
 TEST_F(SaveStorage, ARecordThatCannotSerialiseKeepsItsSavedStateAndFlag) {
   ads.state.coins = 7;
@@ -312,12 +264,13 @@ TEST_F(SaveStorage, ARecordThatCannotSerialiseKeepsItsSavedStateAndFlag) {
   auto m = Manager();
   m->Load(true, false, false);
   ads.throwOnGet = true;
-  ads.changed = true;
+  ads.Change(8);
   game.Change(2);
   m->Save(true, true, true);
+  m->Flush();
 
-  EXPECT_FALSE(game.changed);
-  EXPECT_TRUE(ads.changed);  // tried again at the next save
+  EXPECT_FALSE(game.DataChanged());
+  EXPECT_TRUE(ads.DataChanged());  // tried again at the next save
   Record freshGame, freshAds;
   SaveGameManager reader(SaveGameOptions{folder.path(), kKey, nullptr});
   reader.RegisterMandatoryData("GameDataSave", &freshGame);
@@ -346,6 +299,7 @@ TEST_F(SaveStorage, EmptyDeviceIdFallsBackToAFixedKey) {
   auto m = Manager("");
   game.Change(8);
   m->Save(true, true, true);
+  m->Flush();
   EXPECT_GE(log.Count(spdlog::level::err, "device id is empty"), 1);
   auto bytes = savetest::ReadBytes(Path(kMain));
   SaveGameManager::Scramble(bytes, SaveGameManager::kFallbackKey);
@@ -361,6 +315,7 @@ TEST(SaveGameManagerDefaults, SavesInTheDataFolderKeyedByTheDeviceId) {
   m.RegisterMandatoryData("GameDataSave", &game);
   game.Change(11);
   m.Save(true, true, true);
+  m.Flush();
   auto bytes = savetest::ReadBytes(t.dataDir() / kMain);
   ASSERT_FALSE(bytes.empty());
   SaveGameManager::Scramble(bytes, engine::Platform::DeviceId());
@@ -382,8 +337,14 @@ TEST_F(SaveStorage, HelpersNobodyCallsStillWork) {
   ASSERT_TRUE(m->LoadFromFile(kMain, data));  // falls back to the backup
   EXPECT_NE(std::string(data.begin(), data.end()).find(R"(\"coins\":1)"), std::string::npos);
 
+  std::string text = R"({"_keys":[],"_values":[]})";
+  EXPECT_TRUE(m->SaveToFile(kMain, std::vector<uint8_t>(text.begin(), text.end()), true));
+  EXPECT_EQ(savetest::Unscrambled(savetest::ReadBytes(Path(kMain)), kKey), text);
+
   EXPECT_TRUE(m->DeleteSave(kMain));
+  EXPECT_FALSE(Exists(kMain));
   EXPECT_FALSE(Exists(kBackup));
+  EXPECT_FALSE(Exists(kMain + ".sum"));
   m->DeleteAll();
   EXPECT_TRUE(m->mMandatory.empty());
 }

@@ -4,8 +4,7 @@
 #include <functional>
 
 #include "data_test_support.h"
-#include "game/data/content_check_draw.h"
-#include "game/data/draw_level_config.h"
+#include "game/data/levels/draw_level_config.h"
 
 namespace {
 

@@ -268,6 +268,7 @@ TEST_F(DataTest, SavedThroughTheSaveStorage) {
   data->AddCoin(250);
   data->SetFirstOpenGame(false);
   storage.Save(true, false, true);
+  storage.Flush();
   EXPECT_FALSE(data->DataChanged());
   data->SetData("");
   storage.Load(true, false, true);

@@ -4,8 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
 
 #include "engine/platform/platform.h"
+#include "game/data/levels/level_asset.h"
+#include "game/gameplay/modes/mode_table.h"
+#include "game/meta/mission_progress.h"
 #include "level_test_support.h"
 
 namespace {
@@ -166,6 +171,25 @@ TEST_F(LevelFlowTest, AWinIsCountedOnce) {
   int ends = 0;
   for (const auto& n : GameTracking::RecordedNames()) ends += n == "END";
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(LevelFlowTest, PreCompleteComesOncePerWinEvenWhenTheControllerRaisesIt) {
+  Start(Chapter(GameMode::Draw, 0), 0, 1.5);
+  ASSERT_EQ(levels->levelConfig->name, "Draw_01");
+  // A picture whose end animation holds it: the controller clears the screen before it waits.
+  auto held = std::make_shared<DrawLevelConfig>(*draw->levelConfig);
+  held->hasAnim3 = true;
+  draw->levelConfig = held;
+  levels->SetSkip();
+  t.StepSeconds(4.0);
+  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::WinPopup, "OnComplete"}));
+  // The next win raises it again.
+  PressPopupButton(GlobalInfo::WinPopup);
+  t.StepSeconds(0.5);
+  order.clear();
+  levels->SetSkip();
+  t.StepSeconds(2.0);
+  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::WinPopup, "OnComplete"}));
 }
 
 TEST_F(LevelFlowTest, SkipWinsWithoutAStroke) {
@@ -376,14 +400,36 @@ TEST_F(LevelFlowTest, WinPopupLeadsToTheNextLevelThenOutOfTheChapter) {
 TEST_F(LevelFlowTest, PlayTimeCompletesTheTimeStar) {
   MissionManager* missions = MissionManager::I();
   missions->ClearCalls();
-  levels->timePlayGame = 299.9f;
+  MissionProgress* progress = MissionProgress::I();
+  ASSERT_NE(progress, nullptr);
+  progress->timePlayGame = 299.9f;
   t.StepFrames(3);
   EXPECT_TRUE(missions->calls().empty()) << "play time counts once the start-up has finished";
-  levels->countPlayTime = true;
+  progress->countPlayTime = true;
   t.StepFrames(10);
   ASSERT_EQ(missions->calls().size(), 1u);
   EXPECT_EQ(missions->calls()[0].name, NameMission::Time);
   EXPECT_EQ(missions->calls()[0].indexStar, 0);
+}
+
+// The level kinds (data) and the modes (gameplay) are two tables; a kind whose levels load must
+// have a mode whose controller the level world built.
+TEST_F(LevelFlowTest, EveryPlayableKindHasAModeInTheWorld) {
+  std::set<std::string_view> rows;
+  for (const ModeRow& row : ModeRows())
+    EXPECT_TRUE(rows.insert(row.assetType).second) << row.assetType;
+  for (const LevelKind& kind : LevelKinds()) {
+    if (!kind.playable()) continue;
+    LevelAsset asset;
+    asset.type = std::string(kind.type);
+    BaseModeController* c = ControllerFor(levels->allControllerList, asset);
+    ASSERT_NE(c, nullptr) << kind.prefix;
+    EXPECT_EQ(c->AssetType(), kind.type);
+    EXPECT_TRUE(rows.contains(kind.type)) << kind.prefix;
+  }
+  LevelAsset unknown;
+  unknown.type = "EraseLevelConfig";
+  EXPECT_EQ(ControllerFor(levels->allControllerList, unknown), nullptr);
 }
 
 TEST_F(LevelFlowTest, LoadingWarmUpEndsAtOnceWithoutItsAsset) {

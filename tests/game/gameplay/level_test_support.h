@@ -34,12 +34,13 @@
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
-#include "game/gameplay/draw_mode_controller.h"
 #include "game/gameplay/game_menu.h"
 #include "game/gameplay/gameplay_screens.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/level_world.h"
+#include "game/gameplay/modes/draw/draw_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
+#include "game/meta/meta_game.h"
 #include "services/game_ads.h"
 #include "services/game_tracking.h"
 
@@ -77,6 +78,7 @@ class LevelTest : public ::testing::Test {
       if (m) pushed.push_back(m->UIIdentifier);
     });
     levels = BuildLevelWorld(nullptr);
+    BuildMetaGame(nullptr);
     draw = levels->GetModeController<DrawModeController>();
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }

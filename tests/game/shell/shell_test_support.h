@@ -95,6 +95,7 @@ class ShellTest : public ::testing::Test {
   }
   // The records of a save file, in file order; empty when it does not decode.
   static ZelkFramework::LoadGameDictionary ReadSave(const fs::path& file) {
+    SaveGameManager::I().Flush();  // the writes asked for so far land first
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
@@ -117,6 +118,7 @@ class ShellTest : public ::testing::Test {
   // Every write replaces the file by a new one: its inode and modification time tell writes
   // apart. {0, 0} when there is no file.
   static std::pair<ino_t, int64_t> FileStamp(const fs::path& file) {
+    SaveGameManager::I().Flush();
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {0, 0};
     return {st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};

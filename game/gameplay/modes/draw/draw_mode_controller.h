@@ -11,7 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "game/data/draw_level_config.h"
+#include "game/data/levels/draw_level_config.h"
 #include "game/gameplay/base_mode_controller.h"
 
 namespace engine {

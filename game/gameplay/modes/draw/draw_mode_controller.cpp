@@ -1,4 +1,4 @@
-#include "game/gameplay/draw_mode_controller.h"
+#include "game/gameplay/modes/draw/draw_mode_controller.h"
 
 #include <spdlog/spdlog.h>
 
@@ -298,8 +298,10 @@ engine::Routine DrawModeController::CRRunAnimEnd() {
   if (!view || !view->state() || !levelConfig) co_return;
   if (levelConfig->hasAnim3) {
     // The end animation holds the picture for its whole length; the screen clears at once.
-    LevelManager::OnPreComplete.Invoke();
-    if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
+    if (LevelManager* lm = LevelManager::I()) {
+      lm->RaisePreComplete();
+      lm->isPlaying = false;
+    }
     view->state()->SetAnimation(0, levelConfig->anim2, false);
     co_await engine::WaitForSeconds{view->AnimationDuration(levelConfig->anim2)};
     if (auto* v = skeleton.get(); v && v->state())

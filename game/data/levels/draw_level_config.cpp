@@ -1,4 +1,4 @@
-#include "game/data/content_check_draw.h"
+#include "game/data/levels/draw_level_config.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "game/data/draw_level_config.h"
+#include "game/data/content_report.h"
 
 namespace {
 
@@ -23,6 +23,11 @@ float OpenLength(const std::vector<engine::Vec3>& points) {
 }
 
 }  // namespace
+
+std::string DrawLevelConfig::Anim3() const {
+  if (anim2.empty()) return "3";
+  return anim2.substr(0, anim2.size() - 1) + "3";
+}
 
 void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
   const std::string& who = level.path.empty() ? level.name : level.path;
@@ -91,19 +96,14 @@ void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
                                                  level.assetAndroid, name));
 }
 
-void CheckDrawLevel(std::string_view path, ContentReport& report,
-                    const std::function<void(const std::string&, std::string_view)>& requireTerm) {
-  LevelAssetLoad load = LoadLevelAsset(path);
-  if (!load.asset) {
-    report.Error("level-type", load.error);
-    return;
-  }
-  const auto* level = dynamic_cast<const DrawLevelConfig*>(load.asset.get());
+void CheckDrawLevel(const LevelAsset& asset, ContentReport& report,
+                    const RequireTerm& requireTerm) {
+  const auto* level = dynamic_cast<const DrawLevelConfig*>(&asset);
   if (!level) {
-    report.Error("level-type", fmt::format("{} is not a Draw level", path));
+    report.Error("level-type", fmt::format("{} is not a Draw level", asset.path));
     return;
   }
   CheckDrawLevelRecord(*level, report);
   // The task line is the term named like the asset.
-  requireTerm(level->name, fmt::format("task of {}", path));
+  requireTerm(level->name, fmt::format("task of {}", level->path));
 }

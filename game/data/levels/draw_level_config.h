@@ -1,5 +1,6 @@
 // The asset of a Draw level: the picture, the outline the player traces (hintLine, world
-// points), the region the stroke must stay in, and the reference length of the stroke.
+// points), the region the stroke must stay in, and the reference length of the stroke; and
+// the content validator's rules for it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,9 @@
 
 #include "engine/core/json.h"
 #include "engine/core/math.h"
-#include "game/data/level_asset.h"
+#include "game/data/levels/level_asset.h"
+
+struct ContentReport;
 
 struct DrawLevelConfig : LevelAsset {
   static constexpr const char* kType = "DrawLevelConfig";
@@ -34,3 +37,10 @@ struct DrawLevelConfig : LevelAsset {
 ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description,
               skeletonPosition, hintLine, drawRegionLine, hintLength, minPercent, maxPercent,
               hasAnim3)
+
+// The content rules: the outline has a length and at least two points, the region holds the
+// whole outline, a stroke along the outline wins by the length rule, and the picture has the
+// animations the level names.
+void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report);
+// The same on a loaded asset, and the task line's term (named like the asset).
+void CheckDrawLevel(const LevelAsset& asset, ContentReport& report, const RequireTerm& requireTerm);

@@ -1,0 +1,29 @@
+#include "game/gameplay/modes/mode_table.h"
+
+#include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/level_asset.h"
+#include "game/gameplay/base_mode_controller.h"
+#include "game/gameplay/modes/draw/draw_world.h"
+
+namespace {
+
+constexpr ModeRow kRows[] = {
+    {DrawLevelConfig::kType, &BuildDrawWorld, false},
+};
+
+}  // namespace
+
+std::span<const ModeRow> ModeRows() { return kRows; }
+
+BaseModeController* ControllerFor(const std::vector<engine::Ref<BaseModeController>>& controllers,
+                                  const LevelAsset& asset) {
+  for (const auto& c : controllers)
+    if (c && !c->AssetType().empty() && c->AssetType() == asset.type) return c.get();
+  return nullptr;
+}
+
+bool WarmsUpWhileLoading(const BaseModeController& controller) {
+  for (const ModeRow& row : kRows)
+    if (row.assetType == controller.AssetType()) return row.warmUpWhileLoading;
+  return false;
+}
