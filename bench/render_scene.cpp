@@ -53,6 +53,29 @@ void BM_RenderSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderSceneFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// A frame that shows a small corner of a huge see-through picture (40 world units, 3840 pixels
+// across at 540 x 960), upright (argument 0) or turned (1), as the level start's fade did.
+void BM_HugeOffscreenSpriteFrame(benchmark::State& state) {
+  engine::PlatformConfig pc;
+  pc.assetsDir = std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "tests/fixtures";
+  pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
+  engine::Platform::Configure(pc);
+  engine::App app;
+  app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
+  auto* camGo = engine::GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->AddComponent<engine::Camera>();
+  camGo->transform()->SetLocalPosition({0, 0, -10});
+  auto* sr = engine::GameObject::Create("cup")->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = engine::Sprite::LoadSized("render/cup", {40, 40});
+  sr->color = {1, 1, 1, 0.5f};
+  sr->transform()->SetLocalPosition({10.6f, 10.2f, 0});
+  if (state.range(0) == 1) sr->transform()->SetLocalRotation(25);
+  app.Step();  // rasterise once, outside the measurement
+  for (auto _ : state) app.Step();
+}
+BENCHMARK(BM_HugeOffscreenSpriteFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 
@@ -27,13 +29,41 @@ Scene* Scene::Active() {
 }
 
 void Scene::ForEachRoot(const std::function<bool(GameObject*)>& visit) {
-  Scene* s = Active();
-  if (!s) return;
+  App* app = App::CurrentOrNull();
+  if (!app) return;
   std::vector<GameObject*> roots;
-  roots.reserve(s->roots_.size());
-  for (auto& r : s->roots_) roots.push_back(r.get());
+  for (Scene* s : {app->scenes().active(), app->scenes().kept()})
+    if (s)
+      for (auto& r : s->roots_) roots.push_back(r.get());
   for (GameObject* r : roots)
     if (r->IsAlive() && !visit(r)) return;
+}
+
+void Scene::Adopt(GameObject* go) {
+  Scene* from = go->scene_;
+  if (from == this || !from) return;
+  auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                         [&](auto& p) { return p.get() == go; });
+  if (it == from->roots_.end()) return;
+  roots_.push_back(std::move(*it));
+  from->roots_.erase(it);
+  // Every object of the tree names its scene, so a child unparented later lands here too.
+  std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    g->scene_ = this;
+    for (auto& k : g->children_) mark(k.get());
+  };
+  mark(go);
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* go) {
+  if (!IsAlive(go)) return;
+  while (go->parent()) go = go->parent();
+  if (!kept_) kept_ = std::make_unique<Scene>(-2, "DontDestroyOnLoad");
+  kept_->Adopt(go);
+}
+
+void DontDestroyOnLoad(GameObject* go) {
+  if (App* app = App::CurrentOrNull()) app->scenes().DontDestroyOnLoad(go);
 }
 
 void SceneManager::Register(int index, std::string name, Builder builder) {
@@ -83,6 +113,8 @@ void SceneManager::ProcessPending() {
 void SceneManager::UnloadAll() {
   if (active_) active_->DestroyAll();
   active_.reset();
+  if (kept_) kept_->DestroyAll();
+  kept_.reset();
 }
 
 std::vector<std::string> SceneManager::LoadedSceneNames() const {

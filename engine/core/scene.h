@@ -20,7 +20,8 @@ class Scene {
   const std::string& name() const { return name_; }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
-  // Visits the roots of the loaded scene(s); the visitor returns false to stop.
+  // Visits the roots of the loaded scene(s), then those kept across loads; the visitor returns
+  // false to stop.
   static void ForEachRoot(const std::function<bool(GameObject*)>& visit);
   // The scene new root objects go into.
   static Scene* Active();
@@ -29,6 +30,8 @@ class Scene {
   friend class GameObject;
   friend class SceneManager;
   void DestroyAll();
+  // Moves the root `go` (with its subtree) into this scene's roots.
+  void Adopt(GameObject* go);
   int index_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -50,6 +53,11 @@ class SceneManager {
   // Loads at once (start-up and tests).
   void LoadScene(int index);
   Scene* active() const { return active_.get(); }
+  // Keeps the root of `go`'s tree across scene loads: it moves to a scene of its own that no
+  // load replaces (freed when the app ends).
+  void DontDestroyOnLoad(GameObject* go);
+  // That scene; null until something is kept.
+  Scene* kept() const { return kept_.get(); }
   std::vector<std::string> LoadedSceneNames() const;
 
   // Called by the frame loop.
@@ -65,8 +73,12 @@ class SceneManager {
   };
   std::map<int, Entry> builders_;
   std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> kept_;
   int pending_ = -1;
   std::shared_ptr<AsyncOperation> pendingOp_;
 };
+
+// The same on the current app's scenes.
+void DontDestroyOnLoad(GameObject* go);
 
 }  // namespace engine

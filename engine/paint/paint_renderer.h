@@ -1,5 +1,6 @@
 // Draws a painter's surface over its world rectangle. The pixels are uploaded to a streaming
-// texture whenever they changed since the last draw.
+// texture when they changed since the last draw, only the part that changed; a blank surface
+// (nothing painted since the last clear) is not drawn at all.
 #pragma once
 
 #include <memory>

@@ -40,7 +40,23 @@ void PaintSurface::Resize(int width, int height, Rect world) {
   pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
   cover_.clear();
   coverAlpha_ = removed_ = 0;
+  blank_ = true;
+  Changed({0, 0, width_, height_});
+}
+
+void PaintSurface::Changed(PixelRect r) {
+  if (changed_.empty()) {
+    changed_ = r;
+  } else {
+    changed_ = {std::min(changed_.x0, r.x0), std::min(changed_.y0, r.y0),
+                std::max(changed_.x1, r.x1), std::max(changed_.y1, r.y1)};
+  }
   ++version_;
+}
+
+void PaintSurface::MarkUploaded() {
+  changed_ = {};
+  uploadedVersion_ = version_;
 }
 
 Color PaintSurface::PixelAt(int x, int y) const {
@@ -82,7 +98,8 @@ void PaintSurface::Clear() {
     for (size_t i = 3; i < cover_.size(); i += 4) coverAlpha_ += cover_[i];
   }
   removed_ = 0;
-  ++version_;
+  blank_ = cover_.empty();
+  Changed({0, 0, width_, height_});
 }
 
 float PaintSurface::RemovedShare() const {
@@ -127,7 +144,9 @@ void PaintSurface::Stamp(Vec2 c, float diameter, const BrushMask& mask, Color co
       p[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
     }
   }
-  ++version_;
+  // Erasing cannot make a blank surface hold anything.
+  if (mode == BrushMode::Paint) blank_ = false;
+  Changed({x0, y0, x1 + 1, y1 + 1});
 }
 
 void PaintSurface::StampLine(Vec2 from, Vec2 to, float diameter, float spacing,

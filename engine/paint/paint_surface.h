@@ -74,7 +74,22 @@ class PaintSurface {
   // Bumped on every change, for uploads.
   uint64_t version() const { return version_; }
 
+  // Pixels in [x0, x1) x [y0, y1).
+  struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  // What changed since MarkUploaded() (at `uploadedVersion()`), so an upload can copy just
+  // that; a resize or a clear changes everything.
+  const PixelRect& changedSinceUpload() const { return changed_; }
+  uint64_t uploadedVersion() const { return uploadedVersion_; }
+  void MarkUploaded();
+  // Nothing painted and no cover since the last clear: every pixel is transparent.
+  bool blank() const { return blank_; }
+
  private:
+  void Changed(PixelRect r);
+
   int width_ = 0, height_ = 0;
   Rect world_;
   std::vector<uint8_t> pixels_;
@@ -82,6 +97,9 @@ class PaintSurface {
   double coverAlpha_ = 0;  // sum of the cover's alpha, 0..255 per pixel
   double removed_ = 0;
   uint64_t version_ = 0;
+  PixelRect changed_;
+  uint64_t uploadedVersion_ = ~0ull;
+  bool blank_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/quad_plan.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -81,6 +82,46 @@ int RenderContext::height() const {
 
 // --- Submission
 
+namespace {
+
+// Hands the triangles to `quad` two at a time when they share an edge (corners in order
+// around: the first triangle's own corner, a shared one, the second's own, the other shared)
+// and to `triangle` one at a time otherwise, or when `quad` answers false.
+template <class OnQuad, class OnTriangle>
+void WalkQuads(const Vertex* v, const int* indices, int n, OnQuad quad, OnTriangle triangle) {
+  auto at = [&](int i) { return indices ? indices[i] : i; };
+  for (int t = 0; t + 2 < n; t += 3) {
+    if (t + 5 < n) {
+      const int a[3] = {at(t), at(t + 1), at(t + 2)}, b[3] = {at(t + 3), at(t + 4), at(t + 5)};
+      int shared = 0, extra = -1, own = -1;
+      for (int j : b) {
+        if (j == a[0] || j == a[1] || j == a[2]) {
+          ++shared;
+        } else {
+          extra = j;
+        }
+      }
+      for (int k = 0; k < 3; ++k)
+        if (a[k] != b[0] && a[k] != b[1] && a[k] != b[2]) own = k;
+      if (shared == 2 && extra >= 0 && own >= 0) {
+        const QuadCorners q = {&v[a[own]], &v[a[(own + 1) % 3]], &v[extra], &v[a[(own + 2) % 3]]};
+        if (quad(q)) {
+          t += 3;
+          continue;
+        }
+      }
+    }
+    triangle(v[at(t)], v[at(t + 1)], v[at(t + 2)]);
+  }
+}
+
+SDL_Vertex ToSdl(const Vertex& v, bool textured) {
+  return SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, ToSdl(v.color),
+                    textured ? SDL_FPoint{v.uv.x, v.uv.y} : SDL_FPoint{0, 0}};
+}
+
+}  // namespace
+
 void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
                            int indexCount) {
   if (!renderer_ || count <= 0) return;
@@ -94,125 +135,117 @@ void RenderContext::Submit(const Texture* texture, const Vertex* v, int count, c
         return;
       }
   }
-  if (texture && software_) {
+  // A transform gone bad (a zero scale inverted, data out of range) must not reach the
+  // rasteriser.
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y) ||
+        !std::isfinite(v[i].uv.x) || !std::isfinite(v[i].uv.y))
+      return;
+  // A render target nothing has been drawn into adds nothing when blended.
+  if (texture && texture->blank() && !Overwrites()) return;
+  if (!texture) {
+    SubmitUntextured(v, count, indices, indexCount);
+    return;
+  }
+  if (software_) {
     SubmitTexturedSoftware(texture, v, count, indices, indexCount);
     return;
   }
   static thread_local std::vector<SDL_Vertex> sdlVerts;
   sdlVerts.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    // A transform gone bad (a zero scale inverted, data out of range) must not reach the
-    // rasteriser.
-    if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y) ||
-        !std::isfinite(v[i].uv.x) || !std::isfinite(v[i].uv.y))
-      return;
-    sdlVerts[static_cast<size_t>(i)] =
-        SDL_Vertex{SDL_FPoint{v[i].position.x, v[i].position.y}, ToSdl(v[i].color),
-                   SDL_FPoint{v[i].uv.x, v[i].uv.y}};
-  }
-  SDL_Texture* t = texture ? texture->sdl() : nullptr;
-  if (t)
-    SDL_SetTextureBlendMode(t, ToSdl(blend_));
-  else
+  for (int i = 0; i < count; ++i) sdlVerts[static_cast<size_t>(i)] = ToSdl(v[i], true);
+  SDL_SetTextureBlendMode(texture->sdl(), ToSdl(blend_));
+  SDL_RenderGeometry(renderer_, texture->sdl(), sdlVerts.data(), count, indices, indexCount);
+  Drawn();
+}
+
+void RenderContext::SubmitUntextured(const Vertex* v, int count, const int* indices,
+                                     int indexCount) {
+  // Upright rectangles of one colour (backgrounds, dims, bars) are rectangle fills; the rest
+  // goes through the triangle rasteriser, in order.
+  static thread_local std::vector<SDL_Vertex> pending;
+  pending.clear();
+  auto flush = [&] {
+    if (pending.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
-  SDL_RenderGeometry(renderer_, t, sdlVerts.data(), count, indices, indexCount);
-  ++drawCalls_;
+    SDL_RenderGeometry(renderer_, nullptr, pending.data(), static_cast<int>(pending.size()),
+                       nullptr, 0);
+    pending.clear();
+    Drawn();
+  };
+  WalkQuads(
+      v, indices, indices ? indexCount : count,
+      [&](const QuadCorners& q) {
+        auto fill = AsUprightFill(q);
+        if (!fill) return false;
+        flush();
+        FillPixels(*fill);
+        return true;
+      },
+      [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        for (const Vertex* p : {&a, &b, &c}) pending.push_back(ToSdl(*p, false));
+      });
+  flush();
+}
+
+void RenderContext::FillPixels(const UprightFill& fill) {
+  if (!(fill.rect.width > 0) || !(fill.rect.height > 0)) return;
+  SDL_Color c = ToSdl(fill.color);
+  if (c.a == 0 && !Overwrites()) return;
+  // An opaque blended fill is a plain one. (SDL's software renderer turned such quads into
+  // rectangle fills too, but always blended.)
+  SDL_BlendMode mode =
+      blend_ == BlendMode::Blend && c.a == 255 ? SDL_BLENDMODE_NONE : ToSdl(blend_);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r{fill.rect.x, fill.rect.y, fill.rect.width, fill.rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+  Drawn();
 }
 
 void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
                                            const int* indices, int indexCount) {
-  int n = indices ? indexCount : count;
-  auto at = [&](int i) { return indices ? indices[i] : i; };
-  for (int t = 0; t + 2 < n; t += 3) {
-    // Two triangles that share an edge make a quad.
-    if (t + 5 < n) {
-      int a[3] = {at(t), at(t + 1), at(t + 2)}, b[3] = {at(t + 3), at(t + 4), at(t + 5)};
-      int shared = 0, extra = -1;
-      for (int j : b) {
-        if (j == a[0] || j == a[1] || j == a[2]) {
-          ++shared;
-        } else {
-          extra = j;
-        }
-      }
-      if (shared == 2 && extra >= 0) {
-        const Vertex* quad[4] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[extra]};
-        if (CopyTexturedQuad(texture, quad)) {
-          t += 3;
-          continue;
-        }
-      }
-    }
-    // A lone textured triangle (a radial fill): drawn in its vertex colours only.
-    SDL_Vertex tri[3];
-    for (int k = 0; k < 3; ++k) {
-      const Vertex& src = v[at(t + k)];
-      if (!std::isfinite(src.position.x) || !std::isfinite(src.position.y)) return;
-      tri[k] = SDL_Vertex{SDL_FPoint{src.position.x, src.position.y}, ToSdl(src.color),
-                          SDL_FPoint{0, 0}};
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
-    SDL_RenderGeometry(renderer_, nullptr, tri, 3, nullptr, 0);
-    ++drawCalls_;
-  }
+  WalkQuads(
+      v, indices, indices ? indexCount : count,
+      [&](const QuadCorners& q) { return CopyTexturedQuad(texture, q); },
+      [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        // A lone textured triangle (a radial fill): drawn in its vertex colours only.
+        SDL_Vertex tri[3] = {ToSdl(a, false), ToSdl(b, false), ToSdl(c, false)};
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+        SDL_RenderGeometry(renderer_, nullptr, tri, 3, nullptr, 0);
+        Drawn();
+      });
 }
 
-bool RenderContext::CopyTexturedQuad(const Texture* texture, const Vertex* quad[4]) {
-  // The quad's UVs must be the corners of one axis-aligned UV rectangle.
-  float u0 = quad[0]->uv.x, u1 = u0, v0 = quad[0]->uv.y, v1 = v0;
-  for (int i = 1; i < 4; ++i) {
-    u0 = std::min(u0, quad[i]->uv.x);
-    u1 = std::max(u1, quad[i]->uv.x);
-    v0 = std::min(v0, quad[i]->uv.y);
-    v1 = std::max(v1, quad[i]->uv.y);
-  }
-  const float eps = 1e-4f;
-  const Vertex* corner[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [v][u]
-  for (int i = 0; i < 4; ++i) {
-    bool atU0 = std::fabs(quad[i]->uv.x - u0) < eps, atU1 = std::fabs(quad[i]->uv.x - u1) < eps;
-    bool atV0 = std::fabs(quad[i]->uv.y - v0) < eps, atV1 = std::fabs(quad[i]->uv.y - v1) < eps;
-    if ((!atU0 && !atU1) || (!atV0 && !atV1)) return false;
-    const Vertex*& slot = corner[atV0 ? 0 : 1][atU0 ? 0 : 1];
-    if (slot) return false;
-    slot = quad[i];
-  }
-  if (u1 - u0 < eps || v1 - v0 < eps) return true;  // nothing of the texture shows
-  Vec2 a = corner[0][0]->position;
-  Vec2 x = corner[0][1]->position - a;  // along u
-  Vec2 y = corner[1][0]->position - a;  // along v
-  float w = x.Length(), h = y.Length();
-  if (!std::isfinite(w) || !std::isfinite(h)) return true;
-  if (w < 0.01f || h < 0.01f) return true;
-  float angle = std::atan2(x.y, x.x) * kRad2Deg;
-  bool mirrored = Vec2::Cross(x, y) < 0;
-  Vec2 c = a + (x + y) * 0.5f;
-  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-  int tw = texture->width(), th = texture->height();
-  SDL_Rect src;
-  src.x = std::clamp(static_cast<int>(std::lround(u0 * static_cast<float>(tw))), 0, tw - 1);
-  src.y = std::clamp(static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, th - 1);
-  src.w =
-      std::clamp(static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x, 1, tw - src.x);
-  src.h =
-      std::clamp(static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y, 1, th - src.y);
-  Color tint{0, 0, 0, 0};
-  for (int i = 0; i < 4; ++i) {
-    tint.r += quad[i]->color.r * 0.25f;
-    tint.g += quad[i]->color.g * 0.25f;
-    tint.b += quad[i]->color.b * 0.25f;
-    tint.a += quad[i]->color.a * 0.25f;
-  }
-  SDL_Color mod = ToSdl(tint);
+bool RenderContext::CopyTexturedQuad(const Texture* texture, const QuadCorners& quad) {
+  // Only the texels that can land inside the clip are copied: SDL scales a copy that reaches
+  // past the target through a temporary image of its whole size.
+  CopyPlan plan = PlanTexturedCopy(quad, texture->width(), texture->height(), clipRect());
+  if (plan.kind == CopyPlan::Kind::NotARect) return false;
+  if (plan.kind == CopyPlan::Kind::Nothing) return true;
+  SDL_Color mod = ToSdl(plan.tint);
+  if (mod.a == 0 && !Overwrites()) return true;
+  SDL_Rect src{plan.src.x, plan.src.y, plan.src.w, plan.src.h};
+  SDL_FRect dst{plan.dst.x, plan.dst.y, plan.dst.width, plan.dst.height};
   SDL_Texture* t = texture->sdl();
   SDL_SetTextureBlendMode(t, ToSdl(blend_));
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
   SDL_SetTextureAlphaMod(t, mod.a);
-  SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, nullptr,
-                    mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, t, &src, &dst, plan.angle, nullptr,
+                    plan.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
-  ++drawCalls_;
+  Drawn();
   return true;
+}
+
+bool RenderContext::Overwrites() const {
+  return blend_ == BlendMode::None || blend_ == BlendMode::Multiply;
+}
+
+void RenderContext::Drawn() {
+  ++drawCalls_;
+  if (Texture* t = top().texture.get()) t->SetBlank(false);
 }
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -296,16 +329,29 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
   return out;
 }
 
+std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelSize) const {
+  // Below this many pixels the copy is cheap and the test is not worth its small raster.
+  constexpr float kFillArea = 256.0f * 256.0f;
+  if (sprite.path.empty() || !textures_ || !(pixelSize.x * pixelSize.y >= kFillArea))
+    return std::nullopt;
+  return textures_->SolidColor(sprite.path);
+}
+
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color,
                                bool flipX, bool flipY, UvTiling tiling) {
   if (!sprite.valid() || color.a <= 0) return;
   Rect local = sprite.localBounds();
-  ResolvedSprite r = Resolve(sprite, PixelSize(toPixels, local.size()));
-  if (!r.texture) return;
+  Vec2 pixelSize = PixelSize(toPixels, local.size());
   // Flips mirror about the pivot, as the object's origin stays put.
   Matrix2D m = toPixels;
   if (flipX || flipY)
     m = toPixels * Matrix2D::TRS({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+  if (auto solid = SolidColor(sprite, pixelSize)) {
+    DrawRect(nullptr, m, local, color * *solid);
+    return;
+  }
+  ResolvedSprite r = Resolve(sprite, pixelSize);
+  if (!r.texture) return;
   DrawRect(r.texture.get(), m, local, color, r.uv, tiling);
 }
 
@@ -319,11 +365,17 @@ void RenderContext::Clear(Color color) {
   if (!renderer_) return;
   Rect r = clipRect();
   if (r.width <= 0 || r.height <= 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_Color c = ToSdl(color);
+  Texture* target = top().texture.get();
+  const bool whole = r.x <= 0 && r.y <= 0 && r.xMax() >= static_cast<float>(width()) &&
+                     r.yMax() >= static_cast<float>(height());
+  const bool blanks = target && whole && c.a == 0;
+  if (blanks && target->blank()) return;  // nothing to wipe
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect fr{r.x, r.y, r.width, r.height};
   SDL_RenderFillRectF(renderer_, &fr);
+  if (target) target->SetBlank(blanks);
 }
 
 // --- Polylines

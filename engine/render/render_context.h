@@ -2,13 +2,17 @@
 // pixels of the current target (the screen or a render texture), origin top-left, y down, as
 // SDL has them; Camera::WorldToPixels() and the UI's canvas matrix map their own spaces there.
 // Everything goes through SDL_RenderGeometry, so rotation, tint and alpha work with the
-// software renderer as well as with an accelerated one (textured quads take SDL's rotated copy
-// on the software renderer; see SubmitTexturedSoftware).
+// software renderer as well as with an accelerated one, except where SDL has a cheaper way:
+// upright one-colour rectangles are rectangle fills (opaque ones unblended), and on the
+// software renderer textured quads take SDL's rotated copy, cut to the clip (see
+// SubmitTexturedSoftware). Fully transparent draws, and render targets nothing was drawn into,
+// are skipped where they would change nothing.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +26,7 @@ namespace engine {
 class Camera;
 class Texture;
 class TextureCache;
+struct UprightFill;
 
 struct Vertex {
   Vec2 position;  // target pixels
@@ -122,6 +127,9 @@ class RenderContext {
   static Vec2 PixelSize(const Matrix2D& toPixels, Vec2 localSize);
   // The texture and UVs a sprite draws with at that pixel size (the cache picks the raster).
   ResolvedSprite Resolve(const Sprite& sprite, Vec2 pixelSize) const;
+  // The colour of a plain sprite drawn big (a fill then draws it); none for pictures, and for
+  // sprites drawn small, which the ordinary copy draws cheaply.
+  std::optional<Color> SolidColor(const Sprite& sprite, Vec2 pixelSize) const;
 
   // Draw calls issued since construction (for benchmarks and tests).
   int drawCalls() const { return drawCalls_; }
@@ -134,11 +142,17 @@ class RenderContext {
   void ApplyClip();
   void Submit(const Texture* texture, const Vertex* v, int count, const int* indices,
               int indexCount);
+  void SubmitUntextured(const Vertex* v, int count, const int* indices, int indexCount);
+  void FillPixels(const UprightFill& fill);
   // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
   // there textured quads go through its (sound) scaled and rotated copy instead.
   void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
                               const int* indices, int indexCount);
-  bool CopyTexturedQuad(const Texture* texture, const Vertex* quad[4]);
+  bool CopyTexturedQuad(const Texture* texture, const std::array<const Vertex*, 4>& quad);
+  // True when the blend mode writes even where the source is fully transparent.
+  bool Overwrites() const;
+  // Counts a draw call and marks the current target as drawn into.
+  void Drawn();
   TargetState& top() { return targets_.back(); }
   const TargetState& top() const { return targets_.back(); }
 

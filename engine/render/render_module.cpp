@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
@@ -207,10 +208,10 @@ void RenderModule::HandleWindowEvent(const SDL_Event& e) {
 
 // --- Drawing
 
-void RenderModule::DrawCameras(RenderContext& ctx) {
+void RenderModule::DrawCameras(RenderContext& ctx, const std::vector<Camera*>& cameras) {
   std::vector<Renderer*> visible;
   std::vector<SpriteMask*> masks;
-  for (Camera* cam : Camera::allCameras()) {
+  for (Camera* cam : cameras) {
     bool toTexture = cam->targetTexture != nullptr;
     if (toTexture && !ctx.PushTarget(cam->targetTexture->texture())) continue;
     ctx.SetCamera(cam);
@@ -335,10 +336,20 @@ void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<R
 
 void RenderModule::RenderFrame() {
   if (!renderer_) return;
+  const auto start = std::chrono::steady_clock::now();
   SDL_SetRenderTarget(renderer_, nullptr);
   RenderContext ctx(renderer_, textures_.get(), width_, height_);
-  ctx.Clear(Color::Black());
-  DrawCameras(ctx);
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  // The first camera to draw on the screen wipes all of it when it clears its whole rect;
+  // otherwise what it leaves uncovered is black.
+  auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(),
+                                    [](const Camera* c) { return !c->targetTexture; });
+  const bool wiped = firstOnScreen != cameras.end() &&
+                     (*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor &&
+                     (*firstOnScreen)->rect.x <= 0 && (*firstOnScreen)->rect.y <= 0 &&
+                     (*firstOnScreen)->rect.xMax() >= 1 && (*firstOnScreen)->rect.yMax() >= 1;
+  if (!wiped) ctx.Clear(Color::Black());
+  DrawCameras(ctx, cameras);
   // Copy: an overlay may remove itself (or add another) while drawing.
   auto items = overlays_->items;
   for (auto& o : items) {
@@ -347,6 +358,9 @@ void RenderModule::RenderFrame() {
     if (still && o.draw) o.draw(ctx);
   }
   SDL_RenderFlush(renderer_);
+  lastRenderUs_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
   lastDrawCalls_ = ctx.drawCalls();
   ++framesRendered_;
   framePending_ = true;

@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -79,6 +80,8 @@ class RenderModule : public AppModule {
 
   int framesRendered() const { return framesRendered_; }
   int lastDrawCalls() const { return lastDrawCalls_; }
+  // Real time the last frame's drawing took, in microseconds (for benchmarks).
+  int64_t lastRenderUs() const { return lastRenderUs_; }
 
   // Window events now (WindowEventPump calls this first thing in the frame).
   void PumpEvents();
@@ -91,7 +94,7 @@ class RenderModule : public AppModule {
 
  private:
   void HandleWindowEvent(const SDL_Event& e);
-  void DrawCameras(RenderContext& ctx);
+  void DrawCameras(RenderContext& ctx, const std::vector<Camera*>& cameras);
   void DrawMasked(RenderContext& ctx, const Camera& cam, std::span<Renderer* const> run,
                   const std::vector<SpriteMask*>& masks, SpriteMaskInteraction kind);
   std::shared_ptr<Texture> MaskTexture(std::shared_ptr<Texture>& slot, int w, int h, bool target);
@@ -113,6 +116,7 @@ class RenderModule : public AppModule {
   bool shutDown_ = false;
   int framesRendered_ = 0;
   int lastDrawCalls_ = 0;
+  int64_t lastRenderUs_ = 0;
   bool sdlVideo_ = false;
   // Sprite-mask scratch: the masked layer, the mask shapes, the composite, and their pixels.
   std::shared_ptr<Texture> maskLayer_, maskShape_, maskOut_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
@@ -104,12 +105,24 @@ std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetRenderTarget(renderer, previous);
+  tex->SetBlank(true);
   return tex;
 }
 
 bool Texture::Update(const uint8_t* rgba, int pitchBytes) {
   if (!texture_ || !rgba || kind_ == Kind::Target) return false;
   if (SDL_UpdateTexture(texture_, nullptr, rgba, pitchBytes) != 0) {
+    spdlog::error("texture: update failed: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool Texture::Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchBytes) {
+  if (!texture_ || !rgba || kind_ == Kind::Target) return false;
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
+  SDL_Rect r{x, y, w, h};
+  if (SDL_UpdateTexture(texture_, &r, rgba, pitchBytes) != 0) {
     spdlog::error("texture: update failed: {}", SDL_GetError());
     return false;
   }
@@ -222,9 +235,53 @@ int TextureCache::SizeBucket(int pixels) {
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
+  solid_.clear();
   lru_.clear();
   entries_.clear();
   bytes_ = 0;
+}
+
+std::optional<Color> TextureCache::SolidColor(std::string_view path) {
+  std::string key(path);
+  if (auto it = solid_.find(key); it != solid_.end()) return it->second;
+  std::optional<Color> out;
+  const ImageSource& src = Lookup(path);
+  SDL_Surface* loaded = nullptr;
+  if (src.info.nativeSize.x > 0 && src.info.nativeSize.y > 0) {
+    if (src.info.vector) {
+      // Details finer than this raster's pixels would be blended into their neighbours, so a
+      // picture that is not plain does not come out plain.
+      constexpr float kProbe = 64;
+      float aspect = src.info.nativeSize.x / src.info.nativeSize.y;
+      int w = static_cast<int>(std::ceil(aspect >= 1 ? kProbe : kProbe * aspect));
+      int h = static_cast<int>(std::ceil(aspect >= 1 ? kProbe / aspect : kProbe));
+      if (SDL_RWops* ops = SDL_RWFromFile(src.file.string().c_str(), "rb")) {
+        loaded = IMG_LoadSizedSVG_RW(ops, std::max(w, 1), std::max(h, 1));
+        SDL_RWclose(ops);
+      }
+    } else {
+      loaded = IMG_Load(src.file.string().c_str());
+    }
+  }
+  SDL_Surface* rgba =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (rgba && rgba->w > 0 && rgba->h > 0) {
+    SDL_LockSurface(rgba);
+    const auto* base = static_cast<const uint8_t*>(rgba->pixels);
+    Uint32 first;
+    std::memcpy(&first, base, 4);
+    bool plain = true;
+    for (int y = 0; y < rgba->h && plain; ++y) {
+      const uint8_t* row = base + static_cast<ptrdiff_t>(y) * rgba->pitch;
+      for (int x = 0; x < rgba->w && plain; ++x) plain = std::memcmp(row + x * 4, &first, 4) == 0;
+    }
+    if (plain) out = Color{base[0] / 255.0f, base[1] / 255.0f, base[2] / 255.0f, base[3] / 255.0f};
+    SDL_UnlockSurface(rgba);
+  }
+  if (rgba) SDL_FreeSurface(rgba);
+  solid_.emplace(std::move(key), out);
+  return out;
 }
 
 void TextureCache::Touch(std::list<Entry>::iterator it) {

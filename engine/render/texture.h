@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,13 @@ class Texture {
 
   // Replaces the pixels of a streaming or static texture (straight-alpha RGBA, top row first).
   bool Update(const uint8_t* rgba, int pitchBytes);
+  // Replaces a rectangle of them: `rgba` points at its top-left pixel.
+  bool Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchBytes);
+
+  // Render targets: true while nothing but transparent clears of the whole target went into
+  // it (the render context keeps it), so drawing it blended can be skipped.
+  bool blank() const { return blank_; }
+  void SetBlank(bool blank) { blank_ = blank; }
 
   // Frees every texture of `renderer` before the renderer itself goes (the render module's
   // job); the Texture objects stay, empty.
@@ -59,6 +67,7 @@ class Texture {
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
   Kind kind_ = Kind::Static;
+  bool blank_ = false;
 };
 
 // What an image file offers before it is drawn: its size in its own units (PNG pixels, SVG
@@ -84,6 +93,11 @@ class TextureCache {
   // nativeSize (0, 0) for a missing or broken file.
   static ImageInfo Info(std::string_view path);
 
+  // The one colour (straight alpha) every pixel of the image at `path` has, or none. Plain
+  // pictures (masks, dims, backgrounds) are drawn as fills instead of huge rasters; an SVG is
+  // judged on a small raster. Kept per path.
+  std::optional<Color> SolidColor(std::string_view path);
+
   // The bucket a requested SVG size in pixels is rounded up to (steps of about 19 %, 8 to 4096).
   static int SizeBucket(int pixels);
 
@@ -106,6 +120,7 @@ class TextureCache {
   std::list<Entry> lru_;  // front: most recently used
   std::unordered_map<std::string, std::list<Entry>::iterator> entries_;
   std::unordered_map<std::string, bool> failed_;  // logged once per key
+  std::unordered_map<std::string, std::optional<Color>> solid_;
   size_t bytes_ = 0;
   size_t budget_ = 256u << 20;
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine::ui::detail {
 
@@ -326,6 +327,18 @@ void RegisterBuiltinWidgets() {
     std::vector<PropertyIo> p;
     SelectableProperties<T>(p);
     UiRegistry::RegisterType(Widget<T>("Button", std::move(p)));
+  }
+  {
+    using T = Toggle;
+    std::vector<PropertyIo> p;
+    SelectableProperties<T>(p);
+    p.push_back(Property<T, bool>(
+        "isOn", [](const T& t) { return t.isOn(); },
+        [](T& t, bool v) { t.SetIsOnWithoutNotify(v); }));
+    p.push_back(RefProperty<T, Graphic>(
+        "graphic", [](const T& t) { return t.graphic(); },
+        [](T& t, Graphic* g) { t.SetGraphic(g); }));
+    UiRegistry::RegisterType(Widget<T>("Toggle", std::move(p)));
   }
   {
     using T = ScrollRect;

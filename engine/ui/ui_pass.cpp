@@ -109,6 +109,7 @@ struct Pass {
 void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   RectTransform* rt = g.rectTransform();
   if (!rt) return;
+  if (g.drawColor().a * alpha <= 0) return;  // fully transparent: nothing to draw
   pass.mesh.Clear();
   g.PopulateMesh(pass.mesh);
   if (pass.mesh.indices.empty()) return;
@@ -117,15 +118,19 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   std::shared_ptr<Texture> texture;
   UvRect uv;  // the texture part the mesh's 0..1 spans (v down)
   bool textured = true;
+  Color tint = Color::White();
   if (auto* image = dynamic_cast<const Image*>(&g)) {
-    if (image->hasSprite()) {
-      ResolvedSprite r =
-          pass.ctx.Resolve(image->sprite(), RenderContext::PixelSize(toPixels, rt->rect().size()));
+    const Vec2 pixelSize = RenderContext::PixelSize(toPixels, rt->rect().size());
+    if (!image->hasSprite()) {
+      textured = false;
+    } else if (auto solid = pass.ctx.SolidColor(image->sprite(), pixelSize)) {
+      textured = false;  // a plain picture: a fill of its colour
+      tint = *solid;
+    } else {
+      ResolvedSprite r = pass.ctx.Resolve(image->sprite(), pixelSize);
       texture = r.texture;
       uv = r.uv;
       if (!texture) return;  // the sprite's file is gone; the cache has logged it
-    } else {
-      textured = false;
     }
   } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
     texture = raw->texture();
@@ -145,7 +150,7 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   for (const UiVertex& v : pass.mesh.vertices) {
     Vertex out;
     out.position = toPixels.Apply(v.position);
-    out.color = v.color;
+    out.color = v.color * tint;
     out.color.a *= alpha;
     out.uv = textured ? Vec2{uv.u0 + (uv.u1 - uv.u0) * v.uv.x, uv.v1 - (uv.v1 - uv.v0) * v.uv.y}
                       : Vec2{};

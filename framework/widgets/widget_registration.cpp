@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_registry.h"
+#include "framework/pool/object_pool.h"
 #include "framework/widgets/auto_rotate.h"
 #include "framework/widgets/block_ui.h"
 #include "framework/widgets/button_on_off.h"
@@ -13,6 +14,7 @@
 #include "framework/widgets/hold_to_scale_button.h"
 #include "framework/widgets/hold_to_trigger_button.h"
 #include "framework/widgets/image_auto_fit.h"
+#include "framework/widgets/keep_across_scenes.h"
 #include "framework/widgets/my_button_sprite_animation.h"
 #include "framework/widgets/my_image_sprite_animation.h"
 #include "framework/widgets/play_sound_for_particle.h"
@@ -22,6 +24,7 @@
 #include "framework/widgets/scroll_rect_snap.h"
 #include "framework/widgets/select_level_item.h"
 #include "framework/widgets/sound_controller.h"
+#include "framework/widgets/switch_panels.h"
 #include "framework/widgets/test_anim.h"
 #include "framework/widgets/text_hyperlink.h"
 #include "framework/widgets/update_canvas_safe_size.h"
@@ -43,6 +46,10 @@ void RegisterFrameworkWidgets() {
   UiRegistry::RegisterBehaviour<EffectAutoDespawn>("EffectAutoDespawn");
   UiRegistry::RegisterBehaviour<MyButtonSpriteAnimation>("MyButtonSpriteAnimation");
   UiRegistry::RegisterBehaviour<MyImageSpriteAnimation>("MyImageSpriteAnimation");
+  UiRegistry::RegisterBehaviour<ObjectPool>("ObjectPool");
+  UiRegistry::RegisterBehaviour<PooledObject>("PooledObject");
+  UiRegistry::RegisterBehaviour<KeepAcrossScenes>("KeepAcrossScenes");
+  UiRegistry::RegisterBehaviour<SwitchPanels>("SwitchPanels");
   UiRegistry::RegisterBehaviour<PlaySoundForParticle>("PlaySoundForParticle");
   UiRegistry::RegisterBehaviour<TestAnim>("TestAnim");
   // Scroll lists.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+
+#include <cmath>
+
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/paint/paint_renderer.h"
@@ -139,6 +142,29 @@ TEST(PaintRenderer, DrawsTheSurfaceOverTheCameraView) {
   const uint8_t* off = px(50, 40);
   EXPECT_GT(off[1], 240);
   SDL_FreeSurface(frame);
+
+  // Later strokes, a clear and a stroke after it: the screen keeps up with the surface
+  // (whose changes are uploaded a part at a time, and not at all while it is blank).
+  auto inkAt = [&](float wy) {
+    app.Step();
+    SDL_Surface* f = rm->CaptureFrame();
+    int y = static_cast<int>(std::lround(100 - wy * 20));
+    bool ink = static_cast<const uint8_t*>(f->pixels)[y * f->pitch + 50 * 4 + 1] < 60;
+    SDL_FreeSurface(f);
+    return ink;
+  };
+  painter->PaintTo({-2, 3});
+  painter->PaintTo({2, 3});
+  EXPECT_TRUE(inkAt(3));
+  EXPECT_TRUE(inkAt(0));
+  painter->Clear();
+  EXPECT_TRUE(painter->surface().blank());
+  EXPECT_FALSE(inkAt(0));
+  painter->PaintTo({-2, -3});
+  painter->PaintTo({2, -3});
+  EXPECT_TRUE(inkAt(-3));
+  EXPECT_FALSE(inkAt(0));
+  EXPECT_FALSE(inkAt(3));
 }
 
 }  // namespace

@@ -68,6 +68,32 @@ TEST_F(GoldenTest, SceneMatchesTheReference) {
   TTF_Quit();
 }
 
+// Huge pictures mostly off the frame, see-through, one upright and one turned and mirrored:
+// only the part that shows is copied, and it must look as the whole picture drawn and clipped
+// looked (the reference was made that way). The upright one comes out pixel for pixel; the
+// turned one differs in a few edge pixels (SDL turns the part about its own centre).
+TEST_F(GoldenTest, HugeMostlyOffscreenSpritesMatchTheReference) {
+  AddCamera("Main Camera", Color(0.55f, 0.8f, 0.95f));
+  // 40 units wide (1920 pixels), placed so the frame shows the lower left of its cup.
+  auto* cup = GameObject::Create("cup")->AddComponent<SpriteRenderer>();
+  cup->sprite = Sprite::LoadSized("render/cup", {40, 40});
+  cup->color = Color(1, 1, 1, 0.5f);
+  cup->transform()->SetLocalPosition({10.6f, 10.2f, 0});
+  auto* ring = GameObject::Create("ring")->AddComponent<SpriteRenderer>();
+  ring->sprite = Sprite::LoadSized("render/ring", {36, 18});
+  ring->color = Color(1, 1, 1, 0.5f);
+  ring->flipX = true;
+  ring->transform()->SetLocalPosition({-13, -3, 0});
+  ring->transform()->SetLocalRotation(25);
+  ring->sortingOrder = 1;
+
+  auto img = Frame();
+  auto result = engine::testing::MatchGolden(
+      img, std::filesystem::path(DOODLEWIT_TEST_FIXTURES) / "render/golden_huge_offscreen.png",
+      {0, 0.001}, std::filesystem::path(DOODLEWIT_BINARY_DIR) / "golden_huge_offscreen");
+  EXPECT_TRUE(result.match) << result.message;
+}
+
 TEST(ImageCompareTest, ToleranceShareAndSize) {
   engine::testing::Image a;
   a.width = 10;

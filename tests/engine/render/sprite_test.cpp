@@ -105,5 +105,27 @@ TEST_F(SpriteTest, MissingOrBrokenImagesDrawNothing) {
   EXPECT_TRUE(Near(At(Frame(), {0, 0}), kRed));
 }
 
+// Plain pictures drawn big are fills of their colour, tinted and see-through like the picture;
+// pictures with any detail are not plain; the fill leaves no texture in the cache.
+TEST_F(SpriteTest, PlainPicturesDrawnBigAreFillsOfTheirColour) {
+  TextureCache& cache = render_->textures();
+  auto white = cache.SolidColor("render/white_square");
+  ASSERT_TRUE(white.has_value());
+  EXPECT_FLOAT_EQ(white->r, 1);
+  EXPECT_FLOAT_EQ(white->a, 1);
+  for (const char* picture : {"render/cup", "render/ring", "render/stripes", "render/nothing"})
+    EXPECT_FALSE(cache.SolidColor(picture).has_value()) << picture;
+
+  AddCamera("Main Camera", kBlue);
+  // 30 units (1200 pixels) across the 200 x 400 frame, its right edge at x = 1.
+  AddSquare("mask", {-14, 0, 0}, 30, Color(1, 0, 0, 0.5f));
+  auto img = Frame();
+  Px half = At(img, {0, 0});
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.b, 127, 2);
+  EXPECT_TRUE(Near(At(img, {1.2f, 0}), kBlue));  // beyond its edge
+  EXPECT_EQ(cache.entryCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "framework/utility/spreadsheet_fetch.h"
+#include "framework/utility/utility.h"
 #include "tests/tools/sheets/sheets_test_support.h"
 #include "tools/sheets/imports.h"
 #include "tools/sheets/sheet_source.h"
@@ -96,15 +97,16 @@ TEST_F(SheetDownloadTest, ACsvTabImportsAndEveryOtherAnswerFailsWithThePackUncha
   EXPECT_EQ(result.value.size(), 10u);
 }
 
-TEST_F(SheetDownloadTest, TheFrameworkFetchIsTheSameAndAnswersEmptyOnFailure) {
-  auto ok = ZelkFramework::FetchSpreadsheetCsv(Source("good").host, "good", "0");
-  EXPECT_TRUE(ok.ok);
-  EXPECT_EQ(ok.text, sheetstest::ReadFixture("chapters.csv"));
+TEST_F(SheetDownloadTest, TheFrameworkHelperIsTheSameFetchAndAnswersEmptyOnFailure) {
+  using ZelkFramework::Utility;
+  Utility::sSpreadsheetHost = Source("good").host;
+  EXPECT_EQ(Utility::GetGoogleSheetCSVData("good", "0"), sheetstest::ReadFixture("chapters.csv"));
+  EXPECT_EQ(Utility::GetGoogleSheetCSVData("html", "0"), "");
+  EXPECT_EQ(Utility::GetGoogleSheetCSVData("missing", "0"), "");
+  Utility::sSpreadsheetHost.clear();
+  EXPECT_EQ(Utility::GetGoogleSheetCSVData("good", "0"), "");
   EXPECT_EQ(ZelkFramework::SpreadsheetCsvUrl("http://h/", "a b", "12"),
             "http://h/spreadsheet/ccc?key=a%20b&usp=sharing&output=csv&id=KEY&gid=12");
-  auto none = ZelkFramework::FetchSpreadsheetCsv("", "good", "0");
-  EXPECT_FALSE(none.ok);
-  EXPECT_EQ(none.text, "");
 }
 
 }  // namespace
