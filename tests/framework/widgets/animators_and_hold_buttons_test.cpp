@@ -13,9 +13,9 @@
 #include "engine/ui/text.h"
 #include "framework/widgets/hold_to_scale_button.h"
 #include "framework/widgets/hold_to_trigger_button.h"
-#include "framework/widgets/widget_registration.h"
 #include "framework/widgets/zf_engine_animator.h"
 #include "framework/widgets/zf_skeleton_auto_anim.h"
+#include "tests/framework/widgets/widget_fixtures.h"
 
 namespace ZelkFramework {
 namespace {
@@ -25,21 +25,11 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::ui::RectTransform;
 
-engine::testing::TestAppOptions Fixtures() {
-  engine::testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES;
-  return o;
-}
-
 class WidgetLayoutTest : public ::testing::Test {
  protected:
-  WidgetLayoutTest() : app(Fixtures()), ui(app.app()) {}
+  WidgetLayoutTest() : app(test::FixtureOptions()), ui(app.app()) {}
   GameObject* Load(const char* layout) {
-    RegisterFrameworkWidgets();
-    auto* canvas = GameObject::Create<RectTransform>("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(
-        engine::ui::RenderMode::ScreenSpaceOverlay);
-    GameObject* root = engine::ui::Instantiate(layout, canvas);
+    GameObject* root = test::LoadLayout(layout);
     app.Step();
     return root;
   }

@@ -17,20 +17,13 @@
 #include "framework/widgets/image_auto_fit.h"
 #include "framework/widgets/update_canvas_safe_size.h"
 #include "framework/widgets/widget_registration.h"
+#include "tests/framework/widgets/widget_fixtures.h"
 
 namespace ZelkFramework {
 namespace {
 
 using engine::GameObject;
 using engine::ui::RectTransform;
-
-engine::testing::TestAppOptions Screen(int width, int height) {
-  engine::testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES;
-  o.width = width;
-  o.height = height;
-  return o;
-}
 
 engine::Camera* MainCamera(float size) {
   auto* go = GameObject::Create("Main Camera");
@@ -45,12 +38,12 @@ engine::Camera* MainCamera(float size) {
 // of height over width, a safe-area bar, a covering background and a card scaled by its row.
 struct Fitted {
   Fitted(int width, int height, bool orthographic = true)
-      : app(Screen(width, height)), ui(app.app()) {
+      : app(test::FixtureOptions(width, height)), ui(app.app()) {
     RegisterFrameworkWidgets();
     cam = MainCamera(7);
     cam->orthographic = orthographic;
     cam->fieldOfView = 45;
-    root = engine::ui::Instantiate("widgets/ScreenFitting", nullptr);
+    root = engine::ui::Instantiate("widgets/ScreenFitting", nullptr);  // a canvas of its own
     canvas = root ? root->GetComponent<engine::ui::Canvas>() : nullptr;
   }
   ~Fitted() { engine::Screen::SetSafeArea(std::nullopt); }
@@ -114,7 +107,7 @@ TEST(CanvasFollowDevice, FitsAgainWhenTheWindowChangesShapeAndWaitsForACameraWit
 }
 
 TEST(CanvasFollowDevice, ABadTableFailsTheLayout) {
-  engine::testing::TestApp app(Screen(1080, 1920));
+  engine::testing::TestApp app(test::FixtureOptions());
   RegisterFrameworkWidgets();
   auto file = engine::ui::LayoutFile::FromJson(
       engine::json::Json::parse(R"({"root": {"name": "C", "components": [

@@ -7,14 +7,12 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/widgets/scroll_loop.h"
 #include "framework/widgets/scroll_loop_and_snap.h"
-#include "framework/widgets/widget_registration.h"
+#include "tests/framework/widgets/widget_fixtures.h"
 
 namespace ZelkFramework {
 namespace {
@@ -23,30 +21,18 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::ui::RectTransform;
 
-engine::testing::TestAppOptions Fixtures() {
-  engine::testing::TestAppOptions o;
-  o.assetsDir = DOODLEWIT_TEST_FIXTURES;
-  return o;
-}
+using test::FixtureOptions;
+using test::LoadLayout;
 
-// A layout from tests/fixtures/widgets on an overlay canvas at scale 1 (1080 x 1920), where a
-// canvas point (x, y) from the centre is the screen point (540 + x, 960 + y).
-GameObject* Load(const char* layout) {
-  RegisterFrameworkWidgets();
-  auto* canvas = GameObject::Create<RectTransform>("Canvas");
-  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(
-      engine::ui::RenderMode::ScreenSpaceOverlay);
-  return engine::ui::Instantiate(layout, canvas);
-}
-
+// A canvas point from the centre as a screen point (the fixtures' canvas has scale 1).
 Vec2 At(float x, float y = 0) { return {540 + x, 960 + y}; }
 
 // The five-item carousel of ScrollLoop.json, centred on item "3" with the default spacing.
 class ScrollLoopTest : public ::testing::Test {
  protected:
-  ScrollLoopTest() : app(Fixtures()), ui(app.app()) {}
+  ScrollLoopTest() : app(FixtureOptions()), ui(app.app()) {}
   void SetUp() override {
-    ASSERT_NE(Load("widgets/ScrollLoop"), nullptr);
+    ASSERT_NE(LoadLayout("widgets/ScrollLoop"), nullptr);
     loop = ui.Find<ScrollLoop>("Carousel");
     ASSERT_NE(loop, nullptr);
     loop->OnFocusComplete = [this] { ++focused; };
@@ -147,9 +133,9 @@ TEST_F(ScrollLoopTest, NextAndBackWrapAroundTheItems) {
 }
 
 TEST(ScrollLoopBadContent, UnnumberedItemsCountByPositionAndAnEmptyCarouselStaysStill) {
-  engine::testing::TestApp app(Fixtures());
+  engine::testing::TestApp app(FixtureOptions());
   engine::testing::UiHarness ui(app.app());
-  ASSERT_NE(Load("widgets/ScrollLoop"), nullptr);
+  ASSERT_NE(LoadLayout("widgets/ScrollLoop"), nullptr);
   auto* loop = ui.Find<ScrollLoop>("Carousel");
   ui.Find("Carousel/1")->SetName("Star");
   loop->InitWithStartIndex(3);
@@ -173,9 +159,9 @@ TEST(ScrollLoopBadContent, UnnumberedItemsCountByPositionAndAnEmptyCarouselStays
 // five pages, and next and previous buttons.
 class PagerTest : public ::testing::Test {
  protected:
-  PagerTest() : app(Fixtures()), ui(app.app()) {}
+  PagerTest() : app(FixtureOptions()), ui(app.app()) {}
   void SetUp() override {
-    ASSERT_NE(Load("widgets/ScrollLoopAndSnap"), nullptr);
+    ASSERT_NE(LoadLayout("widgets/ScrollLoopAndSnap"), nullptr);
     pager = ui.Find<ScrollLoopAndSnap>("Pager");
     ASSERT_NE(pager, nullptr);
     pager->OnChanged = [this](int page) { changed.push_back(page); };
@@ -263,9 +249,9 @@ TEST_F(PagerTest, AFingerDragScrollsAndRecyclesAndCanCutAGlideShort) {
 }
 
 TEST(PagerBadContent, APagerWithoutPageViewsStaysStill) {
-  engine::testing::TestApp app(Fixtures());
+  engine::testing::TestApp app(FixtureOptions());
   engine::testing::UiHarness ui(app.app());
-  ASSERT_NE(Load("widgets/ScrollLoopAndSnap"), nullptr);
+  ASSERT_NE(LoadLayout("widgets/ScrollLoopAndSnap"), nullptr);
   auto* pager = ui.Find<ScrollLoopAndSnap>("Pager");
   for (const char* page : {"0", "1", "2"})
     engine::Object::Destroy(ui.Find(std::string("Pager/Content/") + page));

@@ -8,14 +8,13 @@
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_update.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/scroll_button_conflict_manager.h"
 #include "framework/widgets/scroll_rect_snap.h"
-#include "framework/widgets/widget_registration.h"
+#include "tests/framework/widgets/widget_fixtures.h"
 
 namespace ZelkFramework {
 namespace {
@@ -27,25 +26,14 @@ using engine::ui::RectTransform;
 // container, on a screen of the given size: four active pages and an inactive child; page 1
 // holds a row of five cards (280 wide, every 300 units from x 150) across its middle.
 struct Strip {
-  Strip(int width, int height, float match = 0) : app(Options(width, height)), ui(app.app()) {
-    RegisterFrameworkWidgets();
-    auto* canvasObject = engine::GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-    canvas->SetMatchWidthOrHeight(match);
-    canvasObject->AddComponent<CanvasManager>();
-    engine::ui::Instantiate("widgets/PageStrip", CanvasManager::UIRectTrans()->gameObject());
+  Strip(int width, int height, float match = 0)
+      : app(test::FixtureOptions(width, height)), ui(app.app()) {
+    test::OverlayCanvas(match)->AddComponent<CanvasManager>();
+    test::LoadLayout("widgets/PageStrip", CanvasManager::UIRectTrans()->gameObject());
     snap = ui.Find<ScrollRectSnap>("PageStrip/Holder");
     content = snap ? snap->content() : nullptr;
     if (snap) snap->OnScrollIndexChanged = [this](int page) { raised.push_back(page); };
     engine::ui::UpdateCanvases();
-  }
-  static engine::testing::TestAppOptions Options(int width, int height) {
-    engine::testing::TestAppOptions o;
-    o.assetsDir = DOODLEWIT_TEST_FIXTURES;
-    o.width = width;
-    o.height = height;
-    return o;
   }
   float HolderWidth() const { return engine::ui::RectOf(snap->gameObject())->rect().width; }
   float ContentX() const { return content->anchoredPosition().x; }
