@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-enum class EventKind { Down, Move, Up, Key };
+enum class EventKind { Down, Move, Up, Key, Text };
 
 struct Pending {
   EventKind kind;
@@ -16,6 +16,7 @@ struct Pending {
   Vec2 position;  // screen points
   Key key = Key::Other;
   bool down = false;
+  std::string text;
 };
 
 constexpr size_t kKeyCount = static_cast<size_t>(Key::Other) + 1;
@@ -27,6 +28,9 @@ struct State {
   std::vector<Pending> queue;
   std::vector<Touch> touches;
   std::array<bool, kKeyCount> held{}, pressed{}, released{};
+  std::string inputString;
+  bool textInput = false;
+  std::function<void(bool)> textInputListener;
   int width = kDefaultWidth;
   int height = kDefaultHeight;
 };
@@ -84,6 +88,26 @@ void Input::InjectTouchUp(int finger, Vec2 windowPos) {
   Queue({EventKind::Up, finger, ToScreen(windowPos)});
 }
 void Input::InjectKey(Key k, bool down) { Queue({EventKind::Key, 0, {}, k, down}); }
+void Input::InjectText(const std::string& utf8) {
+  if (!utf8.empty()) Queue({EventKind::Text, 0, {}, Key::Other, false, utf8});
+}
+const std::string& Input::inputString() { return S().inputString; }
+
+void Input::StartTextInput() {
+  if (S().textInput) return;
+  S().textInput = true;
+  if (S().textInputListener) S().textInputListener(true);
+}
+void Input::StopTextInput() {
+  if (!S().textInput) return;
+  S().textInput = false;
+  if (S().textInputListener) S().textInputListener(false);
+}
+bool Input::isTextInputActive() { return S().textInput; }
+void Input::SetTextInputListener(std::function<void(bool)> listener) {
+  S().textInputListener = std::move(listener);
+  if (S().textInputListener) S().textInputListener(S().textInput);
+}
 
 void Input::SetScreenSize(int width, int height) {
   std::lock_guard<std::mutex> lock(S().mutex);
@@ -121,6 +145,7 @@ void Input::Poll() {
   }
   s.pressed.fill(false);
   s.released.fill(false);
+  s.inputString.clear();
 
   // An event that would undo this frame's Began (or key press), or restart a touch that ended
   // this frame, waits for the next poll together with everything after it for that finger or
@@ -138,6 +163,10 @@ void Input::Poll() {
   };
 
   for (const Pending& e : events) {
+    if (e.kind == EventKind::Text) {
+      s.inputString += e.text;
+      continue;
+    }
     if (e.kind == EventKind::Key) {
       size_t k = KeyIndex(e.key);
       if (blockedKeys[k]) {
@@ -203,6 +232,7 @@ void Input::Poll() {
         t->phase = TouchPhase::Ended;
         break;
       case EventKind::Key:
+      case EventKind::Text:
         break;
     }
   }
@@ -224,6 +254,7 @@ void Input::Reset() {
   s.held.fill(false);
   s.pressed.fill(false);
   s.released.fill(false);
+  s.inputString.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // poll, so a touch's Began phase is seen for exactly one frame.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, P, Space, Return, Left, Right, Up, Down, F1, Other };
+enum class Key { Back, P, Space, Return, Left, Right, Up, Down, F1, Backspace, Other };
 
 class Input {
  public:
@@ -38,6 +39,17 @@ class Input {
   static void InjectTouchMove(int finger, Vec2 windowPos);
   static void InjectTouchUp(int finger, Vec2 windowPos);
   static void InjectKey(Key k, bool down);
+  // Typed text (UTF-8), as the window's text events bring it; this frame's is inputString().
+  static void InjectText(const std::string& utf8);
+  static const std::string& inputString();
+
+  // Text input is wanted while a text field has the focus: the window then turns its text
+  // events (and an on-screen keyboard, where there is one) on. Start and stop pair up; the
+  // listener hears each change (the window installs one).
+  static void StartTextInput();
+  static void StopTextInput();
+  static bool isTextInputActive();
+  static void SetTextInputListener(std::function<void(bool active)> listener);
   // The window's size in pixels (1080 x 1920 until set); window y is flipped with it.
   static void SetScreenSize(int width, int height);
   static int screenWidth();

@@ -21,10 +21,11 @@ struct KeyName {
   std::string_view name;
   Key key;
 };
-constexpr KeyName kKeys[] = {{"back", Key::Back},   {"escape", Key::Back},   {"p", Key::P},
-                             {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return},
-                             {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},
-                             {"down", Key::Down},   {"f1", Key::F1}};
+constexpr KeyName kKeys[] = {
+    {"back", Key::Back},   {"escape", Key::Back},   {"p", Key::P},
+    {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return},
+    {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},
+    {"down", Key::Down},   {"f1", Key::F1},         {"backspace", Key::Backspace}};
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,7 +49,7 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
     if (k != "t" && k != "touch" && k != "key" && k != "tap" && k != "x" && k != "y" &&
-        k != "finger" && k != "down")
+        k != "finger" && k != "down" && k != "text")
       return "unknown field \"" + k + "\"";
   }
   double t = 0;
@@ -56,11 +57,11 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   if (!FiniteNumber(j["t"], t) || t < 0 || t > kMaxSeconds)
     return "\"t\" must be a number of seconds >= 0";
   e.timeUs = SecondsToUs(t);
-  bool touch = j.contains("touch"), key = j.contains("key"), tap = j.contains("tap");
-  if (int(touch) + int(key) + int(tap) != 1)
-    return "needs exactly one of \"touch\", \"key\" and \"tap\"";
+  bool touch = j.contains("touch"), key = j.contains("key"), text = j.contains("text"),
+       tap = j.contains("tap");
+  if (touch + key + text + tap != 1) return "needs one of \"touch\", \"key\", \"text\" or \"tap\"";
   e.finger = 0;
-  if (j.contains("finger") && !key) {
+  if (j.contains("finger") && (touch || tap)) {
     const auto& f = j["finger"];
     if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > kMaxFinger)
       return "\"finger\" must be a whole number from 0 to 9";
@@ -74,6 +75,13 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
       return "\"tap\" must be a widget's path, such as \"HomeMenuV2/.../ButtonPlay\"";
     e.kind = InputScriptEvent::Kind::Tap;
     e.path = path.get<std::string>();
+    return "";
+  }
+  if (text) {
+    if (j.size() != 2) return "a text event has only \"t\" and \"text\"";
+    if (!j["text"].is_string()) return "\"text\" must be a string";
+    e.kind = InputScriptEvent::Kind::Text;
+    e.text = j["text"].get<std::string>();
     return "";
   }
   if (touch) {
@@ -106,11 +114,15 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
                             [&](const KeyName& k) { return k.name == n; });
   if (found == std::end(kKeys))
     return "unknown key " + json::Dump(name) +
-           " (back, p, space, return, left, right, up, down, f1)";
+           " (back, p, space, return, left, right, up, down, f1, backspace)";
   e.kind = InputScriptEvent::Kind::Key;
   e.key = found->key;
-  if (!j.contains("down") || !j["down"].is_boolean())
-    return "a key event needs \"down\": true or false";
+  // Without "down" the key is pressed: down, and up a frame later.
+  if (!j.contains("down")) {
+    e.kind = InputScriptEvent::Kind::KeyPress;
+    return "";
+  }
+  if (!j["down"].is_boolean()) return "\"down\" must be true or false";
   e.down = j["down"].get<bool>();
   return "";
 }
@@ -195,6 +207,13 @@ int InputScript::InjectDue(int64_t realUs, const WidgetLocator& locate) {
         break;
       case InputScriptEvent::Kind::Key:
         Input::InjectKey(e.key, e.down);
+        break;
+      case InputScriptEvent::Kind::KeyPress:
+        Input::InjectKey(e.key, true);
+        Input::InjectKey(e.key, false);
+        break;
+      case InputScriptEvent::Kind::Text:
+        Input::InjectText(e.text);
         break;
     }
     ++n;

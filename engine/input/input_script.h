@@ -1,6 +1,7 @@
 // A script of timed input events (the --input-script file): JSON lines such as
 //   {"t": 5.0, "touch": "down", "x": 540, "y": 1200}      then "move" and "up"; "finger" (0..9)
-//   {"t": 7.5, "key": "back", "down": true}
+//   {"t": 7.5, "key": "back", "down": true}               without "down": pressed and let go
+//   {"t": 8.0, "text": "12"}                              typed into the focused text field
 //   {"t": 9.0, "tap": "HomeMenuV2/.../Card_Draw1/ButtonPlayNow"}   a tap on a widget by path
 // t is seconds of real time since start, x and y window pixels (origin top-left). A tap by
 // path (engine/ui/widget_path.h) goes down at the centre of the widget as it is on screen at
@@ -23,13 +24,14 @@
 namespace engine {
 
 struct InputScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, Key, Tap };
+  enum class Kind { TouchDown, TouchMove, TouchUp, Key, KeyPress, Text, Tap };
   int64_t timeUs = 0;
   Kind kind = Kind::TouchDown;
   int finger = 0;
   Vec2 windowPos;
   Key key = Key::Other;
   bool down = false;
+  std::string text;
   std::string path;  // of the widget a tap is on
   int line = 0;
 };

@@ -30,6 +30,8 @@ Key MapKey(SDL_Keycode k) {
       return Key::Down;
     case SDLK_F1:
       return Key::F1;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     default:
       return Key::Other;
   }
@@ -107,6 +109,9 @@ void SdlInputFeed::Handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (Key k = MapKey(e.key.keysym.sym); k != Key::Other)
         Input::InjectKey(k, e.type == SDL_KEYDOWN);
+      break;
+    case SDL_TEXTINPUT:
+      Input::InjectText(e.text.text);
       break;
     case SDL_WINDOWEVENT:
       // A press whose release happens outside the focused window never reports its end.

@@ -130,6 +130,8 @@ void EventSystem::SubmitReturn() {
 }
 
 void EventSystem::PollInput() {
+  if (!Input::inputString().empty()) SubmitText(Input::inputString());
+  if (Input::GetKeyDown(Key::Backspace)) SubmitBackspace();
   if (Input::GetKeyDown(Key::Return)) SubmitReturn();
   ProcessTouches(Input::touches());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 
@@ -71,12 +72,14 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnSelect() {
   if (!IsInteractable()) return;
   focused_ = true;
+  Input::StartTextInput();
   Show();
 }
 
 void InputField::OnDeselect() {
   if (!focused_) return;
   focused_ = false;
+  Input::StopTextInput();
   Show();
   onEndEdit.Invoke(text_);
 }

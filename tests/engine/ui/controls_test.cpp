@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "engine/input/input.h"
+#include "engine/render/sdl_input_feed.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -108,6 +114,51 @@ TEST(Controls, InputFieldTakesTypingWhileFocused) {
   app.ui->TapScreen(Screen({0, 600}));  // a tap elsewhere ends the edit too
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended.back(), "-127");
+}
+
+TEST(Controls, WindowTextEventsReachTheFocusedFieldWhileTextInputIsOn) {
+  test::UiApp app;
+  GameObject* canvas = test::MakeCanvas();
+  GameObject* go = test::MakeImage("Level", canvas, {0, 0}, {400, 80})->gameObject();
+  auto* field = go->AddComponent<InputField>();
+  field->SetTextComponent(Label(go));
+  std::vector<bool> textInput;
+  Input::SetTextInputListener([&](bool on) { textInput.push_back(on); });
+  SdlInputFeed feed;
+  auto typed = [&](const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+    feed.Handle(e);
+  };
+  auto key = [&](SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    feed.Handle(e);
+    e.type = SDL_KEYUP;
+    feed.Handle(e);
+  };
+  app.t.Step();
+  EXPECT_EQ(textInput, (std::vector<bool>{false}));  // told the state when it listens
+
+  app.ui->TapScreen(Screen({0, 0}));
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(Input::isTextInputActive());
+  typed("12");
+  app.t.Step();
+  typed("é");
+  key(SDLK_BACKSPACE);
+  app.t.StepFrames(2);
+  EXPECT_EQ(field->text(), "12");
+  typed("3");
+  app.t.Step();
+  key(SDLK_RETURN);
+  app.t.StepFrames(2);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(field->text(), "123");
+  EXPECT_EQ(textInput, (std::vector<bool>{false, true, false}));
+  Input::SetTextInputListener(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "engine/render/overlay_label.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/render/render_module.h"
+#include "engine/render/texture.h"
+#include "engine/ui/font_library.h"
+
+namespace engine {
+
+namespace {
+
+struct Labels {
+  std::vector<OverlayLabel> pending;
+  RenderModule* module = nullptr;  // the one the overlay is drawn by
+  Subscription overlay;
+};
+
+Labels& L() {
+  static Labels labels;
+  return labels;
+}
+
+void DrawLabels(RenderContext& ctx) {
+  auto labels = std::move(L().pending);
+  L().pending.clear();
+  for (const auto& label : labels) {
+    if (label.text.empty() || label.fontSize <= 0) continue;
+    TTF_Font* font = ui::FontLibrary::Get(ui::FontLibrary::defaultFamily(), false, label.fontSize);
+    if (!font) continue;
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, label.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) continue;
+    auto texture = Texture::FromSurface(ctx.sdl(), surface);
+    float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    SDL_FreeSurface(surface);
+    if (!texture) continue;
+    // Clipped to the label's rectangle, as a label of that size shows it.
+    ctx.PushClipRect(label.pixels);
+    float x = label.pixels.x, y = label.pixels.y;
+    ctx.DrawQuad(texture.get(), {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}},
+                 label.color);
+    ctx.PopClipRect();
+  }
+}
+
+}  // namespace
+
+void OverlayLabels::Label(Rect pixels, std::string text, int fontSize, Color color) {
+  Labels& l = L();
+  RenderModule* module = RenderModule::Current();
+  if (module != l.module || (module && !l.overlay.connected())) {
+    l.overlay = Subscription();
+    l.module = module;
+    l.pending.clear();
+    if (module) l.overlay = module->AddOverlay(kOverlayLabelOrder, DrawLabels);
+  }
+  l.pending.push_back({pixels, std::move(text), fontSize, color});
+}
+
+const std::vector<OverlayLabel>& OverlayLabels::Pending() { return L().pending; }
+
+}  // namespace engine
