@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "engine/platform/log.h"
 
 namespace doodlewit {
@@ -37,14 +39,20 @@ std::string CheckSeed(const std::string& text) {
   return "must be a whole number from 0 to 18446744073709551615, not '" + text + "'";
 }
 
+// The renderer keeps the whole frame (and its screenshot) in memory; past 8192 on a side that
+// is gigabytes, and SDL's software renderer fails inside.
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+
 std::string CheckSize(const std::string& text) {
   static const std::regex kSize("([0-9]{1,5})x([0-9]{1,5})");
   std::smatch m;
   if (std::regex_match(text, m, kSize)) {
     int w = std::stoi(m[1]), h = std::stoi(m[2]);
-    if (w >= 16 && h >= 16 && w <= 16384 && h <= 16384) return "";
+    if (w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide) return "";
   }
-  return "must be WIDTHxHEIGHT in pixels (16 to 16384 each), such as 540x960, not '" + text + "'";
+  return fmt::format("must be WIDTHxHEIGHT in pixels ({} to {} each), such as 540x960, not '{}'",
+                     kMinSide, kMaxSide, text);
 }
 
 std::string CheckSafeArea(const std::string& text) {

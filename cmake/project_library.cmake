@@ -8,6 +8,10 @@ function(doodlewit_target_settings target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  if(DOODLEWIT_FUZZ)
+    # Coverage for the fuzzer in every library; the targets link libFuzzer itself.
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # One static library per source folder: every .cpp below DIR (except the folders listed in

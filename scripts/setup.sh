@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Idempotent: it runs
-# apt-get update once and installs only what is missing.
+# Installs the Debian packages the build, the game and the tests need; `setup.sh fuzz` adds
+# clang with libFuzzer and the symbolizer for the fuzz targets. Idempotent: it runs apt-get
+# update once and installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   libcli11-dev uuid-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xdotool sox ca-certificates
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

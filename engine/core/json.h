@@ -3,7 +3,8 @@
 // - reading: absent fields keep their defaults, a wrongly typed field keeps its default while
 //   the others load; nested records as objects, vectors as arrays;
 // - SerializableDictionary as the parallel arrays "_keys" and "_values";
-// - Dump never throws (bad UTF-8 is replaced), Parse never throws.
+// - Dump never throws (bad UTF-8 is replaced), Parse never throws and refuses texts nested
+//   more than kMaxDepth deep.
 //
 //   struct Item { int id = 0; std::string name; std::vector<float> xs; };
 //   ENGINE_RECORD(Item, id, name, xs)
@@ -84,8 +85,40 @@ inline std::string DumpPretty(const Json& j) {
   return j.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// Deeper nesting than any of our files has; copying, comparing and writing a value recurse
+// once per level, so a text nested far deeper would run the game out of stack.
+inline constexpr int kMaxDepth = 512;
+
+// True when arrays and objects in `text` nest deeper than `limit` (strings skipped).
+inline bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 // Parses without throwing; on failure returns nullopt and, when asked, the reason.
 inline std::optional<Json> Parse(std::string_view text, std::string* error = nullptr) {
+  if (NestsDeeperThan(text, kMaxDepth)) {
+    if (error)
+      *error = "arrays and objects nested more than " + std::to_string(kMaxDepth) + " deep";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {

@@ -99,8 +99,25 @@ Matrix2D Transform::LocalMatrix() const {
 }
 
 Matrix2D Transform::LocalToWorld() const {
-  Matrix2D m = LocalMatrix();
-  for (Transform* p = parent(); p; p = p->parent()) m = p->LocalMatrix() * m;
+  if (worldVersion_ == geometryVersion_) return world_;
+  // Up to the nearest ancestor whose matrix still holds, then down again, working out each
+  // level once. Kept in a reused list rather than recursion: trees built in code may be deep.
+  thread_local std::vector<const Transform*> spare;
+  std::vector<const Transform*> chain;
+  chain.swap(spare);  // a nested call (none today) gets a list of its own
+  chain.clear();
+  const Transform* t = this;
+  for (; t && t->worldVersion_ != geometryVersion_; t = t->parent()) chain.push_back(t);
+  Matrix2D m = t ? t->world_ : Matrix2D{};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    ++evaluations_;
+    // A rectangle's local matrix may first bring its position in step; that only moves its
+    // own subtree, so the matrices above stay good.
+    m = m * (*it)->LocalMatrix();
+    (*it)->world_ = m;
+    (*it)->worldVersion_ = geometryVersion_;
+  }
+  chain.swap(spare);
   return m;
 }
 
@@ -114,12 +131,12 @@ Vec3 Transform::position() const {
 void Transform::SetPosition(Vec3 world) {
   Transform* p = parent();
   if (!p) {
-    localPosition_ = world;
+    Assign(localPosition_, world);
     return;
   }
   Vec2 local = p->LocalToWorld().Inverse().Apply(world.xy());
   float pz = p->position().z;
-  localPosition_ = {local.x, local.y, world.z - pz};
+  Assign(localPosition_, Vec3{local.x, local.y, world.z - pz});
 }
 
 float Transform::rotation() const {
@@ -130,7 +147,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDeg) {
   Transform* p = parent();
-  localRotation_ = p ? worldDeg - p->rotation() : worldDeg;
+  Assign(localRotation_, p ? worldDeg - p->rotation() : worldDeg);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -315,12 +332,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     }
   }
   parent_ = nullptr;
+  Transform::GeometryChanged();
   return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   auto* list = parent ? &parent->children_ : &scene_->roots_;
   parent_ = parent;
+  Transform::GeometryChanged();
   size_t at = index < 0 ? list->size() : std::min(list->size(), static_cast<size_t>(index));
   list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }

@@ -4,6 +4,7 @@
 // memory at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,11 +140,11 @@ class Transform : public Component {
   Transform() = default;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
   float localRotation() const { return localRotation_; }  // z, degrees
-  void SetLocalRotation(float deg) { localRotation_ = deg; }
+  void SetLocalRotation(float deg) { Assign(localRotation_, deg); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -169,10 +170,36 @@ class Transform : public Component {
   // A direct child by name, or a path "a/b/c" of direct children.
   Transform* Find(std::string_view path) const;
 
+  // How many times a transform has worked out its world matrix or its rectangle from its
+  // parent's, since the process started: what a frame of a deep tree costs, for benchmarks and
+  // tests that need that without a clock.
+  static uint64_t Evaluations() { return evaluations_; }
+
+  // Every change that can move, turn, scale or resize any transform (a local value, a
+  // rectangle's anchors or size, a new parent) counts here; world matrices and rectangles
+  // worked out since the last change are reused, so a frame that reads each object's place
+  // costs one step per object however deep the tree.
+  static void GeometryChanged() { ++geometryVersion_; }
+  static uint64_t GeometryVersion() { return geometryVersion_; }
+
  protected:
+  template <class V>
+  void Assign(V& field, const V& value) {
+    if (field == value) return;
+    field = value;
+    GeometryChanged();
+  }
+
+  static inline uint64_t evaluations_ = 0;
+  static inline uint64_t geometryVersion_ = 1;
+
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+
+ private:
+  mutable Matrix2D world_;
+  mutable uint64_t worldVersion_ = 0;  // the geometry version world_ was worked out at
 };
 
 class GameObject final : public Object {

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/platform/platform.h"
+#include "engine/resources/content_limits.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -186,8 +187,13 @@ struct ImageSource {
 };
 
 // Keyed by assets folder and path: tests point the assets folder at their own fixtures.
-const ImageSource& Lookup(std::string_view path) {
+std::unordered_map<std::string, ImageSource>& InfoCache() {
   static std::unordered_map<std::string, ImageSource> cache;
+  return cache;
+}
+
+const ImageSource& Lookup(std::string_view path) {
+  auto& cache = InfoCache();
   std::string key = Platform::AssetsFolder().string();
   key += '|';
   key += path;
@@ -199,9 +205,20 @@ const ImageSource& Lookup(std::string_view path) {
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     src.info.vector = ext == ".svg";
     if (src.info.vector) {
-      if (auto text = ReadFile(*file)) src.info.nativeSize = SvgSize(*text);
-      if (src.info.nativeSize.x <= 0)
-        spdlog::warn("image {}: SVG without a usable size", file->string());
+      // Rasterising a picture far beyond any real art takes the game down for a minute.
+      std::error_code ec;
+      uintmax_t bytes = std::filesystem::file_size(*file, ec);
+      std::optional<std::string> text;
+      std::string tooBig;
+      if (!ec) tooBig = CheckSvgBytes(bytes);
+      if (tooBig.empty() && (text = ReadFile(*file))) tooBig = CheckSvgLimits(*text);
+      if (!tooBig.empty()) {
+        spdlog::warn("image {}: {}; not loaded", file->string(), tooBig);
+      } else {
+        if (text) src.info.nativeSize = SvgSize(*text);
+        if (src.info.nativeSize.x <= 0)
+          spdlog::warn("image {}: SVG without a usable size", file->string());
+      }
     } else if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
       src.info.nativeSize = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);
@@ -217,6 +234,8 @@ const ImageSource& Lookup(std::string_view path) {
 }  // namespace
 
 ImageInfo TextureCache::Info(std::string_view path) { return Lookup(path).info; }
+
+void TextureCache::ForgetInfo() { InfoCache().clear(); }
 
 int TextureCache::SizeBucket(int pixels) {
   static const std::array<int, 40> buckets = [] {

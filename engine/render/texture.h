@@ -92,6 +92,9 @@ class TextureCache {
   // Native size and kind without a renderer; cached, works in logic-only tests. nullopt-like:
   // nativeSize (0, 0) for a missing or broken file.
   static ImageInfo Info(std::string_view path);
+  // Forgets the facts Info has read, for code that rewrites image files in place. Textures a
+  // cache already holds stay until it is cleared.
+  static void ForgetInfo();
 
   // The one colour (straight alpha) every pixel of the image at `path` has, or none. Plain
   // pictures (masks, dims, backgrounds) are drawn as fills instead of huge rasters; an SVG is

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/resources/content_limits.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/layout_binder.h"
 #include "engine/ui/layout_context.h"
@@ -35,6 +36,41 @@ void WarnUnknownKeys(LayoutContext& ctx, const std::string& path, const Json& ob
     for (const char* k : known) ok = ok || it.key() == k;
     if (!ok) ctx.Warn(path, fmt::format("unknown {} key '{}' (ignored)", what, it.key()));
   }
+}
+
+// The path of the first node nested deeper than the limit, or "" when none is. Walks the
+// "children" arrays without recursion, so a file nested thousands deep is refused, not followed.
+std::string TooDeepNode(const Json& root, int maxDepth) {
+  struct Entry {
+    const Json* node;
+    size_t parent;  // index into `seen`; npos for the root
+    int depth;
+  };
+  std::vector<Entry> seen{{&root, std::string::npos, 1}};
+  std::vector<size_t> open{0};
+  while (!open.empty()) {
+    size_t i = open.back();
+    open.pop_back();
+    const Entry e = seen[i];
+    if (e.depth > maxDepth) {
+      std::string path;
+      for (size_t at = i; at != std::string::npos; at = seen[at].parent) {
+        const Json& n = *seen[at].node;
+        auto name = n.is_object() ? n.find("name") : n.end();
+        std::string part = name != n.end() && name->is_string() ? name->get<std::string>() : "?";
+        path = path.empty() ? part : part + "/" + path;
+      }
+      return path;
+    }
+    if (!e.node->is_object()) continue;
+    auto kids = e.node->find("children");
+    if (kids == e.node->end() || !kids->is_array()) continue;
+    for (const Json& child : *kids) {
+      seen.push_back({&child, i, e.depth + 1});
+      open.push_back(seen.size() - 1);
+    }
+  }
+  return "";
 }
 
 class Builder {
@@ -355,6 +391,12 @@ std::shared_ptr<const LayoutFile> LayoutFile::FromJson(json::Json doc, std::stri
   if (doc.contains("unique") && !ReadValue(doc["unique"], info.unique))
     return fail("\"unique\" should be true or false");
   const Json& root = doc["root"];
+  int maxDepth = Limits().layoutDepth;
+  if (std::string deep = TooDeepNode(root, maxDepth); !deep.empty())
+    return fail(
+        fmt::format("node '{}' is nested more than {} levels deep; a layout may nest at "
+                    "most {}",
+                    deep, maxDepth, maxDepth));
   if (root.contains("active") && !ReadValue(root["active"], info.active))
     return fail("root \"active\" should be true or false");
   file->doc_ = std::move(doc);

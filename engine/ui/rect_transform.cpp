@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <vector>
+
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
@@ -23,7 +25,26 @@ Canvas* RectTransform::canvas() const {
 
 Vec2 RectTransform::ParentSize() const {
   RectTransform* p = parentRect();
-  return p ? p->rect().size() : Vec2{};
+  return p ? p->Size() : Vec2{};
+}
+
+Vec2 RectTransform::Size() const {
+  if (sizeVersion_ == geometryVersion_) return size_;
+  // Up to the nearest rectangle whose size still holds, then down again, each level once.
+  thread_local std::vector<const RectTransform*> chain;
+  chain.clear();
+  const RectTransform* t = this;
+  for (; t && t->sizeVersion_ != geometryVersion_; t = t->parentRect()) chain.push_back(t);
+  Vec2 ps = t ? t->size_ : Vec2{};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    ++evaluations_;
+    const RectTransform& r = **it;
+    r.size_ = {ps.x * (r.anchorMax_.x - r.anchorMin_.x) + r.sizeDelta_.x,
+               ps.y * (r.anchorMax_.y - r.anchorMin_.y) + r.sizeDelta_.y};
+    r.sizeVersion_ = geometryVersion_;
+    ps = r.size_;
+  }
+  return size_;
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -40,7 +61,7 @@ void RectTransform::Sync() const {
   Vec2 ref = AnchorReference();
   if (!(self->localPosition_ == syncedLocal_)) anchored_ = self->localPosition_.xy() - ref;
   Vec2 local = anchored_ + ref;
-  self->localPosition_ = {local.x, local.y, self->localPosition_.z};
+  self->Assign(self->localPosition_, Vec3{local.x, local.y, self->localPosition_.z});
   syncedLocal_ = self->localPosition_;
 }
 
@@ -68,40 +89,42 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 void RectTransform::SetAnchoredPosition3D(Vec3 v) {
   Sync();
   anchored_ = v.xy();
-  localPosition_.z = v.z;
+  Assign(localPosition_.z, v.z);
   syncedLocal_.z = v.z;
   Sync();
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
   Sync();
-  anchorMin_ = v;
+  Assign(anchorMin_, v);
   Sync();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
   Sync();
-  anchorMax_ = v;
+  Assign(anchorMax_, v);
   Sync();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Sync();
-  anchorMin_ = min;
-  anchorMax_ = max;
+  Assign(anchorMin_, min);
+  Assign(anchorMax_, max);
   Sync();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
   Sync();
-  pivot_ = v;
+  Assign(pivot_, v);
   Sync();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
   Sync();
-  sizeDelta_ = v;
+  Assign(sizeDelta_, v);
 }
+
+void RectTransform::SetDrivenRoot(Vec2 size) { Assign(sizeDelta_, size); }
 
 Vec2 RectTransform::offsetMin() const {
   Vec2 ap = anchoredPosition();
@@ -115,20 +138,18 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 change = v - offsetMin();
-  sizeDelta_ -= change;
+  Assign(sizeDelta_, sizeDelta_ - change);
   SetAnchoredPosition(anchoredPosition() + Vec2::Scale(change, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 change = v - offsetMax();
-  sizeDelta_ += change;
+  Assign(sizeDelta_, sizeDelta_ + change);
   SetAnchoredPosition(anchoredPosition() + Vec2::Scale(change, pivot_));
 }
 
 Rect RectTransform::rect() const {
-  Vec2 ps = ParentSize();
-  Vec2 size{ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  Vec2 size = Size();
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -171,6 +192,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   SetAxis(anchorMin_, i, anchorValue);
   SetAxis(anchorMax_, i, anchorValue);
   SetAxis(sizeDelta_, i, size);
+  GeometryChanged();
   Vec2 ap = anchored_;
   SetAxis(ap, i, end ? -inset - size * (1 - Axis2(pivot_, i)) : inset + size * Axis2(pivot_, i));
   anchored_ = ap;

@@ -46,7 +46,7 @@ class RectTransform : public Transform {
 
   // The rectangle in local space (the pivot at the origin).
   Rect rect() const;
-  Vec2 size() const { return rect().size(); }
+  Vec2 size() const { return Size(); }
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vec3, 4> GetWorldCorners() const;
   std::array<Vec3, 4> GetLocalCorners() const;
@@ -72,11 +72,13 @@ class RectTransform : public Transform {
   Matrix2D LocalMatrix() const override;
 
   // For a canvas root: the rectangle is sized by its canvas, not by anchors.
-  void SetDrivenRoot(Vec2 size) { sizeDelta_ = size; }
+  void SetDrivenRoot(Vec2 size);
 
  private:
   Vec2 AnchorReference() const;
   Vec2 ParentSize() const;
+  // The size, worked out once per geometry version.
+  Vec2 Size() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -84,6 +86,8 @@ class RectTransform : public Transform {
   Vec2 sizeDelta_{100, 100};
   mutable Vec2 anchored_{};
   mutable Vec3 syncedLocal_{};
+  mutable Vec2 size_{};
+  mutable uint64_t sizeVersion_ = 0;
 };
 
 // The rect transform of an object, or null.

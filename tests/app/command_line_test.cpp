@@ -84,6 +84,11 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.safeArea->right, 10);
   EXPECT_EQ(o.safeArea->bottom, 40);
 
+  // The largest frame the renderer holds is still accepted.
+  auto largest = Parse({"--size", "8192x8192"});
+  ASSERT_FALSE(largest.code) << largest.err;
+  EXPECT_EQ(largest.options.width, 8192);
+
   auto defaults = Parse({"--frames", "3"});
   ASSERT_FALSE(defaults.code);
   EXPECT_FALSE(defaults.options.headless);
@@ -109,6 +114,9 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--size", "0x960"}, "--size"},
       {{"--safe-area", "0,80,0"}, "--safe-area"},
       {{"--safe-area", "0,-80,0,40"}, "--safe-area"},
+      {{"--size", "16384x16384"}, "8192"},
+      {{"--size", "8193x960"}, "8192"},
+      {{"--size", "540x8193"}, "8192"},
       {{"--seed", "-1"}, "--seed"},
       {{"--seed", "99999999999999999999"}, "--seed"},
       {{"--clock-offset", "soon"}, "--clock-offset"},

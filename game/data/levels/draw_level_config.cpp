@@ -1,12 +1,15 @@
 #include "game/data/levels/draw_level_config.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/physics2d/collider2d.h"
+#include "engine/resources/content_limits.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/data/content_report.h"
 
@@ -23,6 +26,22 @@ float OpenLength(const std::vector<engine::Vec3>& points) {
 }
 
 }  // namespace
+
+std::shared_ptr<LevelAsset> ParseDrawLevel(const engine::json::Json& j) {
+  auto asset = ParseLevelRecord<DrawLevelConfig>(j);
+  if (!asset) return nullptr;
+  const auto& level = static_cast<const DrawLevelConfig&>(*asset);
+  // An outline far beyond any real level takes the stroke check and the hint a minute a frame.
+  const size_t cap = engine::Limits().outlinePoints;
+  for (const auto& [name, line] : {std::pair{"hintLine", &level.hintLine},
+                                   std::pair{"drawRegionLine", &level.drawRegionLine}}) {
+    if (line->size() > cap) {
+      spdlog::warn("Draw level: {} has {} points; at most {} are loaded", name, line->size(), cap);
+      return nullptr;
+    }
+  }
+  return asset;
+}
 
 std::string DrawLevelConfig::Anim3() const {
   if (anim2.empty()) return "3";

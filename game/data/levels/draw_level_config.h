@@ -38,6 +38,10 @@ ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, d
               skeletonPosition, hintLine, drawRegionLine, hintLength, minPercent, maxPercent,
               hasAnim3)
 
+// Reads a Draw level's record; null (logged) when it does not read or when an outline has more
+// points than the loaders take.
+std::shared_ptr<LevelAsset> ParseDrawLevel(const engine::json::Json& j);
+
 // The content rules: the outline has a length and at least two points, the region holds the
 // whole outline, a stroke along the outline wins by the length rule, and the picture has the
 // animations the level names.

@@ -12,8 +12,7 @@ namespace {
 // One row per kind of level. A mode that is built fills in its parse and check entries.
 constexpr LevelKind kKinds[] = {
     {"Erase", "NewLevels/Erase/", "EraseLevelConfig"},
-    {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseLevelRecord<DrawLevelConfig>,
-     &CheckDrawLevel},
+    {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", "WordLevelConfig"},
     {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
 };

@@ -133,4 +133,23 @@ TEST(Json, DumpsNeverThrow) {
   EXPECT_EQ(json::Dump(json::Write(Floats{}.inf)), "0.0");
 }
 
+// Copying, comparing and writing a value recurse once per level: a text nested far deeper than
+// any file of ours is refused when it is read, before anything walks it.
+TEST(Json, TextsNestedTooDeepAreRefusedBeforeTheyAreWalked) {
+  auto nested = [](int depth, const char* open, const char* close, const char* inner = "") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  EXPECT_TRUE(json::Parse(nested(json::kMaxDepth, "[", "]")));
+  std::string error;
+  EXPECT_FALSE(json::Parse(nested(json::kMaxDepth + 1, "[", "]"), &error));
+  EXPECT_NE(error.find("nested more than 512 deep"), std::string::npos) << error;
+  EXPECT_FALSE(json::Parse(nested(100000, "{\"a\":", "}", "1")));
+  // Brackets inside texts are not nesting.
+  EXPECT_TRUE(json::Parse("[\"" + std::string(100000, '[') + "\\\"\"]"));
+}
+
 }  // namespace

@@ -229,6 +229,37 @@ TEST(LayoutLoader, BadFilesAndHeadersOpenNothing) {
   }
 }
 
+// A chain of `depth` nodes, the root "N1" holding "N2" and so on.
+json::Json NestedLayout(int depth) {
+  json::Json node = {{"name", "N" + std::to_string(depth)}};
+  for (int i = depth - 1; i >= 1; --i) {
+    json::Json parent = {{"name", "N" + std::to_string(i)}, {"children", json::Json::array()}};
+    parent["children"].push_back(std::move(node));
+    node = std::move(parent);
+  }
+  return {{"root", std::move(node)}};
+}
+
+TEST(LayoutLoader, NestingIsLimitedTo64Levels) {
+  test::UiApp app(FixtureAssets());
+  GameObject* canvas = test::MakeCanvas();
+  auto deepest = LayoutFile::FromJson(NestedLayout(64), "UI/Test/Deep");
+  ASSERT_NE(deepest, nullptr);
+  GameObject* built = deepest->Instantiate(canvas);
+  ASSERT_NE(built, nullptr);
+  EXPECT_NE(testing::UiHarness::Find("N63/N64"), nullptr);
+
+  // One level more is refused with the node that goes too deep; far more is refused as fast,
+  // without following the nodes down.
+  for (int depth : {65, 20000}) {
+    SCOPED_TRACE(depth);
+    app.t.log().Clear();
+    EXPECT_EQ(LayoutFile::FromJson(NestedLayout(depth), "UI/Test/Deep"), nullptr);
+    EXPECT_TRUE(app.t.log().Contains("UI/Test/Deep: node 'N1/N2/N3/"));
+    EXPECT_TRUE(app.t.log().Contains("/N64/N65' is nested more than 64 levels deep"));
+  }
+}
+
 TEST(LayoutLoader, PrefabsRegisteredInCodeComeFirst) {
   test::UiApp app(FixtureAssets());
   GameObject* canvas = test::MakeCanvas();

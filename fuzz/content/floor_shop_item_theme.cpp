@@ -1,0 +1,9 @@
+// "Data/FloorShopItemTheme": read as the game reads the data asset; it reads back as written.
+#include "game/data/floor_shop_item_theme.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Init();
+  fuzz::ReadContentRecord<FloorShopItemTheme>(fuzz::Text(data, size));
+  return 0;
+}
