@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_scenes.h"
 #include "engine/engine.h"
+#include "engine/platform/notice.h"
 
 namespace doodlewit {
 
@@ -18,6 +19,8 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     auto engine = engine::Engine::Create(options, &error);
     if (!engine) {
       err << "doodlewit: error: " << error << "\n";
+      // Started from a launcher, the player sees no terminal.
+      if (!options.headless) engine::Notice::ShowMessageBox("Doodlewit cannot start", error);
       return 2;
     }
     RegisterGameScenes(engine->app());

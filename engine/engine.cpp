@@ -17,6 +17,7 @@
 #include "engine/motion/tween.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
+#include "engine/platform/notice.h"
 #include "engine/render/render_module.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_pass.h"
@@ -169,6 +170,10 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
   platform.network = options.network;
   if (!Platform::Configure(platform))
     return fail("data folder " + Platform::DataFolder().string() + " cannot be created");
+  // Two games on one folder would overwrite each other's progress.
+  std::string lockError;
+  auto folderLock = DataFolderLock::Acquire(Platform::DataFolder(), &lockError);
+  if (!folderLock) return fail(lockError);
 
   if (options.logToFile) {
     log.file = Platform::DataFolder() / Log::kFileName;
@@ -187,8 +192,19 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     Platform::SetUrlOpener(nullptr);
   }
 
+  // A window run shows the player what must be said (a save that cannot be written); a
+  // headless one only logs it.
+  if (options.headless) {
+    Notice::SetPresenter(nullptr);
+  } else {
+    Notice::SetPresenter([](const std::string& title, const std::string& text) {
+      Notice::ShowMessageBox(title, text);
+    });
+  }
+
   uint64_t seed = SeedFor(options);
   std::unique_ptr<Engine> engine(new Engine(options, seed));
+  engine->folderLock_ = std::move(folderLock);
   WindowSize size = EffectiveSize(options);
   Input::SetScreenSize(size.width, size.height);
   AddEngineModules(*engine, std::move(script));
@@ -204,6 +220,7 @@ Engine::~Engine() {
   if (app_) app_->Shutdown();
   app_.reset();
   KeyValueStore::ResetDefault();
+  Notice::SetPresenter(nullptr);
   spdlog::default_logger()->flush();
 }
 

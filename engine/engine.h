@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ class Engine {
 
   EngineOptions options_;
   uint64_t seed_ = 0;
+  std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<App> app_;
   bool finished_ = false;
 };

@@ -225,9 +225,16 @@ bool Read(const Json& j, T& out) {
     if (j.is_number_float()) {
       double d = j.get<double>();
       if (!std::isfinite(d)) return false;
-      d = std::clamp(d, static_cast<double>(std::numeric_limits<T>::min()),
-                     static_cast<double>(std::numeric_limits<T>::max()));
-      out = static_cast<T>(d);
+      // Compared against 2^digits, which a double holds exactly: the type's maximum itself may
+      // round up to it (2^63 for int64), and converting that back is undefined.
+      const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (d >= limit) {
+        out = std::numeric_limits<T>::max();
+      } else if (d <= (std::is_signed_v<T> ? -limit : -1.0)) {
+        out = std::numeric_limits<T>::min();
+      } else {
+        out = std::is_signed_v<T> || d >= 0 ? static_cast<T>(d) : T(0);
+      }
     } else if (j.is_number_unsigned()) {
       uint64_t u = j.get<uint64_t>();
       out = u > static_cast<uint64_t>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max()

@@ -3,8 +3,15 @@
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -157,17 +164,25 @@ class HttpWorker {
 
   void Begin(std::shared_ptr<HttpState> s) {
     if (s->abortRequested.load()) {
-      std::error_code ec;
-      if (!s->file.empty()) fs::remove(s->file, ec);
       Complete(*s, HttpResult::Aborted, "aborted", 0);
       return;
     }
     if (!s->file.empty()) {
-      s->partFile = s->file;
-      s->partFile += ".part";
-      s->out = std::fopen(s->partFile.c_str(), "wb");
+      // A name of its own, so two downloads to one file never write into each other.
+      std::string name = s->file.string() + ".part-XXXXXX";
+      int fd = ::mkstemp(name.data());
+      if (fd >= 0) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        s->partFile = name;
+        s->out = ::fdopen(fd, "wb");
+        if (!s->out) ::close(fd);
+      }
       if (!s->out) {
-        Complete(*s, HttpResult::DataProcessingError, "cannot write " + s->partFile.string(), 0);
+        std::error_code ec;
+        if (!s->partFile.empty()) fs::remove(s->partFile, ec);
+        s->partFile.clear();
+        Complete(*s, HttpResult::DataProcessingError,
+                 "cannot write beside " + s->file.string() + ": " + std::strerror(errno), 0);
         return;
       }
     }
@@ -191,6 +206,10 @@ class HttpWorker {
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeoutMs));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.totalTimeoutMs));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBytes));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT,
+                     static_cast<long>(std::max<int64_t>(o.lowSpeedBytesPerSecond, 1)));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(o.lowSpeedSeconds > 0 ? o.lowSpeedSeconds : 30));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "doodlewit/" DOODLEWIT_VERSION);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, s.get());
@@ -247,7 +266,8 @@ class HttpWorker {
   }
 
   // Closes the handle and the file; a successful download takes its place, anything else
-  // leaves no file. False when the finished file could not be put in place.
+  // removes only its own temporary file. False when the finished file could not be put in
+  // place (a folder in its way, say).
   static bool Cleanup(HttpState& s, bool success) {
     if (s.easy) {
       curl_easy_cleanup(s.easy);
@@ -266,7 +286,6 @@ class HttpWorker {
       ok = false;
     }
     fs::remove(s.partFile, ec);
-    fs::remove(s.file, ec);
     return ok;
   }
 

@@ -1,8 +1,10 @@
 // HTTP GET on libcurl, run on one worker thread and polled for completion by the game each
 // frame. Only http and https are spoken (also on redirects), TLS peers are verified, an HTTP
 // error status (>= 400) is a failure, and a response larger than the size cap is cut off as a
-// failure. A download goes to "<file>.part" and becomes <file> only when it has succeeded; on
-// failure or abort neither file is left.
+// failure; a transfer slower than the low-speed limit for its time ends as a failure. A
+// download goes to a temporary file of its own beside <file> and is renamed over <file> only
+// when it has succeeded; a failed or aborted one removes its temporary file and leaves
+// whatever was at <file> as it was.
 //
 //   auto request = engine::HttpRequest::Get(url);
 //   co_await engine::WaitUntil{[request] { return request->isDone(); }};
@@ -23,6 +25,10 @@ struct HttpOptions {
   int64_t totalTimeoutMs = 60'000;  // the whole transfer; 0: none
   int64_t maxBytes = 64ll * 1024 * 1024;
   int maxRedirects = 5;
+  // A transfer below this many bytes a second for this many seconds has stalled; always on
+  // (a time of 0 or less counts as the default), so a stalled body never hangs.
+  int64_t lowSpeedBytesPerSecond = 1;
+  int64_t lowSpeedSeconds = 30;
 };
 
 enum class HttpResult {

@@ -3,8 +3,12 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <cstring>
+#include <fstream>
+#include <limits>
 #include <mutex>
 
+#include "engine/platform/notice.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -14,6 +18,38 @@ namespace fs = std::filesystem;
 namespace {
 std::mutex gDefaultMutex;
 std::unique_ptr<KeyValueStore> gDefault;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
+
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Failures that say the file cannot take writes now, rather than that it is damaged.
+bool CannotWrite(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_AUTH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
 }  // namespace
 
 // Values keep their SQLite type: an integer written with SetInt reads back only through
@@ -22,88 +58,177 @@ struct KeyValueStore::Impl {
   mutable std::mutex mutex;
   sqlite3* db = nullptr;
   fs::path file;
+  KeyValueStoreOptions options;
+  bool inMemory = false;
 
-  ~Impl() { Close(); }
+  ~Impl() { Close(db); }
 
-  void Close() {
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
+  static void Close(sqlite3*& handle) {
+    if (handle) sqlite3_close_v2(handle);
+    handle = nullptr;
   }
 
-  bool Exec(const char* sql) {
+  const char* Vfs() const { return options.vfs.empty() ? nullptr : options.vfs.c_str(); }
+
+  // The result code of `sql` on `handle`; errors are logged unless `quiet`.
+  int Exec(sqlite3* handle, const char* sql, bool quiet = false) const {
     char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK && !quiet)
+      spdlog::warn("key-value store {}: {}", file.string(), err ? err : sqlite3_errstr(rc));
+    sqlite3_free(err);
+    return rc;
+  }
+
+  // Opens `path` for reading and writing; the SQLite result of the first step that failed.
+  int OpenFile(const fs::path& path, sqlite3*& handle) {
+    int rc =
+        sqlite3_open_v2(path.c_str(), &handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, Vfs());
     if (rc != SQLITE_OK) {
-      spdlog::error("key-value store {}: {}", file.string(), err ? err : sqlite3_errstr(rc));
-      sqlite3_free(err);
+      Close(handle);
+      return rc;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, options.busyTimeoutMs);
+    // WAL with normal sync keeps every committed write through a crash or kill of the process.
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=NORMAL;", kCreateTable}) {
+      rc = Exec(handle, sql, true);
+      if (rc != SQLITE_OK) {
+        Close(handle);
+        return rc;
+      }
+    }
+    return SQLITE_OK;
+  }
+
+  // An in-memory store holding whatever could be read from the file.
+  bool OpenInMemoryCopy() {
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
+      Close(memory);
       return false;
     }
+    bool copied = false;
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+      // Read-only first; a folder where even the shared-memory file cannot be made still lets
+      // the database file itself be read as it lies.
+      for (const std::string& uri :
+           {"file:" + file.string(), "file:" + file.string() + "?immutable=1"}) {
+        sqlite3* source = nullptr;
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, Vfs());
+        if (rc == SQLITE_OK) {
+          sqlite3_busy_timeout(source, options.busyTimeoutMs);
+          if (sqlite3_backup* copy = sqlite3_backup_init(memory, "main", source, "main")) {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            copied = rc == SQLITE_DONE;
+          }
+        }
+        Close(source);
+        if (copied) break;
+      }
+    }
+    if (Exec(memory, kCreateTable) != SQLITE_OK) {
+      Close(memory);
+      return false;
+    }
+    Close(db);
+    db = memory;
+    inMemory = true;
+    if (!copied && fs::exists(file, ec))
+      spdlog::warn("key-value store {}: nothing could be read from it; defaults are used",
+                   file.string());
     return true;
   }
 
-  bool OpenFile(const fs::path& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-      spdlog::error("key-value store {} cannot be opened: {}", path.string(),
-                    db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-      Close();
-      return false;
+  // From now on writes stay in memory; the player is told once.
+  void FallBackToMemory(int rc) {
+    std::string why = sqlite3_errstr(rc);
+    if (!OpenInMemoryCopy()) {
+      spdlog::error("key-value store {}: no store at all ({})", file.string(), why);
+      return;
     }
-    sqlite3_busy_timeout(db, 2000);
-    // WAL with normal sync keeps every committed write through a crash or kill of the process.
-    return Exec("PRAGMA journal_mode=WAL;") && Exec("PRAGMA synchronous=NORMAL;") &&
-           Exec(
-               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
+    Notice::Show("Settings cannot be saved",
+                 "Doodlewit cannot write its settings to " + file.string() + " (" + why +
+                     "). It goes on with the settings it read; changes last until it ends.");
   }
 
-  void Open(const fs::path& path) {
+  // Moves the damaged file and its companions aside; says exactly what moved.
+  void MoveAside() {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::path from = WithSuffix(file, suffix);
+      std::error_code ec;
+      if (!fs::exists(from, ec)) continue;
+      fs::path to = WithSuffix(WithSuffix(file, ".broken"), suffix);
+      fs::rename(from, to, ec);
+      if (ec) {
+        spdlog::error("key-value store: {} is damaged and could not be moved aside: {}",
+                      from.string(), ec.message());
+      } else {
+        spdlog::warn("key-value store: {} is damaged and was moved to {}", from.string(),
+                     to.string());
+      }
+    }
+  }
+
+  // A file that does not begin as every SQLite database does. Found before SQLite opens it,
+  // because SQLite drops the journal of a file it cannot read as a database.
+  static bool NotADatabase(const fs::path& path) {
+    static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char head[16] = {};
+    in.read(head, sizeof head);
+    std::streamsize n = in.gcount();
+    return n > 0 && (n < 16 || std::memcmp(head, kHeader, sizeof head) != 0);
+  }
+
+  void Open(const fs::path& path, KeyValueStoreOptions opts) {
     file = path;
-    if (OpenFile(path)) return;
-    Close();
-    // A damaged file is kept aside for inspection and the store starts empty.
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-      fs::path aside = path;
-      aside += ".broken";
-      fs::rename(path, aside, ec);
-      fs::path wal = path;
-      wal += "-wal";
-      fs::remove(wal, ec);
-      fs::path shm = path;
-      shm += "-shm";
-      fs::remove(shm, ec);
-      spdlog::warn("key-value store {} was unreadable and was moved to {}", path.string(),
-                   aside.string());
-      if (OpenFile(path)) return;
-      Close();
+    options = std::move(opts);
+    if (NotADatabase(path)) {
+      spdlog::warn("key-value store {} is not a database", path.string());
+      MoveAside();
     }
-    spdlog::error("key-value store {} is not usable; values are kept in memory for this run",
-                  path.string());
-    if (sqlite3_open(":memory:", &db) != SQLITE_OK ||
-        !Exec(
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);")) {
-      Close();
+    int rc = OpenFile(path, db);
+    if (rc == SQLITE_OK) return;
+    if (IsDamage(rc)) {
+      spdlog::warn("key-value store {} is not a database or is damaged ({})", path.string(),
+                   sqlite3_errstr(rc));
+      MoveAside();
+      rc = OpenFile(path, db);
+      if (rc == SQLITE_OK) return;
     }
+    spdlog::warn("key-value store {} cannot be opened for writing: {}", path.string(),
+                 sqlite3_errstr(rc));
+    FallBackToMemory(rc);
   }
 
-  // Runs `sql` with the key (and a value) bound; `row` sees the first result row.
+  // Runs `sql` with the key (and a value) bound; `row` sees the first result row. A write
+  // that the file cannot take moves the store to memory and is made there.
   template <class Bind, class Row>
-  bool Run(const char* sql, Bind bind, Row row) const {
-    if (!db) return false;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-      spdlog::error("key-value store {}: {}", file.string(), sqlite3_errmsg(db));
-      return false;
+  bool Run(const char* sql, Bind bind, Row row, bool write) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!db) return false;
+      sqlite3_stmt* st = nullptr;
+      int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+      if (rc == SQLITE_OK) {
+        bind(st);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) row(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
+      }
+      spdlog::warn("key-value store {}: {}", file.string(), sqlite3_errmsg(db));
+      if (!write || inMemory || !CannotWrite(rc)) return false;
+      FallBackToMemory(rc);
     }
-    bind(st);
-    int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) row(st);
-    bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
-    if (!ok) spdlog::error("key-value store {}: {}", file.string(), sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    return ok;
+    return false;
   }
 };
 
@@ -126,11 +251,17 @@ void KeyValueStore::ResetDefault() {
   gDefault.reset();
 }
 
-KeyValueStore::KeyValueStore(const fs::path& file) : impl_(std::make_unique<Impl>()) {
-  impl_->Open(file);
+KeyValueStore::KeyValueStore(const fs::path& file, KeyValueStoreOptions options)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->Open(file, std::move(options));
 }
 
 KeyValueStore::~KeyValueStore() = default;
+
+bool KeyValueStore::InMemory() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->inMemory;
+}
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -138,7 +269,16 @@ int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
   impl_->Run(
       "SELECT value FROM prefs WHERE key = ?1 AND typeof(value) = 'integer';",
       [&](sqlite3_stmt* st) { BindText(st, 1, key); },
-      [&](sqlite3_stmt* st) { result = static_cast<int>(sqlite3_column_int64(st, 0)); });
+      [&](sqlite3_stmt* st) {
+        sqlite3_int64 v = sqlite3_column_int64(st, 0);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+          spdlog::warn("key-value store: '{}' holds {}, beyond a 32-bit number; {} is used", key, v,
+                       defaultValue);
+          return;
+        }
+        result = static_cast<int>(v);
+      },
+      false);
   return result;
 }
 
@@ -150,7 +290,7 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
         BindText(st, 1, key);
         sqlite3_bind_int64(st, 2, value);
       },
-      [](sqlite3_stmt*) {});
+      [](sqlite3_stmt*) {}, true);
 }
 
 std::string KeyValueStore::GetString(const std::string& key,
@@ -164,7 +304,8 @@ std::string KeyValueStore::GetString(const std::string& key,
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         int n = sqlite3_column_bytes(st, 0);
         result = p ? std::string(p, static_cast<size_t>(n)) : std::string();
-      });
+      },
+      false);
   return result;
 }
 
@@ -176,7 +317,7 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
         BindText(st, 1, key);
         BindText(st, 2, value);
       },
-      [](sqlite3_stmt*) {});
+      [](sqlite3_stmt*) {}, true);
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
@@ -184,7 +325,7 @@ bool KeyValueStore::HasKey(const std::string& key) const {
   bool found = false;
   impl_->Run(
       "SELECT 1 FROM prefs WHERE key = ?1;", [&](sqlite3_stmt* st) { BindText(st, 1, key); },
-      [&](sqlite3_stmt*) { found = true; });
+      [&](sqlite3_stmt*) { found = true; }, false);
   return found;
 }
 
@@ -192,13 +333,13 @@ void KeyValueStore::DeleteKey(const std::string& key) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->Run(
       "DELETE FROM prefs WHERE key = ?1;", [&](sqlite3_stmt* st) { BindText(st, 1, key); },
-      [](sqlite3_stmt*) {});
+      [](sqlite3_stmt*) {}, true);
 }
 
 void KeyValueStore::DeleteAll() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->Run(
-      "DELETE FROM prefs;", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+      "DELETE FROM prefs;", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}, true);
 }
 
 }  // namespace engine

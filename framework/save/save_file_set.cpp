@@ -181,6 +181,24 @@ SaveWriteOutcome WriteSaveFiles(SaveFileSystem& files, const SaveWriteRequest& r
     save_format::Scramble(bytes, request.key);
     std::string sum = save_format::Checksum(bytes);
 
+    // What the main file is known to be: from the load or the last write, else read now.
+    const bool mainIsFile = files.KindOf(paths.main) == SaveFileSystem::Kind::File;
+    std::optional<std::string> mainChecksum = request.mainChecksum;
+    if (!request.mainKnown && mainIsFile) {
+      SaveFileRead current = ReadSaveFile(files, paths.main, request.key, paths.PendingSum());
+      if (Trusted(current)) mainChecksum = current.checksum;
+    }
+    // A main file that holds only through the pending checksum (its own checksum's rename was
+    // cut short) gets that checksum in place before the pending one is written over.
+    if (mainChecksum && mainIsFile && ReadSum(files, paths.PendingSum()) == mainChecksum &&
+        ReadSum(files, SaveFilePaths::SumOf(paths.main)) != mainChecksum) {
+      try {
+        files.Rename(paths.PendingSum(), SaveFilePaths::SumOf(paths.main));
+      } catch (const std::exception& e) {
+        Fail(std::string("the main file's checksum cannot be put in place: ") + e.what(), EIO);
+      }
+    }
+
     // The checksum and the rotation come first, so that once the new file is complete only
     // two renames stand between it and its place.
     fs::path sumTemp = FreshPath(files, paths.PendingSum());
@@ -188,12 +206,7 @@ SaveWriteOutcome WriteSaveFiles(SaveFileSystem& files, const SaveWriteRequest& r
     files.WriteDurable(sumTemp,
                        std::span(reinterpret_cast<const uint8_t*>(sum.data()), sum.size()));
 
-    if (request.rotate && files.KindOf(paths.main) == SaveFileSystem::Kind::File) {
-      std::optional<std::string> mainChecksum = request.mainChecksum;
-      if (!request.mainKnown) {
-        SaveFileRead current = ReadSaveFile(files, paths.main, request.key, paths.PendingSum());
-        if (Trusted(current)) mainChecksum = current.checksum;
-      }
+    if (request.rotate && mainIsFile) {
       if (!mainChecksum) {
         out.warnings.push_back(paths.main.string() +
                                " is damaged; it is replaced and the backup is kept");

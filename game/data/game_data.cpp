@@ -35,6 +35,7 @@ void GameData::RepairAfterLoad() {
   }
   Data.DailyRewardUnlocks.resize(kDailyRewardDays, DailyRewardUnlock{DailyRewardState::NextDay});
   RollDailyReward();
+  ClampLoadedValues();
 
   engine::DateTime parsed;
   if (engine::DateTime::TryParse(Data.dateTimeInstallGame, parsed, engine::DateTimeKind::Local)) {
@@ -56,8 +57,36 @@ void GameData::RepairAfterLoad() {
   if (Data.keyChapterStory.empty()) Data.keyChapterStory = "Story1";
 }
 
+void GameData::ClampLoadedValues() {
+  // The setter keeps hints in range; a stored text may not have gone through it.
+  if (Data.freeHint < 0) {
+    spdlog::warn("{}: free hint count {} is negative; 0 is used", kSaveName, Data.freeHint);
+    Data.freeHint = 0;
+  }
+  int unknown = 0;
+  auto repair = [&unknown](LevelState& state) {
+    if (state != LevelState::Lock && state != LevelState::Unlock && state != LevelState::Finish &&
+        state != LevelState::FinishTry) {
+      state = LevelState::Lock;
+      ++unknown;
+    }
+  };
+  for (auto& [hash, holder] : Data.CustomChapterData)
+    for (LevelState& state : holder.LevelUnlockData) repair(state);
+  for (auto* legacy :
+       {&Data.LevelUnlocksStory, &Data.LevelUnlocksErase, &Data.LevelUnlocksDraw,
+        &Data.LevelUnlocksXray, &Data.LevelUnlocksEraseMaster, &Data.LevelUnlocksWord})
+    for (LevelUnlock& level : *legacy) repair(level.State);
+  if (unknown > 0)
+    spdlog::warn("{}: {} level states are not known states; they read as locked", kSaveName,
+                 unknown);
+}
+
 void GameData::RollDailyReward() {
   auto& days = Data.DailyRewardUnlocks;
+  for (auto& d : days)
+    if (d.State != DailyRewardState::Claimed && d.State != DailyRewardState::Ready)
+      d.State = DailyRewardState::NextDay;  // also a stored value outside the three
   const std::string today = engine::Clock::Now().ToShortDateString();
   if (Data.DailyRewardDay.empty()) {
     days[0].State = DailyRewardState::Ready;
@@ -66,9 +95,14 @@ void GameData::RollDailyReward() {
     return;
   }
   // A Ready day waits however long the player stays away; a day claimed today stays claimed.
-  if (days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State != DailyRewardState::Claimed ||
-      Data.DailyRewardDay == today)
+  if (Data.DailyRewardDay == today) return;
+  DailyRewardState& current = days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State;
+  if (current == DailyRewardState::Ready) return;
+  if (current == DailyRewardState::NextDay) {
+    // Only a padded or repaired list leaves the current day waiting; a new day makes it due.
+    current = DailyRewardState::Ready;
     return;
+  }
   Data.DailyRewardCurrentDay += 1;
   if (Data.DailyRewardCurrentDay >= kDailyRewardDays) {
     for (auto& d : days) d.State = DailyRewardState::NextDay;

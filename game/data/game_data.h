@@ -169,6 +169,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   }
   void RepairAfterLoad();
   void RollDailyReward();
+  // Stored values outside what the record allows: hints below 0, unknown level states.
+  void ClampLoadedValues();
   // The mode's entry, added (and the record marked) when missing.
   LevelTutorialSave& MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode);
   bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);

@@ -252,9 +252,10 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
   ChapterConfigItem* chapter = CurrentChapter;
   engine::Ref<BaseModeController> controllerRef = controller;
 
+  // A level migrated as Unlock was never won, so its first win counts like one from Lock.
   const auto& states = data->GetLevelUnlocks(*chapter);
   const bool isNew = levelIndex < 0 || static_cast<size_t>(levelIndex) >= states.size() ||
-                     states[static_cast<size_t>(levelIndex)] == LevelState::Lock;
+                     !IsLevelDone(states[static_cast<size_t>(levelIndex)]);
   data->SetCountLevelPlayed(data->CountLevelPlayed() + 1);
   LevelWon won;
   won.chapter = chapter;

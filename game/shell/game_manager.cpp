@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
@@ -81,16 +82,39 @@ std::string GameManager::GetCrossAppId(const std::string& id) {
   return "com.doodlewit.sibling.origami";
 }
 
-GameMode GameManager::ParseEditorMode(const std::string& text) {
+std::optional<GameMode> GameManager::ParseEditorMode(const std::string& text) {
+  if (text.empty()) return GameMode::Erase;
   for (int i = 0; i < kGameModeCount; ++i)
     if (kGameModeNames[static_cast<size_t>(i)] == text) return static_cast<GameMode>(i);
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc() && end == text.data() + text.size() && IsValidGameMode(value))
     return static_cast<GameMode>(value);
-  if (!text.empty())
-    spdlog::warn("start-up: EditorMode '{}' is not a game mode; Erase is used", text);
-  return GameMode::Erase;
+  return std::nullopt;
+}
+
+ChapterConfigItem* GameManager::EditorChapter(int& editorLevel, GameMode& mode) {
+  auto& store = engine::KeyValueStore::Default();
+  if (!store.HasKey(kEditorLevelKey)) return nullptr;
+  // An integer key beyond 32 bits, or one stored as text, answers the sentinel.
+  constexpr int kUnreadable = std::numeric_limits<int>::min();
+  editorLevel = store.GetInt(kEditorLevelKey, kUnreadable);
+  if (editorLevel < 0 && editorLevel != kUnreadable) return nullptr;  // the normal case
+  store.SetInt(kEditorLevelKey, -1);
+  const std::string modeText = store.GetString(kEditorModeKey, "");
+  std::optional<GameMode> parsed = ParseEditorMode(modeText);
+  ChapterConfigItem* chapter = nullptr;
+  if (editorLevel == kUnreadable) {
+    spdlog::warn("start-up: EditorLevel is not a level index; a normal launch follows");
+  } else if (!parsed) {
+    spdlog::warn("start-up: EditorMode '{}' is not a game mode; a normal launch follows", modeText);
+  } else if (!(chapter = GlobalInfo::GetChapterByModeAndLevel(*parsed, editorLevel))) {
+    spdlog::warn("start-up: no {} chapter holds editor level {}; a normal launch follows",
+                 GameModeName(*parsed), editorLevel);
+  } else {
+    mode = *parsed;
+  }
+  return chapter;
 }
 
 // ---- lifecycle -------------------------------------------------------------------------------
@@ -204,17 +228,15 @@ engine::Routine GameManager::CRStartup() {
   if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;
   if (auto* data = GameData::I(); data && data->FirstOpenGame()) StartCoroutine(CRFirstOpen());
 
-  auto& store = engine::KeyValueStore::Default();
-  int editorLevel = store.GetInt(kEditorLevelKey, -1);
-  GameMode editorMode = ParseEditorMode(store.GetString(kEditorModeKey, ""));
-  if (editorLevel < 0) {
+  int editorLevel = -1;
+  GameMode editorMode = GameMode::Erase;
+  if (!EditorChapter(editorLevel, editorMode)) {
     // The in-level screen is loaded once now and kept, closed, for every level.
     if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu))
       menu->Pop();
     CanvasManager::Push(GlobalInfo::LoadingMenu,
                         {std::function<void()>(&GameManager::OnLoadingDone)});
   } else {
-    store.SetInt(kEditorLevelKey, -1);
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
   }
   // No banner is ever shown, so there is none to hide.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -17,6 +18,8 @@
 #include "framework/ui/init_params.h"
 #include "game/data/game_mode.h"
 #include "game/shell/popup_info.h"
+
+struct ChapterConfigItem;
 
 class GameManager : public engine::Behaviour {
  public:
@@ -53,14 +56,18 @@ class GameManager : public engine::Behaviour {
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
-  // "EditorMode" as a game mode; a text that is not a mode gives Erase.
-  static GameMode ParseEditorMode(const std::string& text);
+  // "EditorMode" as a game mode: a mode's name or number; "" gives Erase; none for any other
+  // text.
+  static std::optional<GameMode> ParseEditorMode(const std::string& text);
 
  private:
   engine::Routine CRStartup();
   engine::Routine CRAutoSave();
   engine::Routine CRFirstOpen();
   engine::Routine CREditorLevel(int editorLevel, GameMode mode);
+  // The chapter the stored editor level asks for; none (logged, and the key reset) when no
+  // editor level is asked for or it is out of range.
+  static ChapterConfigItem* EditorChapter(int& editorLevel, GameMode& mode);
   engine::Routine CRATTCheck();
   // Run by the loading screen once loading is done.
   static void OnLoadingDone();

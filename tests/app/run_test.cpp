@@ -180,6 +180,24 @@ TEST(RunGame, BadInputScriptStopsBeforeAnythingStarts) {
   EXPECT_FALSE(fs::exists(data));
 }
 
+TEST(RunGame, ASecondGameOnTheSameDataFolderStopsWithAClearMessage) {
+  TempDir tmp;
+  engine::EngineOptions o;
+  o.headless = true;
+  auto first = MakeEngine(tmp, o);
+  ASSERT_TRUE(first);
+  std::string dataArg = tmp.path().string();
+  const char* argv[] = {"doodlewit", "--headless", "--frames", "1", "--data-dir", dataArg.c_str()};
+  std::ostringstream out, err;
+  EXPECT_EQ(doodlewit::RunGame(6, argv, out, err), 2);
+  EXPECT_NE(err.str().find("the data folder " + dataArg + " is in use by another Doodlewit"),
+            std::string::npos)
+      << err.str();
+  first.reset();
+  std::ostringstream out2, err2;
+  EXPECT_EQ(doodlewit::RunGame(6, argv, out2, err2), 0) << err2.str();
+}
+
 TEST(RunGame, HeadlessRunReachesTheGameSceneAndLogsToTheDataFolder) {
   TempDir tmp;
   std::string dataArg = tmp.path().string();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -87,6 +90,41 @@ TEST(Json, AbsentAndWronglyTypedFieldsKeepTheirDefaults) {
     EXPECT_FALSE(error.empty()) << bad;
     EXPECT_EQ(s.coins, 9) << bad;
   }
+}
+
+// Numbers beyond a whole-number field's range read as its nearest end, exactly, for every
+// width: 2^63 and above must not pass through a conversion that cannot hold them.
+template <class T>
+T ReadNumber(const char* text) {
+  T out{};
+  EXPECT_TRUE(json::Read(*json::Parse(text), out)) << text;
+  return out;
+}
+
+TEST(Json, HugeNumbersClampToTheFieldsRangeExactly) {
+  using L64 = std::numeric_limits<int64_t>;
+  for (const char* big : {"1e19", "9223372036854775808.0"}) {
+    EXPECT_EQ(ReadNumber<int64_t>(big), L64::max()) << big;
+    EXPECT_EQ(ReadNumber<uint64_t>(big), static_cast<uint64_t>(std::stod(big))) << big;
+  }
+  for (const char* big : {"1e20", "1e300", "18446744073709551616"}) {
+    EXPECT_EQ(ReadNumber<int64_t>(big), L64::max()) << big;
+    EXPECT_EQ(ReadNumber<int32_t>(big), INT32_MAX) << big;
+    EXPECT_EQ(ReadNumber<int16_t>(big), INT16_MAX) << big;
+    EXPECT_EQ(ReadNumber<uint8_t>(big), UINT8_MAX) << big;
+    EXPECT_EQ(ReadNumber<uint64_t>(big), UINT64_MAX) << big;
+  }
+  for (const char* small : {"-1e19", "-9223372036854775809.0", "-1e300"}) {
+    EXPECT_EQ(ReadNumber<int64_t>(small), L64::min()) << small;
+    EXPECT_EQ(ReadNumber<int16_t>(small), INT16_MIN) << small;
+    EXPECT_EQ(ReadNumber<uint32_t>(small), 0u) << small;
+  }
+  EXPECT_EQ(ReadNumber<int64_t>("-9223372036854775808.0"), L64::min());
+  EXPECT_EQ(ReadNumber<int64_t>("9.2e18"), int64_t{9200000000000000000});
+  EXPECT_EQ(ReadNumber<int16_t>("40000"), INT16_MAX);
+  EXPECT_EQ(ReadNumber<int16_t>("-40000.5"), INT16_MIN);
+  EXPECT_EQ(ReadNumber<uint16_t>("-0.5"), 0);
+  EXPECT_EQ(ReadNumber<int32_t>("-7.9"), -7);
 }
 
 TEST(Json, DictionariesAreParallelKeyAndValueArrays) {

@@ -6,10 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/testing/harness.h"
 
@@ -56,6 +58,15 @@ class HttpTest : public ::testing::Test {
                                          std::string chunk(10'000, 'y');
                                          return sink.write(chunk.data(), chunk.size());
                                        });
+    });
+    // A few bytes, then nothing until the test ends: only the low-speed limit ends it.
+    server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider(
+          "text/plain", [this](size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) return sink.write("abc", 3);
+            while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return false;
+          });
     });
     server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("file:///etc/hostname");
@@ -157,29 +168,44 @@ TEST_F(HttpTest, OnlyHttpSchemesAreSpoken) {
   EXPECT_EQ(r->result(), HttpResult::ConnectionError);
 }
 
-TEST_F(HttpTest, DownloadLeavesAFileOnlyOnSuccess) {
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder, so a test sees every temporary file left behind.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(HttpTest, ADownloadReplacesTheFileOnlyOnSuccess) {
   TempDir tmp;
+  HttpOptions stalls;
+  stalls.totalTimeoutMs = 0;
+  stalls.lowSpeedSeconds = 1;
   struct Case {
     std::string path;
     HttpOptions options;
-    bool kept;
+    bool succeeds;
   } cases[] = {
-      {"/ok", {}, true},    {"/big", {}, true},        {"/missing", {}, false},
-      {"/fail", {}, false}, {"/slow", Quick(), false}, {"/big-chunked", Capped(), false},
+      {"/ok", {}, true},         {"/big", {}, true},        {"/missing", {}, false},
+      {"/fail", {}, false},      {"/slow", Quick(), false}, {"/big-chunked", Capped(), false},
+      {"/stall", stalls, false},
   };
   for (const auto& c : cases) {
     fs::path file = tmp.path() / "promodownload.temp";
-    std::ofstream(file) << "stale";  // an earlier file does not survive a failed download
+    std::ofstream(file) << "earlier";  // a good file from before
     auto r = HttpRequest::Download(Url(c.path), file, c.options);
     WaitDone(r);
-    EXPECT_EQ(r->succeeded(), c.kept) << c.path << ": " << r->error();
-    EXPECT_EQ(fs::exists(file), c.kept) << c.path;
-    EXPECT_FALSE(fs::exists(tmp.path() / "promodownload.temp.part")) << c.path;
-    if (c.path == "/big") {
-      std::ifstream in(file, std::ios::binary);
-      std::string text(std::istreambuf_iterator<char>(in), {});
-      EXPECT_TRUE(text == std::string(300'000, 'x')) << "downloaded " << text.size() << " bytes";
-    }
+    EXPECT_EQ(r->succeeded(), c.succeeds) << c.path << ": " << r->error();
+    EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"promodownload.temp"}) << c.path;
+    const std::string want = !c.succeeds        ? "earlier"
+                             : c.path == "/big" ? std::string(300'000, 'x')
+                                                : "hello";
+    EXPECT_TRUE(ReadText(file) == want) << c.path << ": " << ReadText(file).size() << " bytes";
   }
 
   auto noFolder = HttpRequest::Download(Url("/ok"), tmp.path() / "no" / "such" / "folder");
@@ -187,9 +213,32 @@ TEST_F(HttpTest, DownloadLeavesAFileOnlyOnSuccess) {
   EXPECT_EQ(noFolder->result(), HttpResult::DataProcessingError);
 }
 
-TEST_F(HttpTest, AbortStopsATransferAndRemovesItsFile) {
+TEST_F(HttpTest, DownloadsNeverRemoveWhatWasThere) {
+  TempDir tmp;
+  // Two downloads to one file: both succeed and the file is one whole answer.
+  fs::path file = tmp.path() / "cache.json";
+  auto a = HttpRequest::Download(Url("/big"), file);
+  auto b = HttpRequest::Download(Url("/big"), file);
+  WaitDone(a);
+  WaitDone(b);
+  EXPECT_TRUE(a->succeeded() && b->succeeded()) << a->error() << b->error();
+  EXPECT_TRUE(ReadText(file) == std::string(300'000, 'x'));
+  EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"cache.json"});
+
+  // A folder where the file would go: the download fails and the folder stays.
+  fs::path folder = tmp.path() / "images";
+  fs::create_directory(folder);
+  auto c = HttpRequest::Download(Url("/ok"), folder);
+  WaitDone(c);
+  EXPECT_EQ(c->result(), HttpResult::DataProcessingError);
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(Names(tmp.path()), (std::vector<std::string>{"cache.json", "images"}));
+}
+
+TEST_F(HttpTest, AbortStopsATransferAndKeepsTheEarlierFile) {
   TempDir tmp;
   fs::path file = tmp.path() / "video.mp4";
+  std::ofstream(file) << "earlier";
   auto r = HttpRequest::Download(Url("/slow"), file);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(r->isDone());
@@ -198,8 +247,8 @@ TEST_F(HttpTest, AbortStopsATransferAndRemovesItsFile) {
   WaitDone(r);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(r->result(), HttpResult::Aborted);
-  EXPECT_FALSE(fs::exists(file));
-  EXPECT_FALSE(fs::exists(tmp.path() / "video.mp4.part"));
+  EXPECT_EQ(ReadText(file), "earlier");
+  EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"video.mp4"});
 
   // Dropping a running request aborts it too; the worker goes on serving others.
   HttpRequest::Download(Url("/slow"), tmp.path() / "dropped");

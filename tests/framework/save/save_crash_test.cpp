@@ -253,4 +253,43 @@ TEST(SaveCrash, AKillAtEveryStepOfASaveLosesAtMostThatSave) {
   }
 }
 
+// A main file whose own checksum was not renamed holds through the pending one; a kill during
+// the next save, at any step, must not leave it without a checksum that holds.
+TEST(SaveCrash, AKillAfterAnInterruptedChecksumRenameStillLoadsTheNewest) {
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    engine::testing::TempDir folder;
+    engine::testing::LogCapture quiet;
+    auto save = [&](int coins, std::shared_ptr<FaultyFiles> files) {
+      Record game;
+      SaveGameManager m(SaveGameOptions{folder.path(), kKey, files});
+      m.RegisterMandatoryData("GameDataSave", &game);
+      m.Load(true, true, true);
+      game.Change(coins);
+      m.Save(true, true, true);
+      m.Flush();
+    };
+    save(1, nullptr);
+    save(2, nullptr);
+    auto cut = std::make_shared<FaultyFiles>();
+    cut->failAt = FaultyFiles::Step::RenameMainChecksum;
+    save(3, cut);
+    auto dying = std::make_shared<FaultyFiles>();
+    dying->dieAtStep = step;
+    save(4, dying);
+    const bool finished = dying->steps <= step;
+
+    Record game;
+    SaveGameManager m(SaveGameOptions{folder.path(), kKey, nullptr});
+    m.RegisterMandatoryData("GameDataSave", &game);
+    m.Load(true, true, true);
+    EXPECT_EQ(m.LastMandatorySource(), SaveFileSource::Main);
+    if (finished) {
+      EXPECT_EQ(game.state.coins, 4);
+      break;
+    }
+    EXPECT_TRUE(game.state.coins == 3 || game.state.coins == 4) << game.state.coins;
+  }
+}
+
 }  // namespace

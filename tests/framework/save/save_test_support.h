@@ -65,7 +65,7 @@ class Record : public ZelkFramework::ISaveData {
 // does nothing and throws, as if the process had been killed there.
 class FaultyFiles : public ZelkFramework::SaveFileSystem {
  public:
-  enum class Step { None, Write, Fsync, RenameToMain, RenameToBackup, Link };
+  enum class Step { None, Write, Fsync, RenameToMain, RenameToBackup, Link, RenameMainChecksum };
   Step failAt = Step::None;
   int dieAtStep = -1;
   std::atomic<int> steps{0};
@@ -79,6 +79,8 @@ class FaultyFiles : public ZelkFramework::SaveFileSystem {
     ++renames;
     bool toBackup = to.filename().string().front() == '_';
     bool toData = to.extension() != ".sum";
+    if (failAt == Step::RenameMainChecksum && !toData && !toBackup)
+      throw std::system_error(EIO, std::generic_category(), "rename failed");
     if (toData && ((failAt == Step::RenameToBackup && toBackup) ||
                    (failAt == Step::RenameToMain && !toBackup)))
       throw std::system_error(EIO, std::generic_category(), "rename failed");

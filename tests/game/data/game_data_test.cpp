@@ -143,6 +143,11 @@ TEST_F(DataTest, DailyRewardRollAtLoad) {
       {"bad stored day starts over", {C, N, N, N, N, N, N}, 9, 1, 1, {C, R, N, N, N, N, N}},
       {"negative stored day starts over", {R, N, N, N, N, N, N}, -3, 1, 0, {R, N, N, N, N, N, N}},
       {"no day stored: first day Ready", {C, C, N, N, N, N, N}, 4, -1, 0, {R, C, N, N, N, N, N}},
+      // Old or repaired lists whose current day waits: a new day makes it due.
+      {"padded day is due", {C, C, C}, 3, 1, 3, {C, C, C, R, N, N, N}},
+      {"padded day waits for tomorrow", {C, C, C}, 3, 0, 3, {C, C, C, N, N, N, N}},
+      {"day past the end on waiting days", {N, N, N, N, N, N, N}, 9, 1, 0, {R, N, N, N, N, N, N}},
+      {"unknown state", {C, static_cast<S>(7), N, N, N, N, N}, 1, 2, 1, {C, R, N, N, N, N, N}},
   };
   for (const auto& c : cases) {
     GameDataSave stored;
@@ -155,6 +160,26 @@ TEST_F(DataTest, DailyRewardRollAtLoad) {
     EXPECT_EQ(data->GetCurrentDayDailyRewardState(), c.want[static_cast<size_t>(c.wantDay)])
         << c.name;
   }
+}
+
+TEST_F(DataTest, StoredValuesOutsideTheRecordsRangesAreClampedAtLoad) {
+  struct Case {
+    const char* freeHint;
+    int16_t want;
+  } hints[] = {{"-5", 0}, {"40000", 32767}, {"-1e30", 0}, {"7", 7}};
+  for (const auto& c : hints) {
+    data->SetData(std::string(R"({"freeHint":)") + c.freeHint + "}");
+    EXPECT_EQ(data->FreeHint(), c.want) << c.freeHint;
+  }
+  data->SetData(
+      R"({"CustomChapterData":{"_keys":[5],"_values":[{"LevelUnlockData":[0,1,2,3,4,9,255]}]},)"
+      R"("LevelUnlocksDraw":[{"State":6},{"State":2}]})");
+  using L = LevelState;
+  EXPECT_EQ(
+      data->Data.CustomChapterData.Find(5)->LevelUnlockData,
+      (std::vector<L>{L::Lock, L::Unlock, L::Finish, L::Lock, L::FinishTry, L::Lock, L::Lock}));
+  EXPECT_EQ(data->Data.LevelUnlocksDraw[0].State, L::Lock);
+  EXPECT_EQ(data->Data.LevelUnlocksDraw[1].State, L::Finish);
 }
 
 TEST_F(DataTest, ClaimThenRelaunchNextDay) {

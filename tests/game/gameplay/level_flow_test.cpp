@@ -110,6 +110,16 @@ TEST_F(LevelFlowTest, ReplayingAFinishedLevelCountsPlayOnly) {
   EXPECT_EQ(Pushed(GlobalInfo::WinPopup), 1);
 }
 
+TEST_F(LevelFlowTest, AMigratedUnlockLevelCountsItsFirstWin) {
+  data->GetLevelUnlocks(*Story1())[1] = LevelState::Unlock;
+  data->SetCountLevelProgress(9);
+  Start(Story1(), 1);
+  WinByStroke();
+  EXPECT_EQ(data->CountLevelProgress(), 10);
+  EXPECT_EQ(Pushed(GlobalInfo::CoinRewardPopup), 1);
+  EXPECT_EQ(data->GetStateLevel(*Story1(), 1), LevelState::Finish);
+}
+
 TEST_F(LevelFlowTest, WinMarksEveryFloorWhoseThresholdIsReached) {
   // The shipped floors open at 2 and 10 levels played.
   ASSERT_EQ(GlobalInfo::FloorConfigs.floors.size(), 2u);

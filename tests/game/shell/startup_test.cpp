@@ -1,7 +1,11 @@
 // The start-up as the player meets it: the order of its steps, the loading screen and what
 // follows it on a first and on a later launch, the editor shortcut, and the first play in a
 // catalogue that has no Story level 0.
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,31 +106,48 @@ TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {
 TEST_F(ShellTest, EditorLevelStartsThatLevelWithoutTheLoadingScreen) {
   struct Case {
     const char* mode;
-    int level;
-    const char* chapterKey;  // nullptr: no chapter holds it, nothing starts
+    int64_t level;
+    const char* chapterKey;  // nullptr: out of range, a normal launch follows
     int levelIndex;
+    const char* warning;
   } cases[] = {
-      {"Draw", 5, "Draw3", 1},
-      {"1", 2, "Draw2", 0},  // a mode given by its number
-      {"Draw", 99, nullptr, 0},
+      {"Draw", 5, "Draw3", 1, nullptr},
+      {"1", 2, "Draw2", 0, nullptr},  // a mode given by its number
+      {"Draw", 99, nullptr, 0, "holds editor level 99"},
+      {"Draw", 4294967298, nullptr, 0, "EditorLevel is not a level index"},
+      {"42", 2, nullptr, 0, "EditorMode '42' is not a game mode"},
+      {"Drawing", 2, nullptr, 0, "EditorMode 'Drawing' is not a game mode"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.level));
+    WriteReturningPlayer();
     Open();
-    engine::KeyValueStore::Default().SetInt(GameManager::kEditorLevelKey, c.level);
-    engine::KeyValueStore::Default().SetString(GameManager::kEditorModeKey, c.mode);
-    ASSERT_TRUE(StepUntil([] { return GameManager::IsStarted; }, 1.0));
-    EXPECT_EQ(engine::KeyValueStore::Default().GetInt(GameManager::kEditorLevelKey, 0), -1);
-    EXPECT_FALSE(t->log().Contains("screen pushed: LoadingMenu"));
-    EXPECT_NE(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+    auto& store = engine::KeyValueStore::Default();
+    store.SetString(GameManager::kEditorModeKey, c.mode);
+    store.SetInt(GameManager::kEditorLevelKey, 0);
+    {
+      // Written as a tester would, with any integer.
+      sqlite3* db = nullptr;
+      sqlite3_open((t->dataDir() / engine::KeyValueStore::kFileName).c_str(), &db);
+      std::string sql =
+          "UPDATE prefs SET value = " + std::to_string(c.level) + " WHERE key = 'EditorLevel';";
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    ASSERT_TRUE(StepUntil([] { return GameManager::IsStarted; }, 6.0));
+    EXPECT_EQ(store.GetInt(GameManager::kEditorLevelKey, 0), -1);
     LevelManager* level = LevelManager::I();
     if (c.chapterKey) {
+      EXPECT_FALSE(t->log().Contains("screen pushed: LoadingMenu"));
+      EXPECT_NE(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
       ASSERT_NE(level->CurrentChapter, nullptr);
       EXPECT_EQ(level->CurrentChapter->ChapterKey, c.chapterKey);
       EXPECT_EQ(level->levelIndex, c.levelIndex);
     } else {
+      EXPECT_EQ(t->log().Count(spdlog::level::warn, c.warning), 1);
+      EXPECT_TRUE(t->log().Contains("screen pushed: LoadingMenu"));
+      EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
       EXPECT_EQ(level->CurrentChapter, nullptr);
-      EXPECT_EQ(t->log().Count(spdlog::level::warn, "holds editor level 99"), 1);
     }
     Reset();
   }
@@ -153,11 +174,11 @@ TEST_F(ShellTest, FirstPlayWithoutAStoryLevelZeroOpensTheHomeScreen) {
 TEST(GameManagerValues, EditorModeAndCrossPromotionIds) {
   struct ModeCase {
     const char* text;
-    GameMode mode;
-  } modes[] = {{"Draw", GameMode::Draw},  {"EraseMaster", GameMode::EraseMaster},
-               {"8", GameMode::Word},     {"", GameMode::Erase},
-               {"draw", GameMode::Erase}, {"42", GameMode::Erase},
-               {"1x", GameMode::Erase}};
+    std::optional<GameMode> mode;
+  } modes[] = {{"Draw", GameMode::Draw}, {"EraseMaster", GameMode::EraseMaster},
+               {"8", GameMode::Word},    {"", GameMode::Erase},
+               {"draw", std::nullopt},   {"42", std::nullopt},
+               {"1x", std::nullopt},     {"4294967297", std::nullopt}};
   for (auto& c : modes) EXPECT_EQ(GameManager::ParseEditorMode(c.text), c.mode) << c.text;
 
   const std::string first = GameManager::GetCrossAppId("ORi");
