@@ -101,6 +101,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
 
   cli.add_flag("--headless", options.headless,
                "Run without a window: fixed step of 1/60 s, as fast as it can");
+  cli.add_flag("--tester", options.tester,
+               "Tester tools: F1 opens the tester panel, the frame rate shows top left");
   cli.add_option("--data-dir", dataDir,
                  "Folder for saves, settings and the log (default: XDG data folder)")
       ->type_name("DIR");

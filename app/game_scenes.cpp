@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "game/gameplay/gameplay_screens.h"
 #include "game/shell/game_scene.h"
+#include "game/shell/shell_screens.h"
 
 namespace doodlewit {
 

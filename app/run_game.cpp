@@ -8,6 +8,7 @@
 #include "app/game_scenes.h"
 #include "engine/engine.h"
 #include "engine/platform/notice.h"
+#include "game/shell/tester_tools.h"
 
 namespace doodlewit {
 
@@ -23,6 +24,7 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       if (!options.headless) engine::Notice::ShowMessageBox("Doodlewit cannot start", error);
       return 2;
     }
+    TesterTools::enabled = options.tester;
     RegisterGameScenes(engine->app());
     engine->app().scenes().LoadScene(0);
     return engine->Run();

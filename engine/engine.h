@@ -55,6 +55,8 @@ struct EngineOptions {
   spdlog::level::level_enum logLevel = spdlog::level::info;
   // Headless step (1/60 s).
   int64_t fixedStepUs = 16667;
+  // The game's tester tools (the game reads it; the engine does nothing with it).
+  bool tester = false;
   // Tests turn these off or keep them, as they need.
   bool logToFile = true;
   bool logToConsole = true;

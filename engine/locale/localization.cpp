@@ -33,6 +33,8 @@ std::string Lower(std::string s) {
 // Reads Strings/<code>; false when there is no usable table.
 bool LoadTable(const std::string& code, std::unordered_map<std::string, std::string>& out) {
   if (code.empty() || !Resources::IsValidPath("Strings/" + code)) return false;
+  // A language the pack has no texts for is said once, by the caller.
+  if (!Resources::Resolve("Strings/" + code, {".json"})) return false;
   auto j = Resources::LoadJson("Strings/" + code);
   if (!j) return false;
   if (!j->is_object()) {

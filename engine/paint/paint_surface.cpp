@@ -34,10 +34,15 @@ float BrushMask::Sample(float u, float v) const {
 }
 
 void PaintSurface::Resize(int width, int height, Rect world) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // The same size again keeps the memory (a level start on the same view allocates nothing),
+  // and a blank surface is transparent already.
+  const bool wiped = width == width_ && height == height_ && blank_ && cover_.empty();
+  width_ = width;
+  height_ = height;
   world_ = world;
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+  if (!wiped) pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
   cover_.clear();
   coverAlpha_ = removed_ = 0;
   blank_ = true;
@@ -89,6 +94,7 @@ void PaintSurface::SetCoverPixels(std::vector<uint8_t> rgba) {
 }
 
 void PaintSurface::Clear() {
+  if (blank_ && cover_.empty()) return;  // transparent already
   if (cover_.empty()) {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     coverAlpha_ = 0;

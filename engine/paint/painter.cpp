@@ -11,6 +11,14 @@ void Painter::SetArea(Rect world, float pixelsPerUnit) {
   stroking_ = false;
 }
 
+void Painter::SetBrushTexture(std::string_view resourcePath) {
+  if (brushPath_ != resourcePath || brushMask_.empty()) {
+    brushMask_ = BrushMask::FromImage(resourcePath);
+    brushPath_ = resourcePath;
+  }
+  brush_.mask = brushMask_;
+}
+
 void Painter::SetPenTransform(Transform* pen) {
   pen_ = pen;
   Finish();

@@ -33,9 +33,8 @@ class Painter : public Behaviour {
   void SetPenTransform(Transform* pen);
   Transform* penTransform() const { return pen_.get(); }
   Brush& brush() { return brush_; }
-  void SetBrushTexture(std::string_view resourcePath) {
-    brush_.mask = BrushMask::FromImage(resourcePath);
-  }
+  // The mask is read once per path (each level start sets it again).
+  void SetBrushTexture(std::string_view resourcePath);
   void SetBrushSize(float worldSize) { brush_.size = worldSize; }
   void SetBrushColor(Color c) { brush_.color = c; }
   void SetBrushMode(BrushMode m) { brush_.mode = m; }
@@ -58,6 +57,8 @@ class Painter : public Behaviour {
  private:
   PaintSurface surface_;
   Brush brush_;
+  std::string brushPath_;
+  BrushMask brushMask_;  // read from brushPath_
   Ref<Transform> pen_;
   bool stroking_ = false;
   Vec2 lastPx_;

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/core/event.h"
@@ -40,9 +42,14 @@ void DrawLabels(RenderContext& ctx) {
     if (!texture) continue;
     // Clipped to the label's rectangle, as a label of that size shows it.
     ctx.PushClipRect(label.pixels);
-    float x = label.pixels.x, y = label.pixels.y;
-    ctx.DrawQuad(texture.get(), {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}},
-                 label.color);
+    auto quad = [&](float x, float y) {
+      return std::array<Vec2, 4>{Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};
+    };
+    // A soft shadow keeps a light label readable on a light screen.
+    float shadow = std::max(1.0f, static_cast<float>(label.fontSize) / 16.0f);
+    ctx.DrawQuad(texture.get(), quad(label.pixels.x + shadow, label.pixels.y + shadow),
+                 Color{0, 0, 0, 0.6f * label.color.a});
+    ctx.DrawQuad(texture.get(), quad(label.pixels.x, label.pixels.y), label.color);
     ctx.PopClipRect();
   }
 }

@@ -142,9 +142,13 @@ void GameData::SaveClaimDailyReward() {
   auto i = static_cast<size_t>(Data.DailyRewardCurrentDay);
   if (i < Data.DailyRewardUnlocks.size())
     Data.DailyRewardUnlocks[i].State = DailyRewardState::Claimed;
-  Data.DailyRewardDay = engine::Clock::Now().ToShortDateString();
+  SetDailyRewardDay(engine::Clock::Now());
   dataChanged_ = true;
   OnDailyRewardStateChanged.Invoke();
+}
+
+void GameData::SetDailyRewardDay(const engine::DateTime& localDay) {
+  Write(Data.DailyRewardDay, localDay.ToShortDateString());
 }
 
 bool GameData::IsModeLocked(GameMode mode) {

@@ -132,6 +132,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void Save() { dataChanged_ = true; }
   DailyRewardState GetCurrentDayDailyRewardState() const;
   void SaveClaimDailyReward();
+  // The day of the last daily reward, as the record keeps it (a local date).
+  void SetDailyRewardDay(const engine::DateTime& localDay);
   static bool IsModeLocked(GameMode mode);
   static bool IsModeDisable(GameMode mode);
   // At least one whole day since installation.

@@ -37,4 +37,7 @@ class BaseModeController : public engine::Behaviour {
   virtual std::string GetDescription() { return {}; }
   // Warm-up work of the loading screen.
   virtual engine::Routine PrepareData();
+  // Makes what the mode draws with at the view's size (render textures, paint surfaces)
+  // before its first level, so that a level start makes none of it; run once while loading.
+  virtual void PrepareViews() {}
 };

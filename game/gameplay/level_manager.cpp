@@ -16,6 +16,7 @@
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/gameplay/game_sound.h"
+#include "game/gameplay/level_resolution.h"
 #include "game/gameplay/modes/mode_table.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_tracking.h"
@@ -86,36 +87,16 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     return;
   }
   // Everything that can fail is settled before anything changes.
-  const int realLevel = level + chapter->LevelStart;
-  int assetIndex = realLevel;
-  const ModeInfoItem* modeInfo = GlobalInfo::ModeInfo.GetMode(chapter->Mode);
-  if (chapter->Mode == GameMode::Story && realLevel >= 0 &&
-      static_cast<size_t>(realLevel) < data->StoryLevelSort().size()) {
-    int sorted = data->StoryLevelSort()[static_cast<size_t>(realLevel)];
-    int count = modeInfo ? static_cast<int>(modeInfo->levels.size()) : 0;
-    if (sorted >= 0 && sorted < count)
-      assetIndex = sorted;
-    else
-      spdlog::warn(
-          "story order entry {} for level {} is outside the Story list ({} levels); playing level "
-          "{}",
-          sorted, realLevel, count, realLevel);
-  }
-  const std::string path = modeInfo ? modeInfo->GetLevelPath(assetIndex) : std::string{};
-  if (path.empty()) {
-    AbandonStart(fmt::format("{} has no level asset at index {}",
-                             Describe(*chapter, level, realLevel), assetIndex));
-    return;
-  }
-  LevelAssetLoad load = LoadLevelAsset(path);
-  if (!load.asset) {
-    AbandonStart(fmt::format("{}: {}", Describe(*chapter, level, realLevel), load.error));
-    return;
-  }
-  BaseModeController* chosen = ControllerFor(allControllerList, *load.asset);
-  if (!chosen) {
-    AbandonStart(fmt::format("{}: no controller plays {}", Describe(*chapter, level, realLevel),
-                             load.asset->type));
+  LevelResolution resolved =
+      ResolveLevel(*chapter, level, data->StoryLevelSort(), GlobalInfo::ModeInfo);
+  if (!resolved.warning.empty()) spdlog::warn("{}", resolved.warning);
+  const int realLevel = resolved.realLevelIndex;
+  BaseModeController* chosen =
+      resolved.ok() ? ControllerFor(allControllerList, *resolved.asset) : nullptr;
+  if (resolved.ok() && !chosen)
+    resolved.error = fmt::format("no controller in the level world plays {}", resolved.asset->type);
+  if (!resolved.ok()) {
+    AbandonStart(fmt::format("{}: {}", Describe(*chapter, level, realLevel), resolved.error));
     return;
   }
 
@@ -149,9 +130,10 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   realLevelIndex = realLevel;
   isTryMode = isTry;
   currentMode = chapter->Mode;
-  spdlog::info("level start: {}, {}", Describe(*chapter, levelIndex, realLevelIndex), path);
+  spdlog::info("level start: {}, {}", Describe(*chapter, levelIndex, realLevelIndex),
+               resolved.path);
   GameTracking::TrackingPLay(currentMode, realLevelIndex + 1);
-  levelConfig = load.asset;
+  levelConfig = resolved.asset;
   GameData::HasPushLastModePopup = true;
   data->SetLastPlayChapter(chapter->ChapterHash);
   PlayGameSound(&ZelkFramework::SoundController::new_level);
@@ -356,6 +338,17 @@ engine::Routine LevelManager::ForceLoadRequireData() {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
     }
+  // What each mode draws with is made on the side, a frame each, so the loading frames share
+  // the work; the warm-up does not wait for it.
+  self->StartCoroutine(PrepareViewsAFrameEach(std::move(controllers)));
+}
+
+engine::Routine LevelManager::PrepareViewsAFrameEach(
+    std::vector<engine::Ref<BaseModeController>> controllers) {
+  for (const auto& c : controllers) {
+    co_await engine::NextFrame();
+    if (c) c->PrepareViews();
+  }
 }
 
 engine::Routine LevelManager::WaitGoToTabMission() {

@@ -96,7 +96,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void TutorialOver();
   // Sets isPlaying after two end-of-frame points (the pause popup's resume).
   engine::Routine DelaySetPlay();
-  // The loading screen's warm-up: the Erase controller's data, when there is one.
+  // The loading screen's warm-up: the Erase controller's data, when there is one; it starts
+  // making what every mode draws with (PrepareViews) without waiting for it.
   static engine::Routine ForceLoadRequireData();
   engine::Routine WaitGoToTabMission();
   void GoToTabMission();
@@ -126,6 +127,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void PrepareLevel();
   void OnMaskFaded(uint64_t session, bool isTutorial);
   engine::Routine CRHideAtStart();
+  static engine::Routine PrepareViewsAFrameEach(
+      std::vector<engine::Ref<BaseModeController>> controllers);
 
   engine::Ref<BaseModeController> currentController_;
   uint64_t session_ = 0;

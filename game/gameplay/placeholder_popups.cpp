@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/ui/canvas_manager.h"
@@ -27,34 +26,17 @@ void PlaceholderPopup::Awake() {
 void PlaceholderPopup::Init(const ZelkFramework::InitParams& args) {
   BaseUIMenu::Init(args);
   if (Title) Title->SetText(UIIdentifier);
-  heldPlay_ = false;
-  if (LevelManager* lm = LevelManager::I(); lm && HoldsPlay() && lm->isPlaying) {
-    lm->isPlaying = false;
-    heldPlay_ = true;
-  }
+  hold_ = LevelPlayHold(HoldKind());
+  hold_.Begin();
 }
 
 void PlaceholderPopup::Pop() {
-  if (heldPlay_)
-    if (LevelManager* lm = LevelManager::I()) lm->isPlaying = true;
-  heldPlay_ = false;
+  hold_.End();
   BaseUIMenu::Pop();
 }
 
 void PlaceholderPopup::HandleSafeChoice() {
   if (Button) Button->Click();
-}
-
-void PlaceholderPausePopup::Init(const ZelkFramework::InitParams& args) {
-  PlaceholderPopup::Init(args);
-  if (LevelManager* lm = LevelManager::I()) lm->isPlaying = false;
-  engine::Time::SetTimeScale(0);
-}
-
-void PlaceholderPausePopup::Pop() {
-  engine::Time::SetTimeScale(1);
-  if (LevelManager* lm = LevelManager::I()) lm->StartCoroutine(lm->DelaySetPlay());
-  PlaceholderPopup::Pop();
 }
 
 void PlaceholderCoinRewardPopup::Init(const ZelkFramework::InitParams& args) {

@@ -1,6 +1,6 @@
 // Stand-ins for the popups the level flow opens before their own screens exist. Each shows its
-// identifier and one button, keeps the pause protocol (a popup over a running level holds play
-// and gives it back when it closes), and does what its button must do for the flow to go on.
+// identifier and one button, keeps the pause protocol (level_play_hold.h), and does what its
+// button must do for the flow to go on.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_menu.h"
+#include "game/gameplay/level_play_hold.h"
 
 namespace engine::ui {
 class Button;
@@ -32,23 +33,21 @@ class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::La
  protected:
   // The button's action; closes the popup unless a subclass does more.
   virtual void OnButton() { Pop(); }
-  // Whether the popup holds a running level while it is open.
-  virtual bool HoldsPlay() const { return true; }
+  // How the popup holds a running level while it is open.
+  virtual LevelPlayHold::Kind HoldKind() const { return LevelPlayHold::Kind::ResumeIfPlaying; }
 
  private:
-  bool heldPlay_ = false;
+  LevelPlayHold hold_;
 };
 
 // The pause popup: also stops game time, and resumes the level two frames after it closes.
 class PlaceholderPausePopup : public PlaceholderPopup {
  public:
-  void Init(const ZelkFramework::InitParams& args) override;
-  void Pop() override;
   // The pause popup ignores the back key.
   void HandleSafeChoice() override {}
 
  protected:
-  bool HoldsPlay() const override { return false; }
+  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::Pause; }
 };
 
 // The coin reward popup: runs the action it was pushed with when it closes.
@@ -58,7 +57,7 @@ class PlaceholderCoinRewardPopup : public PlaceholderPopup {
 
  protected:
   void OnButton() override;
-  bool HoldsPlay() const override { return false; }
+  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
 
  private:
   std::function<void()> onClose_;
@@ -73,5 +72,5 @@ class PlaceholderWinPopup : public PlaceholderPopup {
 
  protected:
   void OnButton() override;
-  bool HoldsPlay() const override { return false; }
+  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
 };

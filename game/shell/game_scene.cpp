@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_registry.h"
 #include "framework/main_thread_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_controller.h"
@@ -14,7 +13,7 @@
 #include "game/gameplay/level_world.h"
 #include "game/meta/meta_game.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/loading_menu.h"
+#include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
 #include "services/game_remote_config.h"
 
@@ -31,10 +30,6 @@ T* Manager(const char* name) {
 }
 
 }  // namespace
-
-void RegisterShellScreens() {
-  engine::ui::UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
-}
 
 void BuildGameScene(engine::Scene&) {
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -66,6 +61,7 @@ void BuildGameScene(engine::Scene&) {
 
   BuildLevelWorld(nullptr);
   BuildMetaGame(nullptr);
+  TesterTools::AddToScene();
 
   // Last, so that its start-up finds every manager in place.
   Manager<GameManager>("GameManager");

@@ -35,36 +35,24 @@ TEST(CommandLine, FlagsReachTheOptions) {
   engine::testing::TempDir tmp;
   std::string script = (tmp.path() / "s.jsonl").string();
   std::ofstream(script) << "\n";
-  auto p = Parse({"--headless",
-                  "--data-dir",
-                  "d",
-                  "--assets",
-                  tmp.path().string(),
-                  "--seconds",
-                  "2.5",
-                  "--screenshot",
-                  (tmp.path() / "out.png").string(),
-                  "--size",
-                  "720x1280",
-                  "--seed",
-                  "42",
-                  "--input-script",
-                  script,
-                  "--clock-offset",
-                  "-86400",
-                  "--lang",
-                  "zh_TW",
-                  "--region",
-                  "tw",
-                  "--network",
-                  "carrier",
-                  "--log-level",
-                  "debug",
-                  "--safe-area",
-                  "0,80,10,40"});
+  auto p = Parse({"--headless",     "--tester",
+                  "--data-dir",     "d",
+                  "--assets",       tmp.path().string(),
+                  "--seconds",      "2.5",
+                  "--screenshot",   (tmp.path() / "out.png").string(),
+                  "--size",         "720x1280",
+                  "--seed",         "42",
+                  "--input-script", script,
+                  "--clock-offset", "-86400",
+                  "--lang",         "zh_TW",
+                  "--region",       "tw",
+                  "--network",      "carrier",
+                  "--log-level",    "debug",
+                  "--safe-area",    "0,80,10,40"});
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.tester);
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.assetsDir, tmp.path());
   EXPECT_EQ(o.seconds, 2.5);
@@ -92,6 +80,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   auto defaults = Parse({"--frames", "3"});
   ASSERT_FALSE(defaults.code);
   EXPECT_FALSE(defaults.options.headless);
+  EXPECT_FALSE(defaults.options.tester);
   EXPECT_EQ(defaults.options.frames, 3);
   EXPECT_FALSE(defaults.options.seed);
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -145,8 +134,8 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   auto help = Parse({"--help"});
   EXPECT_EQ(help.code, 0);
   for (const char* flag :
-       {"--headless", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot", "--size",
-        "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
+       {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot",
+        "--size", "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
         "--network", "--log-level", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});

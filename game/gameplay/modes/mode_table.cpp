@@ -15,6 +15,12 @@ constexpr ModeRow kRows[] = {
 
 std::span<const ModeRow> ModeRows() { return kRows; }
 
+const ModeRow* FindModeRow(const LevelAsset& asset) {
+  for (const ModeRow& row : kRows)
+    if (row.assetType == asset.type) return &row;
+  return nullptr;
+}
+
 BaseModeController* ControllerFor(const std::vector<engine::Ref<BaseModeController>>& controllers,
                                   const LevelAsset& asset) {
   for (const auto& c : controllers)

@@ -27,6 +27,8 @@ struct ModeRow {
 };
 
 std::span<const ModeRow> ModeRows();
+// The mode that plays `asset`'s record, or null.
+const ModeRow* FindModeRow(const LevelAsset& asset);
 
 // The first of `controllers` that plays `asset`'s record, or null.
 BaseModeController* ControllerFor(const std::vector<engine::Ref<BaseModeController>>& controllers,

@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_module.h"
+#include "engine/render/render_texture.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "level_test_support.h"
 
@@ -185,6 +187,42 @@ TEST_F(DrawModeTest, ThirdAnimationHoldsThePictureThenLoops) {
 }
 
 // The hand tutorial on the first Draw level.
+// The ink's canvas and paint surface are made while loading, at the view's size, and every
+// level start on that view reuses them; a new window size makes them again.
+class DrawInkTest : public LevelTest {};
+
+TEST_F(DrawInkTest, InkIsMadeWhileLoadingAndReusedUntilTheViewChanges) {
+  engine::Camera* second = draw->secondCamera.get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->targetTexture, nullptr);
+  levels->StartCoroutine(LevelManager::ForceLoadRequireData());
+  t.StepFrames(5);
+  ASSERT_NE(second->targetTexture, nullptr);
+  EXPECT_TRUE(second->targetTexture->IsCreated());
+  EXPECT_EQ(second->targetTexture->width(), 540);
+  EXPECT_EQ(second->targetTexture->height(), 960);
+  const engine::PaintSurface& surface = draw->paintManager->surface();
+  EXPECT_EQ(surface.width(), 540);
+  EXPECT_EQ(surface.height(), 960);
+
+  const auto canvas = second->targetTexture;
+  const auto target = canvas->texture();
+  const uint8_t* pixels = surface.pixels().data();
+  for (int level : {0, 1}) {
+    Start(Chapter(GameMode::Draw, 0), level);
+    TraceHint();
+    EXPECT_TRUE(levels->isFinish) << level;
+    EXPECT_EQ(second->targetTexture, canvas) << level;
+    EXPECT_EQ(canvas->texture(), target) << level;
+    EXPECT_EQ(surface.pixels().data(), pixels) << level;
+  }
+
+  engine::RenderModule::Current()->Resize(600, 960);
+  Start(Chapter(GameMode::Draw, 0), 2);
+  EXPECT_EQ(second->targetTexture->width(), 600);
+  EXPECT_EQ(surface.width(), 600);
+}
+
 class DrawTutorialTest : public LevelTest {};
 
 TEST_F(DrawTutorialTest, HandWalksTheOutlineUntilTheFirstTap) {

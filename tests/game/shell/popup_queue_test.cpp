@@ -81,8 +81,11 @@ TEST_F(ShellTest, EveryScreenOfTheTableOpens) {
     auto* menu = CanvasManager::GetMenu(id, true);
     ASSERT_NE(menu, nullptr);
     const bool popup = std::string(id).rfind("Popup/", 0) == 0;
-    EXPECT_EQ(menu->UILayer(),
-              popup ? ZelkFramework::eUILayer::Popup : ZelkFramework::eUILayer::Menu);
+    // The tester panel lies over everything, so it never closes what is open.
+    const auto layer = std::string(id) == "CheatPopup" ? ZelkFramework::eUILayer::AlwaysOnTop
+                       : popup                         ? ZelkFramework::eUILayer::Popup
+                                                       : ZelkFramework::eUILayer::Menu;
+    EXPECT_EQ(menu->UILayer(), layer);
   }
   EXPECT_EQ(t->log().Count(spdlog::level::err), 0);
 }

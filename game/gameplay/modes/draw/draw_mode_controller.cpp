@@ -55,12 +55,11 @@ void DrawModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
     painter->SetBrushTexture(DrawSprite);
     painter->SetBrushSize(brushSizeDraw);
     painter->SetBrushColor(kInk);
-    if (engine::Camera* main = engine::Camera::main()) painter->FitToCamera(*main);
   }
 
   HideHand();
   if (auto* line = hintLineRenderer.get()) line->positions.clear();
-  FitSecondCamera();
+  FitInkToView();
   if (drawCanvas) drawCanvas->SetActive(true);
   if (transparent) transparent->SetActive(false);
   PauseSound();
@@ -81,6 +80,16 @@ void DrawModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
     region->SetPathCount(1);
     region->SetPath(0, std::move(path));
   }
+}
+
+// The ink's surface and render texture, at the view's size: made while the loading screen
+// idles, reused by every level, and made again only when the view's size has changed.
+void DrawModeController::PrepareViews() { FitInkToView(); }
+
+void DrawModeController::FitInkToView() {
+  if (auto* painter = paintManager.get())
+    if (engine::Camera* main = engine::Camera::main()) painter->FitToCamera(*main);
+  FitSecondCamera();
 }
 
 void DrawModeController::FitSecondCamera() {

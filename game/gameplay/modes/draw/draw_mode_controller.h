@@ -66,6 +66,7 @@ class DrawModeController : public BaseModeController {
   engine::Routine ShowTutorial() override;
   std::string GetDescription() override;
   engine::Routine PrepareData() override;
+  void PrepareViews() override;
 
   void Finish();
   void ClearTexture();
@@ -92,6 +93,8 @@ class DrawModeController : public BaseModeController {
   void HideHand();
   engine::Routine CRClearNextFrame();
   // The second camera takes the main camera's view and draws into a texture of its size.
+  // The painter's surface and the second camera's canvas at the main camera's view.
+  void FitInkToView();
   void FitSecondCamera();
 
   uint64_t clearedVersion_ = ~0ull;

@@ -1,0 +1,13 @@
+#include "game/shell/shell_screens.h"
+
+#include "engine/ui/ui_registry.h"
+#include "game/shell/cheat_popup.h"
+#include "game/shell/debug_log_console.h"
+#include "game/shell/loading_menu.h"
+
+void RegisterShellScreens() {
+  using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
+  UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
+  UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
+}
