@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cctype>
 #include <exception>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/game_scenes.h"
@@ -21,7 +23,11 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (!engine) {
       err << "doodlewit: error: " << error << "\n";
       // Started from a launcher, the player sees no terminal.
-      if (!options.headless) engine::Notice::ShowMessageBox("Doodlewit cannot start", error);
+      if (!options.headless && !error.empty()) {
+        std::string text = error;
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        engine::Notice::ShowMessageBox("Doodlewit cannot start", text + ".");
+      }
       return 2;
     }
     TesterTools::enabled = options.tester;

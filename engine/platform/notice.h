@@ -18,9 +18,12 @@ class Notice {
   static void Show(const std::string& title, const std::string& text);
   // A window run installs ShowMessageBox; tests install a recorder; nullptr: log only.
   static void SetPresenter(Presenter presenter);
-  // A modal message box with an OK button; works before the window exists. False when the
-  // system cannot show one.
+  // A modal message box with an OK button, the text wrapped to its width; works before the
+  // window exists. False when the system cannot show one.
   static bool ShowMessageBox(const std::string& title, const std::string& text);
+  // `text` broken into lines of at most `width` characters: at spaces, else after a '/', else
+  // anywhere; line breaks already there are kept.
+  static std::string Wrap(const std::string& text, size_t width);
 };
 
 }  // namespace engine

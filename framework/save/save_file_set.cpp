@@ -173,11 +173,11 @@ SaveWriteOutcome WriteSaveFiles(SaveFileSystem& files, const SaveWriteRequest& r
     if (ec) Fail("cannot create the folder " + folder.string(), ec.value());
     if (files.KindOf(paths.main) == SaveFileSystem::Kind::Other)
       Fail(paths.main.string() + " is not a file: something else is in its place", EISDIR);
-    if (request.text.size() > save_format::kMaxFileBytes)
-      Fail("the save would be " + std::to_string(request.text.size()) + " bytes, over the cap",
-           EFBIG);
+    const std::string text = request.records ? save_format::Build(*request.records) : request.text;
+    if (text.size() > save_format::kMaxFileBytes)
+      Fail("the save would be " + std::to_string(text.size()) + " bytes, over the cap", EFBIG);
 
-    std::vector<uint8_t> bytes(request.text.begin(), request.text.end());
+    std::vector<uint8_t> bytes(text.begin(), text.end());
     save_format::Scramble(bytes, request.key);
     std::string sum = save_format::Checksum(bytes);
 

@@ -53,7 +53,9 @@ SaveFileRead ReadSaveFile(SaveFileSystem& files, const std::filesystem::path& fi
 
 struct SaveWriteRequest {
   SaveFilePaths paths;
-  std::string text;  // the plain save text
+  std::string text;  // the plain save text, or empty with `records`
+  // The records the text is built from, on the writing thread (a save's serialised records).
+  std::optional<LoadGameDictionary> records;
   std::string key;
   bool rotate = false;
   // The checksum of the main file when it is known to be a complete, undamaged save that may

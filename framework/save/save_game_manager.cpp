@@ -126,7 +126,7 @@ void SaveGameManager::SaveRegistry(SaveGameDictionary& registry, const char* fil
         records.Set(name, previous ? *previous : std::string());
       }
     }
-    request.text = save_format::Build(records);
+    request.records = records;
     last = std::move(records);
     uint64_t id = writer_->Submit(std::move(request));
     inFlight_[id] = std::move(snapshot);
