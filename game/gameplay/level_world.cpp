@@ -1,5 +1,6 @@
 #include "game/gameplay/level_world.h"
 
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/gameplay/level_manager.h"
@@ -28,9 +29,9 @@ TutorialManager* BuildTutorial(GameObject* parent) {
   auto* tutorial = root->AddComponent<TutorialManager>();
   tutorial->TutorialHand = hand;
   tutorial->TutorialIcon = icon;
-  // Eraser and scanner art come with their modes; until then the pointing hand stands in.
+  // The scanner's art comes with its mode; until then the pointing hand stands in.
   tutorial->TutorialInfos = {
-      ToolInfo{point, 1, {}},
+      ToolInfo{HandSprite("Sprites/tool_eraser", kToolEraserMiddle), 1, {}},
       ToolInfo{HandSprite("Sprites/hand_pen", kPenTip), 1, {}},
       ToolInfo{point, 1, {}},
   };
@@ -70,6 +71,14 @@ engine::Sprite HandSprite(const char* path, engine::Vec2 tipFromTopLeft) {
   if (s.nativeSize.y > 0) s.pixelsPerUnit = s.nativeSize.y / kHandHeight;
   s.pivot = {tipFromTopLeft.x, 1.0f - tipFromTopLeft.y};
   return s;
+}
+
+void StyleHintLine(engine::LineRenderer& line) {
+  line.sortingOrder = kOrderHintLine;
+  line.startWidth = line.endWidth = 0.09f;
+  line.startColor = line.endColor = engine::Color{0.949f, 0.4f, 0.353f, 1.0f};
+  line.texture = engine::Sprite::Load("Sprites/hint_dash");
+  line.textureMode = engine::LineTextureMode::Stretch;
 }
 
 LevelManager* BuildLevelWorld(GameObject* parent) {

@@ -6,12 +6,14 @@
 
 #include "engine/resources/resources.h"
 #include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/erase_level_config.h"
 
 namespace {
 
 // One row per kind of level. A mode that is built fills in its parse and check entries.
 constexpr LevelKind kKinds[] = {
-    {"Erase", "NewLevels/Erase/", "EraseLevelConfig"},
+    {"Erase", "NewLevels/Erase/", EraseLevelConfig::kType, &ParseEraseLevel, &CheckEraseLevel,
+     EraseLevelConfig::kWarmUpPath},
     {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", "WordLevelConfig"},
     {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
