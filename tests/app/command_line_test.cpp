@@ -157,14 +157,11 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   for (const char* flag :
        {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot",
         "--size", "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
-        "--network", "--log-level", "--help", "--version"})
-    "--size", "--seed", "--input-script", "--clock-offset", "--lang", "--region", "--network",
-        "--log-level", "--analytics-check", "--help", "--version"
-})
+        "--network", "--log-level", "--analytics-check", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
-auto version = Parse({"--version"});
-EXPECT_EQ(version.code, 0);
-EXPECT_EQ(version.out, std::string("doodlewit ") + DOODLEWIT_VERSION + "\n");
+  auto version = Parse({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, std::string("doodlewit ") + DOODLEWIT_VERSION + "\n");
 }
 
 }  // namespace
