@@ -13,6 +13,7 @@
 namespace {
 
 using leveltest::LevelTest;
+using ZelkFramework::CanvasManager;
 
 TEST(DrawWinRule, LengthMustLieStrictlyBetweenTheShares) {
   struct Case {
@@ -124,6 +125,21 @@ TEST_F(DrawModeTest, AStrokeEndingOnAButtonGivesNoFeedback) {
   // The same stroke lifted over the picture buzzes.
   Stroke(stroke);
   EXPECT_EQ(Buzzes(), 1);
+}
+
+TEST_F(DrawModeTest, ThePainterRestsUnderTheChapterPopup) {
+  t.Step();
+  ASSERT_TRUE(draw->paintManager->enabled());
+  CanvasManager::Push(GlobalInfo::ModeInfoPopup);
+  ASSERT_TRUE(Shown(GlobalInfo::ModeInfoPopup));
+  // Whatever the popup does with play, the painter is off while it shows.
+  levels->isPlaying = true;
+  t.Step();
+  EXPECT_FALSE(draw->paintManager->enabled());
+  CanvasManager::IsSpecificUIShown(GlobalInfo::ModeInfoPopup)->Pop();
+  levels->isPlaying = true;
+  t.Step();
+  EXPECT_TRUE(draw->paintManager->enabled());
 }
 
 TEST_F(DrawModeTest, HandFollowsTheFingerAndInkIsClearedOnRelease) {
