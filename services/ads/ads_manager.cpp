@@ -63,6 +63,7 @@ void AdsManager::Init() {
   engine::GameObject* go = engine::GameObject::Create("AdsAdapter");
   go->transform()->SetParent(gameObject()->transform());
   AdmobAdapter* adapter = go->AddComponent<AdmobAdapter>();
+  spdlog::info("ads: initialising the ad network");
   adapter_ = adapter;
   adapter->Init(*config);
   adapter->SetBannerPosition(DefaultBannerPosition);

@@ -42,7 +42,7 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   int loaded = LogIndex(log, "start-up: records loaded from nothing saved");
   ASSERT_GE(loaded, 0);
   EXPECT_LT(LogIndex(log, "start-up: records registered"), loaded);
-  EXPECT_GT(LogIndex(log, "ads: loading rewarded rv_hi"), loaded);
+  EXPECT_GT(LogIndex(log, "ads: initialising the ad network"), loaded);
   EXPECT_GT(LogIndex(log, "no floor coin timer"), loaded);
 
   // The in-level screen exists, closed; the loading screen is up.
