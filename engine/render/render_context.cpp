@@ -305,10 +305,24 @@ Vec2 RenderContext::PixelSize(const Matrix2D& m, Vec2 localSize) {
 }
 
 ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) const {
+  return Resolve(textures_, sprite, pixelSize);
+}
+
+std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelSize) const {
+  return SolidColor(textures_, sprite, pixelSize);
+}
+
+void RenderContext::Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize) {
+  // What DrawSprite and the UI's images ask of the cache.
+  if (!SolidColor(&textures, sprite, pixelSize)) Resolve(&textures, sprite, pixelSize);
+}
+
+ResolvedSprite RenderContext::Resolve(TextureCache* textures, const Sprite& sprite,
+                                      Vec2 pixelSize) {
   ResolvedSprite out;
   if (!sprite.valid()) return out;
   if (!sprite.path.empty()) {
-    if (!textures_) return out;
+    if (!textures) return out;
     // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
     Rect tr = sprite.textureRect();
     float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
@@ -318,7 +332,7 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
     // The cache caps the raster anyway; keep the request in range of an int.
     int w = static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f)));
     int h = static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f)));
-    out.texture = textures_->Get(sprite.path, w, h);
+    out.texture = textures->Get(sprite.path, w, h);
   } else {
     out.texture = sprite.texture;
   }
@@ -329,12 +343,13 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
   return out;
 }
 
-std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelSize) const {
+std::optional<Color> RenderContext::SolidColor(TextureCache* textures, const Sprite& sprite,
+                                               Vec2 pixelSize) {
   // Below this many pixels the copy is cheap and the test is not worth its small raster.
   constexpr float kFillArea = 256.0f * 256.0f;
-  if (sprite.path.empty() || !textures_ || !(pixelSize.x * pixelSize.y >= kFillArea))
+  if (sprite.path.empty() || !textures || !(pixelSize.x * pixelSize.y >= kFillArea))
     return std::nullopt;
-  return textures_->SolidColor(sprite.path);
+  return textures->SolidColor(sprite.path);
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color,

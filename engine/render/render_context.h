@@ -67,6 +67,13 @@ struct ResolvedSprite {
   UvRect uv;
 };
 
+// A sprite as a frame will draw it, at its size in pixels: what the texture cache can be warmed
+// with before that frame, so the frame finds the raster made.
+struct SpriteDraw {
+  Sprite sprite;
+  Vec2 pixelSize;
+};
+
 class RenderContext {
  public:
   RenderContext(SDL_Renderer* renderer, TextureCache* textures, int width, int height);
@@ -130,6 +137,12 @@ class RenderContext {
   // The colour of a plain sprite drawn big (a fill then draws it); none for pictures, and for
   // sprites drawn small, which the ordinary copy draws cheaply.
   std::optional<Color> SolidColor(const Sprite& sprite, Vec2 pixelSize) const;
+  static ResolvedSprite Resolve(TextureCache* textures, const Sprite& sprite, Vec2 pixelSize);
+  static std::optional<Color> SolidColor(TextureCache* textures, const Sprite& sprite,
+                                         Vec2 pixelSize);
+  // Makes in `textures` what drawing `sprite` at `pixelSize` needs (its raster, or the test that
+  // finds it plain), without drawing.
+  static void Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize);
 
   // Draw calls issued since construction (for benchmarks and tests).
   int drawCalls() const { return drawCalls_; }

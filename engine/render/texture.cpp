@@ -267,6 +267,7 @@ std::optional<Color> TextureCache::SolidColor(std::string_view path) {
   const ImageSource& src = Lookup(path);
   SDL_Surface* loaded = nullptr;
   if (src.info.nativeSize.x > 0 && src.info.nativeSize.y > 0) {
+    ++rasterCount_;
     if (src.info.vector) {
       // Details finer than this raster's pixels would be blended into their neighbours, so a
       // picture that is not plain does not come out plain.
@@ -350,6 +351,7 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
   }
   if (failed_.count(key)) return nullptr;
 
+  ++rasterCount_;
   SDL_Surface* surface = nullptr;
   if (info.vector) {
     if (SDL_RWops* ops = SDL_RWFromFile(src.file.string().c_str(), "rb")) {

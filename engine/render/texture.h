@@ -109,6 +109,9 @@ class TextureCache {
   size_t bytes() const { return bytes_; }
   void SetBudgetBytes(size_t budget) { budget_ = budget; }
   size_t entryCount() const { return entries_.size(); }
+  // Images read or rasterised so far (textures made, and the small rasters that test for plain
+  // pictures): what a frame that finds everything made adds nothing to.
+  size_t rasterCount() const { return rasterCount_; }
   void Clear();
 
  private:
@@ -125,6 +128,7 @@ class TextureCache {
   std::unordered_map<std::string, bool> failed_;  // logged once per key
   std::unordered_map<std::string, std::optional<Color>> solid_;
   size_t bytes_ = 0;
+  size_t rasterCount_ = 0;
   size_t budget_ = 256u << 20;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/motion/tween.h"
 #include "engine/pool/spawn_pool.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/game_data.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr float kMaskFade = 0.3f;
+// How much the picture grows, relative to its scale, once the level is won.
+constexpr float kWinGrowth = 0.02f;
 
 std::string Describe(const ChapterConfigItem& chapter, int levelIndex, int realLevelIndex) {
   return fmt::format("{} chapter {} level {} (real {})", GameModeName(chapter.Mode),
@@ -285,7 +288,8 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
       &SoundController::dialog_win_3};
   PlayGameSound(kCheers[engine::Random::Range(0, 3)]);
   if (auto* c = controllerRef.get())
-    engine::Tweens::Scale(c->transform(), engine::Vec3{0.02f, 0.02f, 0.02f}, 0.6f).SetRelative();
+    engine::Tweens::Scale(c->transform(), engine::Vec3{kWinGrowth, kWinGrowth, kWinGrowth}, 0.6f)
+        .SetRelative();
 
   co_await engine::WaitForSeconds{0.6f};
   if (session != session_) co_return;
@@ -346,6 +350,41 @@ engine::Routine LevelManager::ForceLoadRequireData() {
   // What each mode draws with is made on the side, a frame each, so the loading frames share
   // the work; the warm-up does not wait for it.
   self->StartCoroutine(PrepareViewsAFrameEach(std::move(controllers)));
+  self->StartCoroutine(self->WarmFirstLevel());
+}
+
+ChapterConfigItem* LevelManager::FirstLaunchChapter() {
+  GameData* data = GameData::I();
+  if (!data || !data->IsFirstPlay()) return nullptr;
+  return GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0);
+}
+
+engine::Routine LevelManager::WarmFirstLevel() {
+  ChapterConfigItem* chapter = FirstLaunchChapter();
+  GameData* data = GameData::I();
+  if (!chapter || !data) co_return;
+  LevelResolution resolved =
+      ResolveLevel(*chapter, 0, data->StoryLevelSort(), GlobalInfo::ModeInfo);
+  BaseModeController* controller =
+      resolved.ok() ? ControllerFor(allControllerList, *resolved.asset) : nullptr;
+  if (!controller) co_return;  // the level start reports it
+  std::vector<engine::SpriteDraw> draws;
+  controller->PlanLevelDraws(*resolved.asset, draws);
+  // The win grows the controller's whole world, so its pictures are drawn that much bigger too
+  // (any size between falls in the bucket of one end or the other).
+  const size_t planned = draws.size();
+  for (size_t i = 0; i < planned; ++i)
+    draws.push_back({draws[i].sprite, draws[i].pixelSize * (1.0f + kWinGrowth)});
+  // A new raster a frame (a big picture takes milliseconds); sizes already made cost nothing.
+  for (size_t next = 0; next < draws.size();) {
+    co_await engine::NextFrame();
+    engine::RenderModule* render = engine::RenderModule::Current();
+    if (!render) co_return;
+    engine::TextureCache& cache = render->textures();
+    const size_t before = cache.rasterCount();
+    for (; next < draws.size() && cache.rasterCount() == before; ++next)
+      engine::RenderContext::Prepare(cache, draws[next].sprite, draws[next].pixelSize);
+  }
 }
 
 engine::Routine LevelManager::PrepareViewsAFrameEach(
