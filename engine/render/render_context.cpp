@@ -312,9 +312,29 @@ std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelS
   return SolidColor(textures_, sprite, pixelSize);
 }
 
-void RenderContext::Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize) {
+void RenderContext::Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize,
+                            bool onWorker) {
   // What DrawSprite and the UI's images ask of the cache.
-  if (!SolidColor(&textures, sprite, pixelSize)) Resolve(&textures, sprite, pixelSize);
+  if (!sprite.valid() || sprite.path.empty()) return;
+  if (SolidColor(&textures, sprite, pixelSize)) return;
+  if (!onWorker) {
+    Resolve(&textures, sprite, pixelSize);
+  } else if (auto size = RasterRequest(sprite, pixelSize)) {
+    textures.Prefetch(sprite.path, size->first, size->second);
+  }
+}
+
+std::optional<std::pair<int, int>> RenderContext::RasterRequest(const Sprite& sprite,
+                                                                Vec2 pixelSize) {
+  // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
+  Rect tr = sprite.textureRect();
+  float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
+  float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
+  float fw = pixelSize.x * sx, fh = pixelSize.y * sy;
+  if (!std::isfinite(fw) || !std::isfinite(fh)) return std::nullopt;
+  // The cache caps the raster anyway; keep the request in range of an int.
+  return std::make_pair(static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f))),
+                        static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f))));
 }
 
 ResolvedSprite RenderContext::Resolve(TextureCache* textures, const Sprite& sprite,
@@ -323,16 +343,9 @@ ResolvedSprite RenderContext::Resolve(TextureCache* textures, const Sprite& spri
   if (!sprite.valid()) return out;
   if (!sprite.path.empty()) {
     if (!textures) return out;
-    // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
-    Rect tr = sprite.textureRect();
-    float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
-    float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
-    float fw = pixelSize.x * sx, fh = pixelSize.y * sy;
-    if (!std::isfinite(fw) || !std::isfinite(fh)) return out;
-    // The cache caps the raster anyway; keep the request in range of an int.
-    int w = static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f)));
-    int h = static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f)));
-    out.texture = textures->Get(sprite.path, w, h);
+    auto size = RasterRequest(sprite, pixelSize);
+    if (!size) return out;
+    out.texture = textures->Get(sprite.path, size->first, size->second);
   } else {
     out.texture = sprite.texture;
   }

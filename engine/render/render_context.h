@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -141,8 +142,11 @@ class RenderContext {
   static std::optional<Color> SolidColor(TextureCache* textures, const Sprite& sprite,
                                          Vec2 pixelSize);
   // Makes in `textures` what drawing `sprite` at `pixelSize` needs (its raster, or the test that
-  // finds it plain), without drawing.
-  static void Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize);
+  // finds it plain), without drawing; `onWorker` starts the raster on a worker thread.
+  static void Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize,
+                      bool onWorker = false);
+  // The pixel size a sprite's file is asked for at that drawn size; none when it is not finite.
+  static std::optional<std::pair<int, int>> RasterRequest(const Sprite& sprite, Vec2 pixelSize);
 
   // Draw calls issued since construction (for benchmarks and tests).
   int drawCalls() const { return drawCalls_; }

@@ -375,15 +375,20 @@ engine::Routine LevelManager::WarmFirstLevel() {
   const size_t planned = draws.size();
   for (size_t i = 0; i < planned; ++i)
     draws.push_back({draws[i].sprite, draws[i].pixelSize * (1.0f + kWinGrowth)});
-  // A new raster a frame (a big picture takes milliseconds); sizes already made cost nothing.
-  for (size_t next = 0; next < draws.size();) {
+  // One raster at a time on a worker (a big picture takes milliseconds), collected by a
+  // later loading frame; sizes already made cost nothing.
+  size_t next = 0;
+  for (;;) {
     co_await engine::NextFrame();
     engine::RenderModule* render = engine::RenderModule::Current();
     if (!render) co_return;
     engine::TextureCache& cache = render->textures();
+    cache.CollectPrefetched();
+    if (cache.prefetching() > 0) continue;
+    if (next == draws.size()) co_return;
     const size_t before = cache.rasterCount();
     for (; next < draws.size() && cache.rasterCount() == before; ++next)
-      engine::RenderContext::Prepare(cache, draws[next].sprite, draws[next].pixelSize);
+      engine::RenderContext::Prepare(cache, draws[next].sprite, draws[next].pixelSize, true);
   }
 }
 
