@@ -375,6 +375,10 @@ engine::Routine LevelManager::WarmFirstLevel() {
   const size_t planned = draws.size();
   for (size_t i = 0; i < planned; ++i)
     draws.push_back({draws[i].sprite, draws[i].pixelSize * (1.0f + kWinGrowth)});
+  // The win's burst: small dots, of a picture file that has one raster whatever the size.
+  if (fx_complete)
+    if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>(); fx && fx->texture.valid())
+      draws.push_back({fx->texture, {1, 1}});
   // One raster at a time on a worker (a big picture takes milliseconds), collected by a
   // later loading frame; sizes already made cost nothing.
   size_t next = 0;

@@ -87,6 +87,9 @@ void StrokeModeController::PlanLevelDraws(const LevelAsset& asset,
     skeleton->PlanDraws(engine::SkeletonData::Load(level->asset()), animations, 1.0f / 60.0f, *main,
                         out);
   }
+  // The hint's dash is a picture file: one raster, whatever size it is drawn at.
+  if (hintLineRenderer && hintLineRenderer->texture.valid())
+    out.push_back({hintLineRenderer->texture, {1, 1}});
   if (hand)
     for (auto* art : hand->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
       if (art->sprite.valid()) out.push_back(art->PlannedDraw(*main));
