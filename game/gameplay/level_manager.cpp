@@ -10,6 +10,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/motion/tween.h"
 #include "engine/pool/spawn_pool.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
@@ -375,6 +376,10 @@ engine::Routine LevelManager::WarmFirstLevel() {
   const size_t planned = draws.size();
   for (size_t i = 0; i < planned; ++i)
     draws.push_back({draws[i].sprite, draws[i].pixelSize * (1.0f + kWinGrowth)});
+  // The level start's white mask: only the test that finds it plain (it is drawn as a fill).
+  if (whiteMask)
+    if (engine::Camera* main = engine::Camera::main())
+      draws.push_back(whiteMask->PlannedDraw(*main));
   // The win's burst: small dots, of a picture file that has one raster whatever the size.
   if (fx_complete)
     if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>(); fx && fx->texture.valid())

@@ -254,6 +254,7 @@ TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
 TEST_F(FirstLevelWarmUpTest, NothingIsMadeWhenTheLaunchIsNotTheFirstPlay) {
   data->SetIsFirstPlay(false);
   engine::TextureCache& cache = engine::RenderModule::Current()->textures();
+  t.StepFrames(2);  // what the scene draws anyway
   const size_t before = cache.rasterCount();
   levels->StartCoroutine(LevelManager::ForceLoadRequireData());
   t.StepFrames(30);
