@@ -32,6 +32,15 @@ void GameTracking::TrackingEnd(GameMode mode, int level, float time, int hint) {
   Track("END", std::move(p));
 }
 
+void GameTracking::Tracking_MODE_INFO_POPUP(GameMode mode, std::string buttonAction,
+                                            std::string location) {
+  engine::json::Json p = engine::json::Json::object();
+  p["mode"] = std::string(GameModeName(mode));
+  p["button_action"] = std::move(buttonAction);
+  p["location"] = std::move(location);
+  Track("MODE_INFO_POPUP", std::move(p));
+}
+
 void GameTracking::TrackingFirstOpen() { Track("FIRST_LAUNCH", engine::json::Json::object()); }
 
 void GameTracking::TrackLanguage() {

@@ -24,6 +24,10 @@ class GameTracking {
   // "FIRST_LAUNCH" on the first run, then "LOCALIZATION" with the current language code.
   static void TrackingFirstOpen();
   static void TrackLanguage();
+  // "MODE_INFO_POPUP": a button of the chapter information popup; `location` is "home" or
+  // "ingame".
+  static void Tracking_MODE_INFO_POPUP(GameMode mode, std::string buttonAction,
+                                       std::string location);
   static void TrackTutorialBegin();
   static void TrackTutorialEnd();
 

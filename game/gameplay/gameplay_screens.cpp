@@ -12,7 +12,5 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<FreeHintUpdate>("FreeHintUpdate");
   UiRegistry::RegisterBehaviour<UiTutorial>("UiTutorial");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderPausePopup>("PlaceholderPausePopup");
   UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderWinPopup>("PlaceholderWinPopup");
 }

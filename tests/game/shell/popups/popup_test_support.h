@@ -1,0 +1,34 @@
+// The level test's headless game with the shell's popups, and taps on a popup's buttons.
+#pragma once
+
+#include <string>
+
+#include "game/gameplay/level_test_support.h"
+
+namespace popuptest {
+
+using ZelkFramework::CanvasManager;
+
+class PopupTest : public leveltest::LevelTest {
+ protected:
+  // The popup's object at `path` below its root, tapped as the player taps it.
+  void Tap(const std::string& identifier, const std::string& path) {
+    auto* popup = CanvasManager::IsSpecificUIShown(identifier);
+    ASSERT_NE(popup, nullptr) << identifier << " is not open";
+    auto* button = popup->gameObject()->Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
+  }
+  // Closes every popup and menu: a clean screen for the next case.
+  static void ClearScreens() {
+    CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
+    CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Menu);
+  }
+  void OpenHome() {
+    ClearScreens();
+    levels->StopGame();
+    CanvasManager::Push(GlobalInfo::HomeMenu);
+  }
+};
+
+}  // namespace popuptest
