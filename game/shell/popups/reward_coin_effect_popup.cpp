@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "engine/pool/spawn_pool.h"
+#include "engine/ui/layout_loader.h"
 #include "engine/ui/text.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/sound_ext.h"
@@ -23,7 +24,14 @@ void RewardCoinEffectPopup::BindLayout(engine::ui::LayoutBinder& b) {
 
 void RewardCoinEffectPopup::Awake() {
   if (!pool) pool = gameObject()->AddComponent<engine::SpawnPool>();
-  if (CoinEffectTemplate) CoinEffectTemplate->gameObject()->SetActive(false);
+  if (CoinEffectTemplate) {
+    CoinEffectTemplate->gameObject()->SetActive(false);
+    engine::Ref<engine::GameObject> templ = CoinEffectTemplate->gameObject();
+    pool->RegisterPrefab(templ.get(), [templ](engine::Transform* parent) -> engine::GameObject* {
+      if (!templ) return nullptr;
+      return engine::ui::Instantiate(templ.get(), parent ? parent->gameObject() : nullptr);
+    });
+  }
 }
 
 void RewardCoinEffectPopup::Init(const ZelkFramework::InitParams& initParams) {
@@ -58,6 +66,12 @@ engine::Routine RewardCoinEffectPopup::CRSounds(int count) {
 }
 
 engine::Routine RewardCoinEffectPopup::CRSpawn(int n, engine::Vec3 start) {
+  // A freshly opened popup is laid out at the end of its first frame: the target's place is
+  // known from then on.
+  co_await engine::NextFrame();
+  // The coins fly in the plane of the popup, whatever depth the start point has.
+  const float plane = Target ? Target->position().z : start.z;
+  start.z = plane;
   for (int i = 0; i < n; ++i) {
     ++flying_;
     ++launched_;
@@ -88,8 +102,6 @@ engine::Routine RewardCoinEffectPopup::CRSpawn(int n, engine::Vec3 start) {
     }
     if (engine::Random::Range(0, 3) == 1) co_await engine::WaitForSeconds{kLaunchPause};
   }
-  // Nothing flown still closes a frame later, not inside its own push.
-  if (n == 0) co_await engine::NextFrame();
   co_await engine::WaitUntil{[this] { return flying_ <= 0; }};
   running_ = false;
   auto done = std::move(done_);

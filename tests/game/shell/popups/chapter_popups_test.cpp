@@ -224,6 +224,7 @@ TEST_F(ChapterPopupsTest, ContinueClosesEveryScreenBeforeTheLevel) {
   CanvasManager::Push(GlobalInfo::SettingPopup);
   CanvasManager::Push(GlobalInfo::ContinueLastModePopup, {draw2});
   CanvasManager::Push(GlobalInfo::RatePopup);  // another popup over the offer
+  t.Step();  // the offer's buttons are wired at its first start
   ASSERT_TRUE(
       engine::testing::UiHarness::ClickProgrammatic("ContinueLastModePopupV2/Panel/ButtonOK"));
   EXPECT_FALSE(Shown(GlobalInfo::HomeMenu));

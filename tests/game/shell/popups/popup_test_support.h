@@ -12,7 +12,9 @@ using ZelkFramework::CanvasManager;
 class PopupTest : public leveltest::LevelTest {
  protected:
   // The popup's object at `path` below its root, tapped as the player taps it.
-  void Tap(const std::string& identifier, const std::string& path) {
+  // `settle`: as a player does, once the popup has popped in; false for a quick second tap.
+  void Tap(const std::string& identifier, const std::string& path, bool settle = true) {
+    if (settle) t.StepSeconds(0.3);
     auto* popup = CanvasManager::IsSpecificUIShown(identifier);
     ASSERT_NE(popup, nullptr) << identifier << " is not open";
     auto* button = popup->gameObject()->Find(path);

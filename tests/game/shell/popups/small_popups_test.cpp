@@ -131,8 +131,8 @@ TEST_F(SmallPopupsTest, RateOpensTheStorePageOncePerOpeningAndWorksAgain) {
     ASSERT_NE(rate, nullptr);
     EXPECT_FALSE(rate->IsAnimRunning);
     Tap(GlobalInfo::RatePopup, "Panel/ButtonRate");
-    Tap(GlobalInfo::RatePopup, "Panel/ButtonRate");
-    Tap(GlobalInfo::RatePopup, "Panel/ButtonClose");
+    Tap(GlobalInfo::RatePopup, "Panel/ButtonRate", false);
+    Tap(GlobalInfo::RatePopup, "Panel/ButtonClose", false);
     EXPECT_EQ(GameAds::RateGameCalls() - before, 1);
     EXPECT_TRUE(data->IsRated());
     t.StepSeconds(0.3);
@@ -142,7 +142,7 @@ TEST_F(SmallPopupsTest, RateOpensTheStorePageOncePerOpeningAndWorksAgain) {
   // An opening closed in the middle of its hide leaves the next one working.
   CanvasManager::Push(GlobalInfo::RatePopup);
   Tap(GlobalInfo::RatePopup, "Panel/ButtonClose");
-  CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
+  CanvasManager::Pop(GlobalInfo::RatePopup);  // closed in the middle of its hide
   auto* rate = static_cast<RatePopup*>(CanvasManager::Push(GlobalInfo::RatePopup));
   EXPECT_FALSE(rate->IsAnimRunning);
   const int before = GameAds::RateGameCalls();
