@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ struct EngineOptions {
   std::string region;    // empty: from the locale
   NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
   spdlog::level::level_enum logLevel = spdlog::level::info;
+  // The outside services' settings given on the command line, by setting name.
+  std::map<std::string, std::string> serviceSettings;
   // Headless step (1/60 s).
   int64_t fixedStepUs = 16667;
   // The game's tester tools (the game reads it; the engine does nothing with it).
@@ -68,6 +71,8 @@ struct WindowSize {
 };
 WindowSize EffectiveSize(const EngineOptions& options);
 
+class QuitSignals;
+
 class Engine {
  public:
   // Applies the process-wide settings (data folder, log, clock offset, locale, reachability),
@@ -82,7 +87,8 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   uint64_t seed() const { return seed_; }
 
-  // Frames until a stop condition (--seconds, --frames), a quit request, SIGTERM or SIGINT;
+  // Frames until a stop condition (--seconds, --frames), a quit request, SIGTERM or SIGINT
+  // (also one that came before Run);
   // then the screenshot and the quit path (pause, then quit). The process exit code.
   int Run();
 
@@ -100,6 +106,9 @@ class Engine {
   uint64_t seed_ = 0;
   std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<App> app_;
+  // SIGTERM and SIGINT ask the app to quit from the moment it exists, so a signal while the
+  // game is still starting also ends the run through the quit path.
+  std::unique_ptr<QuitSignals> signals_;
   bool finished_ = false;
 };
 

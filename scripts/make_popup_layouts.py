@@ -15,7 +15,7 @@ INK, CREAM, WHITE = "#3B2A26", "#FFF4E0", "#FFFFFF"
 YELLOW, MINT, SKY, CORAL = "#FFC93C", "#7FD6A4", "#6EC6E8", "#F2665A"
 DIM = "#3B2A2659"
 SLICED = {"type": "Sliced", "border": [64, 64, 64, 64]}
-USE_SLICED = False  # the engine's sliced images
+USE_SLICED = True  # the engine's sliced images
 
 
 def panel_image(color=None, sprite="Sprites/panel_round"):

@@ -21,8 +21,9 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
+#include "services/analytics/firebase_instance.h"
+#include "services/analytics/game_tracking.h"
 #include "services/remote_config/game_remote_config.h"
-#include "services/game_tracking.h"
 
 using ZelkFramework::BaseUIMenu;
 using ZelkFramework::CanvasManager;
@@ -242,12 +243,22 @@ engine::Routine GameManager::CRStartup() {
     // The in-level screen is loaded once now and kept, closed, for every level.
     if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu))
       menu->Pop();
-    CanvasManager::Push(GlobalInfo::LoadingMenu,
-                        {std::function<void()>(&GameManager::OnLoadingDone)});
+    if (!CanvasManager::Push(GlobalInfo::LoadingMenu,
+                             {std::function<void()>(&GameManager::OnLoadingDone)})) {
+      spdlog::error("start-up: the loading screen cannot be built; loading goes on without it");
+      StartCoroutine(CRLoadWithoutScreen());
+    }
   } else {
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
   }
   // No banner is ever shown, so there is none to hide.
+}
+
+engine::Routine GameManager::CRLoadWithoutScreen() {
+  // What the loading screen does before it hands on.
+  GlobalInfo::PrepareChapterData();
+  co_await StartCoroutine(LevelManager::ForceLoadRequireData());
+  OnLoadingDone();
 }
 
 void GameManager::OnLoadingDone() {
@@ -292,7 +303,8 @@ engine::Routine GameManager::CRAutoSave() {
 }
 
 engine::Routine GameManager::CRFirstOpen() {
-  // The analytics platform is ready at once here: there is no outside service to wait for.
+  while (!ZelkFramework::FirebaseService::FirebaseInstance::HasInstance())
+    co_await engine::NextFrame();
   if (auto* data = GameData::I()) data->SetFirstOpenGame(false);
   GameTracking::TrackingFirstOpen();
   GameTracking::TrackLanguage();

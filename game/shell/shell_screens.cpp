@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_registry.h"
 #include "framework/widgets/widget_registration.h"
+#include "game/gameplay/gameplay_screens.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
 #include "game/shell/loading_menu.h"
@@ -18,8 +19,6 @@
 
 void RegisterShellScreens() {
   using engine::ui::UiRegistry;
-  // The popups' layouts use the framework's widgets (animators, hold buttons, switches).
-  ZelkFramework::RegisterFrameworkWidgets();
   UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
   UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
   UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
@@ -46,4 +45,10 @@ void RegisterShellScreens() {
   UiRegistry::RegisterBehaviour<StoryPopup>("StoryPopup");
   UiRegistry::RegisterBehaviour<SettingPanel>("SettingPanel");
   UiRegistry::RegisterBehaviour<GenderTab>("GenderTab");
+}
+
+void RegisterGameScreens() {
+  ZelkFramework::RegisterFrameworkWidgets();
+  RegisterGameplayScreens();
+  RegisterShellScreens();
 }

@@ -4,57 +4,31 @@
 // level recorded, and the second launch goes from loading to the home screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e_support.h"
 #include "engine/core/json.h"
 #include "engine/testing/harness.h"
 #include "framework/save/save_game_manager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace e2e;
 
-const fs::path kGame = fs::path(DOODLEWIT_BINARY_DIR) / "app" / "doodlewit";
 const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 const fs::path kStroke = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "story0_draw.jsonl";
-constexpr const char* kDevice = "e2e-device";
-
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-// Runs a command line with the test device id, its output (stdout and stderr) collected.
-Result RunCommand(const std::string& command) {
-  std::string full = "DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command + " 2>&1";
-  Result r;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-  r.status = pclose(pipe);
-  return r;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
-  if (!fs::exists(kGame) || !fs::exists(kSaveDump))
-    GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
+  ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
+  ASSERT_TRUE(fs::exists(kSaveDump)) << kSaveDump << " is built with the tests";
   engine::testing::TempDir data("doodlewit-e2e");
   const fs::path shot = data.path() / "story0.png";
 
-  Result first =
+  auto first =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                  " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
   ASSERT_EQ(first.status, 0) << first.output;
@@ -66,6 +40,24 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
   EXPECT_TRUE(Contains(first.output, "level won: Story chapter Story1 level 0 (real 0)"))
       << first.output;
   EXPECT_TRUE(fs::exists(shot));
+
+  // The game's events as the analytics platform got them, in the order the first launch raised
+  // them (others may come between).
+  auto lines = ReadJsonLines(data.path() / "analytics.jsonl");
+  auto events = EventNames(lines);
+  size_t firstOpen = IndexOf(events, "FIRST_LAUNCH");
+  size_t language = IndexOf(events, "LOCALIZATION", firstOpen);
+  size_t play = IndexOf(events, "PLAY", language);
+  size_t tutorial = IndexOf(events, "tutorial_begin", play);
+  size_t complete = IndexOf(events, "tutorial_complete", tutorial);
+  size_t end = IndexOf(events, "END", complete);
+  EXPECT_LT(end, events.size()) << ReadText(data.path() / "analytics.jsonl");
+  for (const auto& l : lines)
+    if (l.value("event", "") == "PLAY") {
+      EXPECT_EQ(l["params"]["mode"], "Story");
+      EXPECT_EQ(l["params"]["level"], 1);
+      break;
+    }
 
   Result dump =
       RunCommand(Quote(kSaveDump) + " " +
@@ -88,7 +80,7 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       recorded = holder["LevelUnlockData"][0] == 2;
   EXPECT_TRUE(recorded) << dump.output;
 
-  Result second =
+  auto second =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;

@@ -12,7 +12,7 @@
 #include "game/gameplay/level_index.h"
 #include "game/gameplay/level_manager.h"
 #include "services/game_ads.h"
-#include "services/game_tracking.h"
+#include "services/analytics/game_tracking.h"
 
 using ZelkFramework::CanvasManager;
 using ZelkFramework::eUILayer;

@@ -43,8 +43,9 @@
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
 #include "game/shell/shell_screens.h"
+#include "services/analytics/game_tracking.h"
 #include "services/game_ads.h"
-#include "services/game_tracking.h"
+#include "support/analytics_watch.h"
 
 namespace leveltest {
 
@@ -53,9 +54,7 @@ using ZelkFramework::CanvasManager;
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameplayScreens();
-    RegisterShellScreens();
-    GameTracking::ClearRecorded();
+    RegisterGameScreens();
     GameAds::ClearRequests();
     engine::Haptics::Reset();
 
@@ -166,7 +165,8 @@ class LevelTest : public ::testing::Test {
   bool Shown(const std::string& identifier) const {
     return CanvasManager::IsSpecificUIShown(identifier) != nullptr;
   }
-  // Closes a popup through its button, as the player does: its close (resume, next) button.
+  // Closes a popup through its button, as the player does: its close (resume, next) button,
+  // once the popup has popped in (a tap in its first frames misses the button still growing).
   void PressPopupButton(const std::string& identifier);
   // A tap on a control's centre.
   void TapControl(const engine::Component* control) {
@@ -176,6 +176,8 @@ class LevelTest : public ::testing::Test {
 
   engine::testing::TestApp t{Options()};
   engine::testing::UiHarness ui{t.app()};
+  // The game's events as the analytics platform gets them, once the hub is ready.
+  testsupport::AnalyticsWatch analytics;
   engine::Camera* camera = nullptr;
   ZelkFramework::SoundController* sound = nullptr;
   GameData* data = nullptr;
@@ -188,6 +190,7 @@ class LevelTest : public ::testing::Test {
 };
 
 inline void LevelTest::PressPopupButton(const std::string& identifier) {
+  t.StepSeconds(0.3);
   auto* popup = CanvasManager::IsSpecificUIShown(identifier);
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
   engine::GameObject* button = nullptr;

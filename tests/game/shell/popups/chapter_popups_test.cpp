@@ -8,7 +8,6 @@
 #include "game/shell/popups/coming_soon_popups.h"
 #include "game/shell/popups/mode_info_popup.h"
 #include "popup_test_support.h"
-#include "services/game_tracking.h"
 
 namespace {
 
@@ -26,8 +25,11 @@ class ChapterPopupsTest : public popuptest::PopupTest {
   }
   bool Active(const engine::Component* c) const { return c && c->gameObject()->activeSelf(); }
   std::string LastTrackedLocation() const {
-    for (auto it = GameTracking::Recorded().rbegin(); it != GameTracking::Recorded().rend(); ++it)
-      if (it->name == "MODE_INFO_POPUP") return it->parameters.value("location", "");
+    for (auto it = analytics.events.rbegin(); it != analytics.events.rend(); ++it) {
+      if (it->name != "MODE_INFO_POPUP") continue;
+      const auto* v = it->params.Find("location");
+      return v ? v->Text() : "";
+    }
     return "";
   }
 };
