@@ -15,6 +15,7 @@
 #include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/utility/utility.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/gameplay/game_sound.h"
@@ -105,6 +106,7 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   }
 
   NewSession();
+  inMinigame = false;
   if (data->CountLevelProgress() > 9) data->SetCountLevelProgress(0);
   if (fx_complete) fx_complete->SetActive(false);
   if (inGame) inGame->SetActive(true);
@@ -216,6 +218,19 @@ void LevelManager::StopGame() {
 void LevelManager::NextLevel() {
   StopGame();
   StartGame(CurrentChapter, levelIndex + 1, isTryMode);
+}
+
+void LevelManager::StopMinigame() {
+  inMinigame = false;
+  if (fx_complete) fx_complete->SetActive(false);
+  if (minigameRockController) minigameRockController->SetActive(false);
+  if (inGame) inGame->SetActive(false);
+}
+
+bool LevelManager::IsFinishMiniGame() {
+  GameData* data = GameData::I();
+  return data && data->HadUseMinigame() &&
+         data->NextMinigame() <= ZelkFramework::Utility::GetCurrentTime();
 }
 
 void LevelManager::NextMode() {

@@ -81,6 +81,11 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void StopGame();
   void NextLevel();
   void NextMode();
+  // Leaves the minigame: its controller and the level world are hidden and inMinigame is
+  // cleared (also by StartGame), so the next popups over a level take the ordinary paths.
+  void StopMinigame();
+  // The minigame's 48-hour window has been offered and is over.
+  static bool IsFinishMiniGame();
   // Started by a controller on itself: runs the win sequence on the level manager, waits.
   engine::Routine CRShowWin();
   // The win sequence. Does nothing while a win runs or once the level is finished.

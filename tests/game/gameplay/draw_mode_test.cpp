@@ -131,7 +131,7 @@ TEST_F(DrawModeTest, AStrokeEndingOnAButtonGivesNoFeedback) {
 TEST_F(DrawModeTest, ThePainterRestsUnderTheChapterPopup) {
   t.Step();
   ASSERT_TRUE(draw->paintManager->enabled());
-  CanvasManager::Push(GlobalInfo::ModeInfoPopup);
+  CanvasManager::Push(GlobalInfo::ModeInfoPopup, {Chapter(GameMode::Draw, 1)});
   ASSERT_TRUE(Shown(GlobalInfo::ModeInfoPopup));
   // Whatever the popup does with play, the painter is off while it shows.
   levels->isPlaying = true;
