@@ -66,7 +66,14 @@ void GameAds::HideBanner() {
   if (AdsManager* ads = AdsManager::I()) ads->HideBanner();
 }
 
+namespace {
+int gRateCalls = 0;
+}
+
+int GameAds::RateGameCalls() { return gRateCalls; }
+
 void GameAds::RateGame() {
+  ++gRateCalls;
   const std::string prefix = engine::sdk::ServiceSettings::Get(engine::sdk::kStorePagePrefix);
   if (prefix.empty()) {
     spdlog::info("rate: no store page configured");

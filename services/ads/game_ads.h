@@ -17,9 +17,11 @@ class GameAds : public ZelkFramework::Ads::AdsManager {
   static void ShowReward(std::function<void()> callBack, std::string location, std::string item);
   // The interstitial call: nothing is shown; `callBack` runs at once when given.
   static void ShowFull(std::function<void()> callBack, const std::string& reason,
-                       const std::string& placement, int showRate);
+                       const std::string& placement, int showRate = 100);
   static void ShowBanner() {}
   static void HideBanner();
   // Opens the game's page in the app store ("StorePagePrefix" + "AppId").
   static void RateGame();
+  // How many times RateGame was called (the rate popup's tests).
+  static int RateGameCalls();
 };
