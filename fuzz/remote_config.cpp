@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Rig& rig = TheRig();
   rig.data->SetData("");
   rig.config->SetData("");
+  rig.data->SetDataChanged(false);
   GameRemoteConfig::sForceUseItem.reset();
   engine::sdk::RemoteConfig::SetActiveForTesting(*values);
   rig.config->UpdateGameParams();

@@ -110,24 +110,6 @@ std::optional<bool> ConfigValue::BooleanValue() const {
   return std::nullopt;
 }
 
-std::optional<int64_t> ConfigValue::LongValue() const {
-  std::string_view t = Trim(data);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  int64_t value = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> ConfigValue::DoubleValue() const {
-  std::string_view t = Trim(data);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  double value = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return value;
-}
-
 std::string ConfigDefaultText(const ConfigDefault& value) {
   struct Visitor {
     std::string operator()(bool v) const { return v ? "true" : "false"; }
@@ -185,13 +167,9 @@ FetchOutcome ClassifyFetch(const HttpRequest& request, DateTime now) {
     out.why = "GET " + where + ": " + request.error();
   } else if (status == 429) {
     out.reason = FetchFailureReason::Throttled;
-    int64_t seconds = RemoteConfig::kThrottleDefaultSeconds;
-    std::string retryAfter = request.header("Retry-After");
-    std::string_view header = Trim(retryAfter);
-    int64_t given = 0;
-    auto [end, ec] = std::from_chars(header.data(), header.data() + header.size(), given);
-    if (!header.empty() && ec == std::errc() && end == header.data() + header.size() && given >= 0)
-      seconds = given;
+    // Whole seconds; the date form and anything else unreadable take the default.
+    std::optional<int64_t> given = ReadNumber<int64_t>(request.header("Retry-After"));
+    int64_t seconds = given && *given >= 0 ? *given : RemoteConfig::kThrottleDefaultSeconds;
     seconds = std::min(seconds, RemoteConfig::kThrottleMaxSeconds);
     out.throttledEndTime = now.AddSeconds(static_cast<double>(seconds));
     out.why = "GET " + where + ": throttled for " + std::to_string(seconds) + " s";

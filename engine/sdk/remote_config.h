@@ -9,6 +9,7 @@
 //   ConfigValue v = RemoteConfig::GetValue("storyLevelSort");   // v.source, v.LongValue() ...
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +36,21 @@ struct ConfigInfo {
   DateTime throttledEndTime;  // UTC; meaningful after a Throttled failure
 };
 
+// A number as remote texts give it: surrounding spaces and a leading "+" allowed, nothing else,
+// read invariantly; none otherwise (also when it does not fit T).
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  if (text.front() == '+') text.remove_prefix(1);
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 // One value as the client holds it: its text and where it came from. Each conversion gives
 // none for a text that does not read as that type.
 struct ConfigValue {
@@ -44,8 +60,8 @@ struct ConfigValue {
   // "true", "1", "yes", "on", "t", "y" (and their opposites), in any case.
   std::optional<bool> BooleanValue() const;
   // A decimal whole number, surrounding spaces allowed.
-  std::optional<int64_t> LongValue() const;
-  std::optional<double> DoubleValue() const;
+  std::optional<int64_t> LongValue() const { return ReadNumber<int64_t>(data); }
+  std::optional<double> DoubleValue() const { return ReadNumber<double>(data); }
   const std::string& StringValue() const { return data; }
   std::vector<uint8_t> ByteArrayValue() const { return {data.begin(), data.end()}; }
 };

@@ -125,7 +125,8 @@ void FirebaseRemoteConfig::OnActivated() {
   mIsLoading = false;
   mLoadSuccess = true;
   mLastLoadTime = now;
-  spdlog::info("remote config: fetch succeeded ({} keys)", RemoteConfig::GetKeys().size());
+  size_t keys = RemoteConfig::GetKeys().size();
+  spdlog::info("remote config: fetch succeeded ({} key{})", keys, keys == 1 ? "" : "s");
   engine::Ref<FirebaseRemoteConfig> self(this);
   MainThreadDispatcher::I()->Enqueue([self] {
     if (self) self->UpdateGameParams();

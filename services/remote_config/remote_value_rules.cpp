@@ -1,22 +1,14 @@
 #include "services/remote_config/remote_value_rules.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include "engine/sdk/remote_config.h"
 
 namespace ZelkFramework::FirebaseService {
 
 std::optional<int32_t> ParseInt32(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-  if (text.front() == '+') text.remove_prefix(1);
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return engine::sdk::ReadNumber<int32_t>(text);
 }
 
 LevelListRead ReadLevelList(std::string_view text, size_t levelCount) {
