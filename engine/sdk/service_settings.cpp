@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/net/http.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/platform.h"
 #include "engine/sdk/test_ad_network.h"
@@ -41,6 +42,8 @@ std::string CheckStorePrefix(std::string_view v) {
              : "must be empty or an absolute https address";
 }
 
+std::string CheckServiceAddress(std::string_view v) { return v.empty() ? "" : CheckServiceUrl(v); }
+
 const std::vector<SettingSpec> kSpecs = {
     {kAnalyticsCheck, "--analytics-check", "ok|fail", "ok",
      "Answer of the analytics platform's dependency check (fail: UnavailableUpdaterequired)",
@@ -56,6 +59,12 @@ const std::vector<SettingSpec> kSpecs = {
      "What the test ad network does with every ad (default: rewarded headless, interactive in a "
      "window)",
      [](std::string_view v) { return TestAdNetwork::CheckOutcome(v); }, false},
+    {kRemoteConfigUrl, "--remote-config-url", "URL", "",
+     "Address the remote configuration is fetched from; empty: the built-in values",
+     CheckServiceAddress, false},
+    {kGeoIpUrl, "--geoip-url", "URL", "",
+     "Geo-IP lookup of the start-up gate, answering {\"country_code\": ...}; empty: skipped",
+     CheckServiceAddress, false},
 };
 
 std::mutex gMutex;

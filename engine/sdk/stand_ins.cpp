@@ -7,6 +7,7 @@
 #include "engine/sdk/attribution.h"
 #include "engine/sdk/main_thread.h"
 #include "engine/sdk/push_messaging.h"
+#include "engine/sdk/remote_config.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
 #include "engine/sdk/test_ad_network.h"
@@ -32,6 +33,7 @@ void ResetStandIns() {
   Attribution::Reset();
   PushMessaging::Reset();
   TestAdNetwork::Reset();
+  RemoteConfig::Reset();
 }
 
 }  // namespace engine::sdk
