@@ -19,6 +19,8 @@ from doodle_art import (  # noqa: E402
     YELLOW, YELLOW_SHADE, Circle, Ellipse, Path, Rect, arc, capsule, oval, poly, rotated,
     smooth, sprite_svg)
 
+import xray_sprites  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "Sprites")
 
@@ -202,7 +204,8 @@ def brush_dot(path, size=64):
 def main():
     os.makedirs(OUT, exist_ok=True)
     tips = {}
-    for name, make in (("hand_point", hand_point), ("hand_pen", hand_pen)):
+    for name, make in (("hand_point", hand_point), ("hand_pen", hand_pen),
+                       ("xray_hint_hand", hand_point)):
         shapes, (w, h), tip = make()
         tips[name] = tip
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
@@ -222,6 +225,7 @@ def main():
         "loading_art": (smile_loading(), 1024, 1024),
         "background_pattern": (pattern(), 256, 256),
     }
+    plain.update(xray_sprites.SPRITES)
     for name, (shapes, w, h) in plain.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sprite_svg(shapes, w, h))

@@ -1,5 +1,6 @@
 #include "game/gameplay/level_world.h"
 
+#include "engine/motion/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/gameplay/level_manager.h"
@@ -23,16 +24,19 @@ TutorialManager* BuildTutorial(GameObject* parent) {
   icon->sortingOrder = kOrderTutorialHand;
   engine::Sprite point = HandSprite("Sprites/hand_point", kFingerTip);
   icon->sprite = point;
+  // The hand's own tap animation; its states come with the modes that play them.
+  auto* tapAnim = hand->AddComponent<engine::Animator>();
   hand->SetActive(false);
 
   auto* tutorial = root->AddComponent<TutorialManager>();
   tutorial->TutorialHand = hand;
+  tutorial->TutorialAnim = tapAnim;
   tutorial->TutorialIcon = icon;
-  // Eraser and scanner art come with their modes; until then the pointing hand stands in.
+  // Eraser art comes with its mode; until then the pointing hand stands in.
   tutorial->TutorialInfos = {
       ToolInfo{point, 1, {}},
       ToolInfo{HandSprite("Sprites/hand_pen", kPenTip), 1, {}},
-      ToolInfo{point, 1, {}},
+      ToolInfo{HandSprite("Sprites/xray_tool", kFingerTip), 1, {}},
   };
   return tutorial;
 }

@@ -14,8 +14,11 @@
 #include "game/data/game_mode.h"
 
 namespace engine {
+class Animator;
 class SpriteRenderer;
-}
+}  // namespace engine
+
+class XRayModeController;
 
 struct ToolInfo {
   engine::Sprite Icon;
@@ -36,6 +39,8 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   bool IsStopped = false;
   // The hand; its first child carries the art.
   engine::Ref<engine::GameObject> TutorialHand;
+  // The hand's own tap animation; the X-ray hands switch it off.
+  engine::Ref<engine::Animator> TutorialAnim;
   engine::Ref<engine::SpriteRenderer> TutorialIcon;
   std::vector<ToolInfo> TutorialInfos;
   ToolInfo CurrentTutorialInfo;
@@ -47,6 +52,12 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   void HideTutorial();
   void HideHand();
   void SetInfo(int index);
+  // Shows the hand with the scanner tool (its scale and sprite, not its offset), its own
+  // animation stopped and its art at the hand's origin.
+  void SelectScanner();
+  // The X-ray idle hand: from the last free scanner, a little way toward the world's centre and
+  // again, without end. With no free scanner the hand shows nowhere.
+  void ShowXrayTutorial(const XRayModeController& controller);
   // The first touch has just begun and is not over the user interface.
   static bool IsMouseDown();
 

@@ -2,13 +2,16 @@
 
 #include "game/data/levels/draw_level_config.h"
 #include "game/data/levels/level_asset.h"
+#include "game/data/levels/xray_level_config.h"
 #include "game/gameplay/base_mode_controller.h"
 #include "game/gameplay/modes/draw/draw_world.h"
+#include "game/gameplay/modes/xray/xray_world.h"
 
 namespace {
 
 constexpr ModeRow kRows[] = {
     {DrawLevelConfig::kType, &BuildDrawWorld, false},
+    {XrayLevelConfig::kType, &BuildXrayWorld, false},
 };
 
 }  // namespace
