@@ -6,6 +6,7 @@
 
 #include "engine/resources/resources.h"
 #include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/xray_level_config.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr LevelKind kKinds[] = {
     {"Erase", "NewLevels/Erase/", "EraseLevelConfig"},
     {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", "WordLevelConfig"},
-    {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
+    {"Xray", "NewLevels/Xray/", XrayLevelConfig::kType, &ParseXrayLevel, &CheckXrayLevel},
 };
 
 }  // namespace
