@@ -11,8 +11,8 @@ import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-SCANNER_Y = -2.45  # low on the screen, over the picture's foot
-SQUARE_Y = -3.55   # the tray, between the picture and the bottom buttons
+SCANNER_Y = -2.3  # low on the screen, over the picture's foot
+SQUARE_Y = -4.0   # the tray, between the picture and the bottom buttons
 HAND = {"x": 0.45, "y": 0.55, "z": 0}  # a grabbed scanner sits up and aside of the finger
 
 # Level id -> kind, scanner x positions (with their ids: None = the item's order), task line.

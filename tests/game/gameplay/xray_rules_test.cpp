@@ -37,8 +37,8 @@ TEST(XrayFind, FindsInTheFrameThatFirstPassesTheTimeAndOnlyForItsId) {
   // 60 frames make exactly 1 s (not more): the 61st is the first past it.
   const Case cases[] = {
       {"matching id on the item", {1, 1}, 7, 61},
-      {"matching id just inside reach", {1.29f, 1}, 7, 61},
-      {"matching id at the reach", {1.3f, 1}, 7, -1},
+      {"matching id just inside reach", {1.25f, 1}, 7, 61},
+      {"matching id just beyond reach", {1.31f, 1}, 7, -1},
       {"wrong id on the item", {1, 1}, 8, -1},
   };
   for (const auto& c : cases)

@@ -174,7 +174,7 @@ void XRayModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
       if (auto* art = t->gameObject()->GetComponent<engine::SpriteRenderer>()) {
         art->sprite = engine::Sprite::Load(info.Image, kXrayItemPixelsPerUnit);
         art->color = engine::Color::White();
-        if (!art->sprite.texture)
+        if (!art->sprite.valid())
           WarnOnce(fmt::format("sprite{}", i), fmt::format("item {} has no sprite \"{}\"; it "
                                                            "still counts",
                                                            i + 1, info.Image));
