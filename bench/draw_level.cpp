@@ -35,11 +35,7 @@ struct DrawLevelRun {
   DrawLevelRun() {
     spdlog::set_level(spdlog::level::warn);
     RegisterGameplayScreens();
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
+    camera = engine::Camera::CreateMain();
     engine::GameObject::Create("GameData")->AddComponent<GameData>()->SetData("");
     GlobalInfo::ClearChapterData();
     GlobalInfo::LoadConfig();

@@ -23,10 +23,7 @@ void BM_RenderSceneFrame(benchmark::State& state) {
   engine::Platform::Configure(pc);
   engine::App app;
   auto* render = app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
-  auto* camGo = engine::GameObject::Create("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->AddComponent<engine::Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
-  camGo->transform()->SetLocalPosition({0, 0, -10});
+  engine::Camera::CreateMain()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
 
   const char* pictures[] = {"render/cup", "render/ring", "render/disc", "render/white_square"};
   engine::Random::Seed(1);
@@ -62,10 +59,7 @@ void BM_HugeOffscreenSpriteFrame(benchmark::State& state) {
   engine::Platform::Configure(pc);
   engine::App app;
   app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
-  auto* camGo = engine::GameObject::Create("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->AddComponent<engine::Camera>();
-  camGo->transform()->SetLocalPosition({0, 0, -10});
+  engine::Camera::CreateMain();
   auto* sr = engine::GameObject::Create("cup")->AddComponent<engine::SpriteRenderer>();
   sr->sprite = engine::Sprite::LoadSized("render/cup", {40, 40});
   sr->color = {1, 1, 1, 0.5f};

@@ -27,6 +27,12 @@ BROWN, BROWN_SHADE = "#B9774A", "#94583A"
 PURPLE, PURPLE_SHADE = "#A98BE0", "#8A6CC8"
 DUSK = "#6B4A3E"  # deep warm brown for openings and shadows
 PAPER, PAPER_DOODLE = "#FFF7EA", "#F7E4C8"  # the app background and its faint doodles
+# The covers an Erase picture is rubbed clean of.
+SILVER, SILVER_SHADE = "#CDD5DE", "#A9B4C2"
+FROST, FROST_SHADE = "#EAF7FC", "#BFE3F2"
+DUST, DUST_SHADE = "#D9CDBB", "#BFAF98"
+MURK, MURK_SHADE = "#8DB86B", "#6E9E52"
+SAND, SAND_SHADE = "#F3D58B", "#E2B866"
 
 LINE = 8  # outline width in picture pixels
 

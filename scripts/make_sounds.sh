@@ -2,7 +2,7 @@
 # Synthesises every sound of the game with sox into assets/Sounds/<name>.ogg.
 # Needs: sox with OGG support (apt-get install sox libsox-fmt-all).
 # Everything is made from tones and noise; the output is deterministic except the noise
-# textures (firework crackle, pen scratch), which are seeded by sox's own generator.
+# textures (firework crackle, pen scratch, eraser rub), which are seeded by sox's own generator.
 #   scripts/make_sounds.sh            # writes assets/Sounds/
 #   scripts/make_sounds.sh OUTDIR     # writes elsewhere
 set -euo pipefail
@@ -176,6 +176,16 @@ mix "$tmp/scr_join.wav" "$tmp/scr_head.wav" "$tmp/scr_tail.wav"
 "${SOX[@]}" "$tmp/scr.wav" "$tmp/scr_body.wav" trim "$XF" "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l-x}')"
 "${SOX[@]}" "$tmp/scr_join.wav" "$tmp/scr_body.wav" "$tmp/pen.wav"
 finish "$tmp/pen.wav" pen -23 2
+
+# rub: an eraser rubbing to and fro, lower and softer than the pen, looping the same way.
+"${SOX[@]}" -n -r "$RATE" -c 1 "$tmp/rb.wav" synth "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l+x}')" \
+  brownnoise sinc 250-2200 tremolo 6 55 gain -4
+"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_head.wav" trim 0 "$XF" fade t "$XF"
+"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_tail.wav" trim "$LOOP" "$XF" fade t 0 "$XF" "$XF"
+mix "$tmp/rb_join.wav" "$tmp/rb_head.wav" "$tmp/rb_tail.wav"
+"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_body.wav" trim "$XF" "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l-x}')"
+"${SOX[@]}" "$tmp/rb_join.wav" "$tmp/rb_body.wav" "$tmp/rub.wav"
+finish "$tmp/rub.wav" rub -24 2
 
 # ---------------------------------------------------------------------------------------
 # menu: a calm 24 s loop at 80 bpm, eight bars of Cmaj7 Am7 Fmaj7 G6 (twice), a soft pad,

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Draws the in-level and tutorial sprites into assets/Sprites/ (SVG, in the pictures' style)
-and makes the ink brush texture (a soft white dot with alpha, PNG).
+and makes the brush textures (soft white dots with alpha, PNG): the ink's and the eraser's.
 
     scripts/make_sprites.py             # needs python3-pil for the brush PNG
 
-The hands' working points (fingertip, pen tip) are printed as fractions of the image from its
+The hands' working points (fingertip, pen tip, eraser middle) are printed as fractions of the image from its
 top-left corner, for placing the hand on a path.
 """
 import math
@@ -87,6 +87,55 @@ def hand_pen():
     c = (180, 170)
     shapes = rotated(pen + hand, 35, *c)
     return fit(shapes, turn_point(tip, 35, c))
+
+
+def eraser_parts():
+    """An eraser block held from above by the glove; the working point is the block's middle."""
+    ex, ey, ew, eh = 130, 250, 112, 84
+    block = [
+        Rect(ex - ew / 2, ey - eh / 2, ew, eh, 18, fill=PINK),
+        Rect(ex - ew / 2 + 10, ey + eh / 2 - 24, ew - 20, 14, 7, fill=CORAL, stroke="none", width=0),
+        Rect(ex - ew / 2, ey - eh / 2, ew, 34, 14, fill=SKY),
+        Rect(ex - ew / 2, ey - eh / 2, ew, eh, 18),
+    ]
+    hand = [
+        Path(capsule(226, 112, 258, 170, 28), fill=SKY),
+        Path(smooth([(120, 150), (176, 112), (236, 126), (258, 176), (236, 214), (180, 226), (128, 206)],
+                    closed=True), fill=GLOVE),
+        Path(capsule(100, 196, 112, 222, 19), fill=GLOVE),
+        Path(capsule(138, 196, 150, 224, 19), fill=GLOVE),
+        Path(capsule(176, 196, 186, 220, 18), fill=GLOVE),
+        Path([("M", (196, 138)), ("C", (212, 150), (214, 176), (200, 190))], width=6),
+    ]
+    # Rects cannot turn: draw the block as paths.
+    block = [Path(rect_path(r.x, r.y, r.w, r.h, r.rx), fill=r.fill, stroke=r.stroke, width=r.width) for r in block]
+    return block, hand, (ex, ey)
+
+
+def rect_path(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return (arc(x + r, y + r, r, 180, 270) + [("L", (x + w - r, y))] +
+            arc(x + w - r, y + r, r, 270, 360, start=False)[1:] + [("L", (x + w, y + h - r))] +
+            arc(x + w - r, y + h - r, r, 0, 90, start=False)[1:] + [("L", (x + r, y + h))] +
+            arc(x + r, y + h - r, r, 90, 180, start=False)[1:] + [("Z",)])
+
+
+def hand_eraser():
+    block, hand, mid = eraser_parts()
+    c = (180, 190)
+    shapes = rotated(block + hand, -18, *c)
+    return fit(shapes, turn_point(mid, -18, c))
+
+
+def tool_eraser():
+    """The tutorial hand's eraser: the same grip, with marks of rubbing beside the block."""
+    block, hand, mid = eraser_parts()
+    marks = [Path([("M", (44, 214)), ("L", (20, 206))], stroke=CORAL, width=12),
+             Path([("M", (40, 256)), ("L", (12, 256))], stroke=YELLOW_SHADE, width=12),
+             Path([("M", (44, 298)), ("L", (20, 306))], stroke=SKY, width=12)]
+    c = (180, 190)
+    shapes = rotated(marks + block + hand, -18, *c)
+    return fit(shapes, turn_point(mid, -18, c))
 
 
 def bulb():
@@ -187,6 +236,21 @@ def pattern():
     ]
 
 
+def erase_brush(path, size=64):
+    """A soft round eraser brush: a wide opaque core that fades at the rim, so a rub has soft
+    edges and still takes the cover away where it passes."""
+    im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
+    c = (size - 1) / 2
+    core, rim = size * 0.36, size * 0.5
+    px = im.load()
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - c, y - c)
+            t = min(1.0, max(0.0, (rim - r) / (rim - core)))
+            px[x, y] = (255, 255, 255, round(255 * t * t * (3 - 2 * t)))
+    im.save(path, optimize=True)
+
+
 def brush_dot(path, size=64):
     """A soft round white dot: opaque core, smooth falloff to clear at the rim."""
     im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
@@ -204,8 +268,8 @@ def brush_dot(path, size=64):
 def main():
     os.makedirs(OUT, exist_ok=True)
     tips = {}
-    for name, make in (("hand_point", hand_point), ("hand_pen", hand_pen),
-                       ("xray_hint_hand", hand_point)):
+    for name, make in (("hand_point", hand_point), ("hand_pen", hand_pen), ("hand_eraser", hand_eraser),
+                       ("tool_eraser", tool_eraser), ("xray_hint_hand", hand_point)):
         shapes, (w, h), tip = make()
         tips[name] = tip
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
@@ -230,6 +294,7 @@ def main():
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sprite_svg(shapes, w, h))
     brush_dot(os.path.join(OUT, "brush_dot.png"))
+    erase_brush(os.path.join(OUT, "erase_brush.png"))
     for name, (u, v) in tips.items():
         print(f"{name}: working point at ({u:.3f}, {v:.3f}) of the image from its top-left")
 

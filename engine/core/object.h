@@ -320,16 +320,17 @@ class GameObject final : public Object {
   // The first active object with this name in the loaded scene(s).
   static GameObject* FindByName(std::string_view name);
 
-  // Internal (used by the engine and scenes).
+ private:
+  friend class Object;  // Destroy
+  friend class Scene;
+  friend class App;
+  // The engine's own steps of creating and destroying; the game uses Create, AddComponent and
+  // Destroy.
   static GameObject* CreateBare(std::string name, GameObject* parent);
   void InitTransform(std::unique_ptr<Transform> t);
   void AttachComponent(std::unique_ptr<Component> c);
   void DestroyComponent(Component* c);
   void DestroySelf();
-
- private:
-  friend class Scene;
-  friend class App;
   explicit GameObject(std::string name) : name_(std::move(name)) {}
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index);

@@ -18,6 +18,15 @@ RoutineState::~RoutineState() {
   if (coro) coro.destroy();
 }
 
+// Marks a routine ended and frees its frame.
+void Retire(RoutineState& s) {
+  s.done = true;
+  if (s.coro) {
+    s.coro.destroy();
+    s.coro = {};
+  }
+}
+
 void SetWait(RoutineCoro h, WaitKind kind, int64_t frameOrTarget, int64_t timeTarget,
              std::function<bool()> pred) {
   RoutineState* s = h.promise().state;
@@ -143,22 +152,10 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Behaviour* owner, Routine 
   std::exception_ptr err = s->coro ? s->coro.promise().error : nullptr;
   if (err) {
     s->failed = true;
-    s->done = true;
-    s->coro.destroy();
-    s->coro = {};
+    detail::Retire(*s);
     std::rethrow_exception(err);
   }
-  if (s->stopped) {
-    s->done = true;
-    if (s->coro) {
-      s->coro.destroy();
-      s->coro = {};
-    }
-  } else if (s->coro.done()) {
-    s->done = true;
-    s->coro.destroy();
-    s->coro = {};
-  }
+  if (s->stopped || s->coro.done()) detail::Retire(*s);
   return s;
 }
 
@@ -166,13 +163,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
   if (!s || s->done || s->stopped) return;
   s->stopped = true;
   if (s->child && s->child->nested) Stop(s->child);
-  if (!s->running) {
-    s->done = true;
-    if (s->coro) {
-      s->coro.destroy();
-      s->coro = {};
-    }
-  }
+  if (!s->running) detail::Retire(*s);
   // Someone waiting on this routine through its handle goes on next frame.
   if (auto w = s->waiter.lock()) {
     if (w->child == s && !w->done && !w->stopped && !s->nested) {
@@ -213,26 +204,15 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
   s->coro.resume();
   s->running = false;
   if (s->stopped) {
-    s->done = true;
-    if (s->coro) {
-      s->coro.destroy();
-      s->coro = {};
-    }
+    detail::Retire(*s);
     return;
   }
-  if (s->coro.done()) {
-    Finish(s);
-    return;
-  }
+  if (s->coro.done()) Finish(s);
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& s) {
   std::exception_ptr err = s->coro ? s->coro.promise().error : nullptr;
-  s->done = true;
-  if (s->coro) {
-    s->coro.destroy();
-    s->coro = {};
-  }
+  detail::Retire(*s);
   if (err) {
     s->failed = true;
     try {

@@ -86,6 +86,16 @@ void Tween::RenderAt(int64_t position) {
   Render(backwards ? d - local : local);
 }
 
+bool Tween::StartOnce() {
+  if (started_) return !killed_;
+  started_ = true;
+  delayDoneUs_ = delayUs;  // stepped or skipped, the delay is over
+  Startup();
+  if (Refused()) return false;
+  Invoke(onStart);
+  return !killed_;
+}
+
 void Tween::Step(int64_t deltaUs) {
   if (killed_ || paused_) return;
   if (AnyTargetDead()) {
@@ -98,13 +108,7 @@ void Tween::Step(int64_t deltaUs) {
     deltaUs = delayDoneUs_ - delayUs;
     delayDoneUs_ = delayUs;
   }
-  if (!started_) {
-    started_ = true;
-    Startup();
-    if (Refused()) return;
-    Invoke(onStart);
-    if (killed_) return;
-  }
+  if (!StartOnce()) return;
   int64_t d = durationUs_;
   int64_t to = positionUs_ + deltaUs;
   // Each pass that ends inside this step: its end pose, then the next pass from its start.
@@ -146,12 +150,8 @@ void Tween::GotoNested(int64_t t) {
     }
     return;
   }
-  if (!started_) {
-    started_ = true;
-    delayDoneUs_ = delayUs;  // the sequence has played the delay
-    Startup();
-    Invoke(onStart);
-  }
+  // The sequence has played the delay.
+  StartOnce();
   int64_t inner = std::min(t - delayUs, durationUs_ * std::max(loops, 1));
   if (completed_ && inner >= durationUs_ * std::max(loops, 1)) return;
   if (inner >= positionUs_) {
@@ -179,14 +179,7 @@ void Tween::Complete() {
     killed_ = true;
     return;
   }
-  if (!started_) {
-    started_ = true;
-    delayDoneUs_ = delayUs;
-    Startup();
-    if (Refused()) return;
-    Invoke(onStart);
-    if (killed_) return;
-  }
+  if (!StartOnce()) return;
   // An endless loop ends with the pass it is in.
   if (loops < 0) loops = completedLoops_ + 1;
   int64_t end = durationUs_ * std::max(loops, 1);

@@ -32,23 +32,13 @@ class Transform;
 
 enum class LoopType { Restart, Yoyo };
 
+// A running tween as the module steps it. Its settings are made through TweenHandle only.
 class Tween {
  public:
   virtual ~Tween() = default;
 
-  // Settings (set before the tween starts).
-  Ease ease = Ease::Unset;
-  int loops = 1;  // -1: endless
-  LoopType loopType = LoopType::Restart;
-  int64_t delayUs = 0;
-  bool unscaled = false;    // real time: ignores the time scale
-  bool relative = false;    // the end value is an offset from the start value
-  bool speedBased = false;  // the duration given is a speed (units per second)
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
-
   // The object this tween animates: kill and complete by target find it, and its death ends
   // the tween silently.
-  void SetTarget(const Object* target);
   const void* target() const { return targetId_; }
 
   bool IsActive() const { return !killed_; }
@@ -67,7 +57,24 @@ class Tween {
   // Jumps to the end (the end of one pass for an endless loop), runs the completion, ends.
   void Complete();
 
-  // Engine internals.
+ protected:
+  friend class SequenceTween;
+  friend class TweenHandle;
+  friend class TweenModule;
+  Tween() = default;
+
+  // Settings (set through TweenHandle before the tween starts).
+  Ease ease = Ease::Unset;
+  int loops = 1;  // -1: endless
+  LoopType loopType = LoopType::Restart;
+  int64_t delayUs = 0;
+  bool unscaled = false;    // real time: ignores the time scale
+  bool relative = false;    // the end value is an offset from the start value
+  bool speedBased = false;  // the duration given is a speed (units per second)
+  std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+  int64_t startFrame = 0;  // the first frame the module steps it in
+
+  void SetTarget(const Object* target);
   bool TargetDead() const;
   virtual bool AnyTargetDead() const { return TargetDead(); }
   // False while the length depends on what happens at start (speed-based) or on items still
@@ -75,11 +82,6 @@ class Tween {
   virtual bool LengthKnown() const { return !speedBased; }
   void Step(int64_t deltaUs);
   bool nested() const { return nested_; }
-  int64_t startFrame = 0;
-
- protected:
-  friend class SequenceTween;
-  Tween() = default;
   virtual void Startup() {}
   // Applies the pose at `loopTimeUs` inside one pass (already mirrored for yoyo).
   virtual void Render(int64_t loopTimeUs) = 0;
@@ -91,6 +93,9 @@ class Tween {
   int64_t TotalUs() const;
   void Invoke(const std::function<void()>& f);
   bool Refused();
+  // Starts the tween once, when it is first stepped or completed: its start values, the check
+  // that it can end, its start callback. False when it ended there.
+  bool StartOnce();
 
   int64_t durationUs_ = 0;
   int64_t positionUs_ = 0;  // time played after the delay, over all loops

@@ -33,6 +33,13 @@ void Camera::OnDisable() {
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
+Camera* Camera::CreateMain(Vec2 at, std::string name) {
+  GameObject* go = GameObject::Create(std::move(name));
+  go->SetTag("MainCamera");
+  go->transform()->SetPosition({at.x, at.y, -10});
+  return go->AddComponent<Camera>();
+}
+
 Camera* Camera::main() {
   Camera* best = nullptr;
   for (Camera* c : Registry())

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,6 +38,9 @@ class Camera : public Behaviour {
 
   // The enabled camera tagged "MainCamera" (first one created), else none.
   static Camera* main();
+  // A main camera as scenes, tests and benchmarks set one up: a root object named `name`,
+  // tagged "MainCamera", at (at.x, at.y, -10) facing the x-y plane.
+  static Camera* CreateMain(Vec2 at = {0, 0}, std::string name = "Main Camera");
   // Every enabled camera, in drawing order.
   static std::vector<Camera*> allCameras();
 

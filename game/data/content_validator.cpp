@@ -11,6 +11,7 @@
 #include "game/data/chapter_assets.h"
 #include "game/data/floor_configs.h"
 #include "game/data/floor_shop_item_theme.h"
+#include "game/data/game_data_save.h"
 #include "game/data/global_info.h"
 #include "game/data/hash_tag_config.h"
 #include "game/data/levels/level_asset.h"
@@ -225,11 +226,14 @@ class Validator {
                       fmt::format("the {} list has {} levels; its chapters need {}",
                                   GameModeName(mode), item->levels.size(), needed));
     }
+    CheckAlsoLoaded();
+    CheckLevelAssets();
     CheckStory(info);
   }
 
   void CheckLevelList(const ModeInfoItem& item, const std::vector<std::string_view>& kinds) {
     const std::string_view modeName = GameModeName(item.mode);
+    const std::vector<size_t> teaching = TeachingIndices(item);
     for (size_t i = 0; i < item.levels.size(); ++i) {
       const std::string& name = item.levels[i].levelName;
       const LevelKind* kind = LevelKindOf(name);
@@ -246,29 +250,74 @@ class Validator {
       }
       std::string path = LevelPathOf(name);
       if (engine::Resources::Resolve(path, {".json"})) {
-        CheckLevelAsset(*kind, path);
+        bool teaches = std::find(teaching.begin(), teaching.end(), i) != teaching.end();
+        pending_[path].kind = kind;
+        pending_[path].teaches |= teaches;
         continue;
       }
-      bool required =
-          std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(),
-                    kind->prefix) != options_.requiredLevelKinds.end();
-      if (required)
+      if (Required(*kind))
         report_.Error("level-asset", fmt::format("{} level {}: {} is missing", modeName, i, path));
       else if (reportedMissing_.insert(path).second)
         report_.Warn("level-asset", fmt::format("{}: not yet authored", path));
     }
   }
 
-  // Each asset once, however many level lists name it.
-  void CheckLevelAsset(const LevelKind& kind, const std::string& path) {
-    if (!kind.check || !checkedAssets_.insert(path).second) return;
-    LevelAssetLoad load = LoadLevelAsset(path);
-    if (!load.asset) {
-      report_.Error("level-type", load.error);
-      return;
+  bool Required(const LevelKind& kind) const {
+    return std::find(options_.requiredLevelKinds.begin(), options_.requiredLevelKinds.end(),
+                     kind.prefix) != options_.requiredLevelKinds.end();
+  }
+
+  // The list positions whose levels teach with the built-in tutorial lists: 0 and 1 of every
+  // mode but Story, and in Story the default tutorial list's levels through the default order.
+  static std::vector<size_t> TeachingIndices(const ModeInfoItem& item) {
+    if (item.mode != GameMode::Story) return {0, 1};
+    const GameDataSave defaults;
+    std::vector<size_t> out;
+    for (int32_t real : defaults.storyTutorialLevelList) {
+      if (real < 0) continue;
+      int32_t index = static_cast<size_t>(real) < defaults.storyLevelSort.size()
+                          ? defaults.storyLevelSort[static_cast<size_t>(real)]
+                          : real;
+      if (index >= 0) out.push_back(static_cast<size_t>(index));
     }
-    kind.check(*load.asset, report_,
-               [this](const std::string& term, std::string_view what) { RequireTerm(term, what); });
+    return out;
+  }
+
+  // Levels the game loads by path outside the lists.
+  void CheckAlsoLoaded() {
+    for (const LevelKind& kind : LevelKinds()) {
+      if (kind.alsoLoaded.empty()) continue;
+      std::string path(kind.alsoLoaded);
+      if (engine::Resources::Resolve(path, {".json"}))
+        pending_[path].kind = &kind;
+      else if (Required(kind))
+        report_.Error("level-asset", fmt::format("{}, which the game loads, is missing", path));
+      else if (reportedMissing_.insert(path).second)
+        report_.Warn("level-asset", fmt::format("{}: not yet authored", path));
+    }
+  }
+
+  // Each asset once, however many level lists name it.
+  void CheckLevelAssets() {
+    for (const auto& [path, entry] : pending_) {
+      if (!entry.kind->check) continue;
+      LevelAssetLoad load = LoadLevelAsset(path);
+      if (!load.asset) {
+        report_.Error("level-type", load.error);
+        continue;
+      }
+      LevelCheckContext context;
+      context.requireTerm = [this](const std::string& term, std::string_view what) {
+        RequireTerm(term, what);
+      };
+      context.teachesByDefault = entry.teaches;
+      const LevelKind* kind = entry.kind;
+      context.claimId = [this, kind, path = path](int32_t id) {
+        auto [it, fresh] = ids_.try_emplace({std::string(kind->prefix), id}, path);
+        return fresh ? std::string{} : it->second;
+      };
+      entry.kind->check(*load.asset, report_, context);
+    }
   }
 
   void CheckStory(const ModeInfo& info) {
@@ -312,7 +361,12 @@ class Validator {
   HashTagConfig tags_;
   std::set<std::string> terms_;
   std::set<std::string> reportedMissing_;
-  std::set<std::string> checkedAssets_;
+  struct PendingLevel {
+    const LevelKind* kind = nullptr;
+    bool teaches = false;
+  };
+  std::map<std::string, PendingLevel> pending_;                 // by path, in path order
+  std::map<std::pair<std::string, int32_t>, std::string> ids_;  // (kind, id) -> its first level
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/gameplay/level_world.h"
 
 #include "engine/motion/animator.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/gameplay/level_manager.h"
@@ -32,9 +33,8 @@ TutorialManager* BuildTutorial(GameObject* parent) {
   tutorial->TutorialHand = hand;
   tutorial->TutorialAnim = tapAnim;
   tutorial->TutorialIcon = icon;
-  // Eraser art comes with its mode; until then the pointing hand stands in.
   tutorial->TutorialInfos = {
-      ToolInfo{point, 1, {}},
+      ToolInfo{HandSprite("Sprites/tool_eraser", kToolEraserMiddle), 1, {}},
       ToolInfo{HandSprite("Sprites/hand_pen", kPenTip), 1, {}},
       ToolInfo{HandSprite("Sprites/xray_tool", kFingerTip), 1, {}},
   };
@@ -74,6 +74,14 @@ engine::Sprite HandSprite(const char* path, engine::Vec2 tipFromTopLeft) {
   if (s.nativeSize.y > 0) s.pixelsPerUnit = s.nativeSize.y / kHandHeight;
   s.pivot = {tipFromTopLeft.x, 1.0f - tipFromTopLeft.y};
   return s;
+}
+
+void StyleHintLine(engine::LineRenderer& line) {
+  line.sortingOrder = kOrderHintLine;
+  line.startWidth = line.endWidth = 0.09f;
+  line.startColor = line.endColor = engine::Color{0.949f, 0.4f, 0.353f, 1.0f};
+  line.texture = engine::Sprite::Load("Sprites/hint_dash");
+  line.textureMode = engine::LineTextureMode::Stretch;
 }
 
 LevelManager* BuildLevelWorld(GameObject* parent) {

@@ -16,17 +16,22 @@
 
 namespace engine {
 class GameObject;
-}
+class LineRenderer;
+}  // namespace engine
 
 class LevelManager;
 
 // Object layers of the level world. The main camera leaves out the ink layer, which the Draw
-// mode's second camera draws into its drawing canvas; the region layer holds only colliders.
+// mode's second camera draws into its drawing canvas; the region and circle layers hold only
+// colliders.
 inline constexpr int kInkLayer = 8;
 inline constexpr int kDrawRegionLayer = 9;
+inline constexpr int kDrawColliderLayer = 10;
 
 // Sorting orders in the world, back to front.
 inline constexpr int kOrderPicture = 0;
+inline constexpr int kOrderCoverUnderlay = 1;
+inline constexpr int kOrderCover = 2;
 inline constexpr int kOrderHintLine = 5;
 inline constexpr int kOrderInk = 10;
 inline constexpr int kOrderPenHand = 20;
@@ -36,8 +41,13 @@ inline constexpr int kOrderWhiteMask = 100;
 
 LevelManager* BuildLevelWorld(engine::GameObject* parent);
 
-// Where the pen tip and the fingertip lie in the hand images, from their top-left corner.
+// Where the pen tip, the fingertip and the eraser's middle (the player's and the tutorial's
+// eraser) lie in the hand images, from their top-left corner (scripts/make_sprites.py prints them).
 inline constexpr engine::Vec2 kPenTip{0.047f, 0.911f};
 inline constexpr engine::Vec2 kFingerTip{0.147f, 0.050f};
+inline constexpr engine::Vec2 kEraserMiddle{0.357f, 0.752f};
+inline constexpr engine::Vec2 kToolEraserMiddle{0.484f, 0.666f};
 // A hand image at the hands' height in the world, its pivot at the tip.
 engine::Sprite HandSprite(const char* path, engine::Vec2 tipFromTopLeft);
+// The hint outline's look, the same in every stroke mode.
+void StyleHintLine(engine::LineRenderer& line);

@@ -21,7 +21,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 #include "services/game_tracking.h"
 
 using ZelkFramework::BaseUIMenu;
@@ -30,10 +30,24 @@ using ZelkFramework::SaveGameManager;
 
 namespace {
 
-// The record names the start-up registers, in its order; the save file keeps this order.
-constexpr const char* kRecordNames[] = {
-    GameData::kSaveName, ZelkFramework::Ads::AdsManager::kSaveName, FloorData::kSaveName,
-    GameRemoteConfig::kSaveName, MissionManager::kSaveName};
+// The saved records, in the order the start-up registers them (the save file keeps it): each
+// by its name and its owner in the scene. The same table registers them and forgets them.
+struct SavedRecord {
+  const char* name;
+  const char* owner;  // for the log
+  ZelkFramework::ISaveData* (*find)();
+};
+constexpr SavedRecord kSavedRecords[] = {
+    {GameData::kSaveName, "GameData", []() -> ZelkFramework::ISaveData* { return GameData::I(); }},
+    {ZelkFramework::Ads::AdsManager::kSaveName, "AdsManager",
+     []() -> ZelkFramework::ISaveData* { return ZelkFramework::Ads::AdsManager::I(); }},
+    {FloorData::kSaveName, "FloorData",
+     []() -> ZelkFramework::ISaveData* { return FloorData::I(); }},
+    {GameRemoteConfig::kSaveName, "GameRemoteConfig",
+     []() -> ZelkFramework::ISaveData* { return GameRemoteConfig::I(); }},
+    {MissionManager::kSaveName, "MissionManager",
+     []() -> ZelkFramework::ISaveData* { return MissionManager::I(); }},
+};
 
 const char* SourceName(ZelkFramework::SaveFileSource s) {
   switch (s) {
@@ -170,19 +184,13 @@ void GameManager::OnDestroy() {
 // ---- start-up --------------------------------------------------------------------------------
 
 void GameManager::RegisterRecords() {
-  if (auto* data = GameData::I()) {
-    data->RegisterSaveData();
-  } else {
-    spdlog::error("start-up: the scene has no GameData; the player's record is not saved");
+  for (const SavedRecord& record : kSavedRecords) {
+    if (ZelkFramework::ISaveData* owner = record.find())
+      owner->RegisterSaveData();
+    else
+      spdlog::error("start-up: the scene has no {}; the record {} is not saved", record.owner,
+                    record.name);
   }
-  ZelkFramework::Ads::AdsManager::I()->RegisterSaveData();
-  if (auto* floors = FloorData::I()) {
-    floors->RegisterSaveData();
-  } else {
-    spdlog::error("start-up: the scene has no FloorData; the floor record is not saved");
-  }
-  GameRemoteConfig::I()->RegisterSaveData();
-  MissionManager::I()->RegisterSaveData();
 }
 
 void GameManager::ForgetRecords() {
@@ -190,7 +198,7 @@ void GameManager::ForgetRecords() {
   // write still on its way settles first.
   SaveGameManager::I().Flush();
   auto& registry = SaveGameManager::I().mMandatory;
-  for (const char* name : kRecordNames) registry.Erase(name);
+  for (const SavedRecord& record : kSavedRecords) registry.Erase(record.name);
 }
 
 void GameManager::ConnectScreenLog() {

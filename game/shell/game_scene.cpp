@@ -15,7 +15,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 
 using engine::GameObject;
 
@@ -32,10 +32,7 @@ T* Manager(const char* name) {
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* camera = engine::Camera::CreateMain();
   camera->orthographicSize = kCameraSize;
   camera->backgroundColor = engine::Color{1.0f, 0.976f, 0.925f, 1.0f};
   // The Draw mode's ink is drawn by its own camera into the drawing canvas.

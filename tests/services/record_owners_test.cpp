@@ -12,7 +12,7 @@
 #include "engine/testing/harness.h"
 #include "game/data/mission_manager.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::Ads::AdsManager;
 

@@ -4,35 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/core/json.h"
-#include "engine/core/math.h"
-#include "game/data/levels/level_asset.h"
+#include "game/data/levels/stroke_level.h"
 
 struct ContentReport;
 
-struct DrawLevelConfig : LevelAsset {
+struct DrawLevelConfig : StrokeLevel {
   static constexpr const char* kType = "DrawLevelConfig";
 
-  std::string assetAndroid;  // resource path of the picture's skeleton data
-  std::string assetIos;
-  int32_t id = 0;
-  std::string anim1;  // idle, looped
-  std::string anim2;  // end, after the win
-  std::string description;
-  engine::Vec3 skeletonPosition;
-  std::vector<engine::Vec3> hintLine;
-  std::vector<engine::Vec3> drawRegionLine;
   float hintLength = 0;
   int32_t minPercent = 50;
   int32_t maxPercent = 200;
-  bool hasAnim3 = false;
-
-  const std::string& asset() const { return assetAndroid; }
-  // anim2 with its last character replaced by "3".
-  std::string Anim3() const;
 };
 ENGINE_RECORD(DrawLevelConfig, type, assetAndroid, assetIos, id, anim1, anim2, description,
               skeletonPosition, hintLine, drawRegionLine, hintLength, minPercent, maxPercent,
@@ -47,4 +30,5 @@ std::shared_ptr<LevelAsset> ParseDrawLevel(const engine::json::Json& j);
 // animations the level names.
 void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report);
 // The same on a loaded asset, and the task line's term (named like the asset).
-void CheckDrawLevel(const LevelAsset& asset, ContentReport& report, const RequireTerm& requireTerm);
+void CheckDrawLevel(const LevelAsset& asset, ContentReport& report,
+                    const LevelCheckContext& context);

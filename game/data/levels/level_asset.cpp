@@ -6,13 +6,15 @@
 
 #include "engine/resources/resources.h"
 #include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/erase_level_config.h"
 #include "game/data/levels/xray_level_config.h"
 
 namespace {
 
 // One row per kind of level. A mode that is built fills in its parse and check entries.
 constexpr LevelKind kKinds[] = {
-    {"Erase", "NewLevels/Erase/", "EraseLevelConfig"},
+    {"Erase", "NewLevels/Erase/", EraseLevelConfig::kType, &ParseEraseLevel, &CheckEraseLevel,
+     EraseLevelConfig::kWarmUpPath},
     {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", "WordLevelConfig"},
     {"Xray", "NewLevels/Xray/", XrayLevelConfig::kType, &ParseXrayLevel, &CheckXrayLevel},

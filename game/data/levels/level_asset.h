@@ -8,6 +8,7 @@
 // missing or mistyped asset is found early and named.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -29,6 +30,17 @@ struct LevelAsset {
 // Reports a term the pack's texts lack: (term, what needs it).
 using RequireTerm = std::function<void(const std::string&, std::string_view)>;
 
+// What the content validator tells a kind's check about the pack around one asset.
+struct LevelCheckContext {
+  RequireTerm requireTerm;
+  // Some list names the level where it teaches with the built-in tutorial lists: real index 0
+  // or 1 of its mode's list, or a Story index the default Story tutorial list holds.
+  bool teachesByDefault = false;
+  // Claims `id` for the asset among the checked levels of its kind: the path of the level that
+  // claimed it first, or "" when it is free (then it is the asset's).
+  std::function<std::string(int32_t id)> claimId;
+};
+
 // One kind of level.
 struct LevelKind {
   std::string_view prefix;  // the start of its levels' names: "Draw"
@@ -39,7 +51,10 @@ struct LevelKind {
   std::shared_ptr<LevelAsset> (*parse)(const engine::json::Json&) = nullptr;
   // The content validator's rules on one loaded asset of this kind (it is of this kind's
   // record); null checks nothing.
-  void (*check)(const LevelAsset&, ContentReport&, const RequireTerm&) = nullptr;
+  void (*check)(const LevelAsset&, ContentReport&, const LevelCheckContext&) = nullptr;
+  // A level of this kind that the game loads by path outside every level list (the loading
+  // warm-up's); checked as listed levels are. Empty for none.
+  std::string_view alsoLoaded;
   // The kind's levels can be played: its assets must exist.
   bool playable() const { return parse != nullptr; }
 };

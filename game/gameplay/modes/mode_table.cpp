@@ -1,15 +1,18 @@
 #include "game/gameplay/modes/mode_table.h"
 
 #include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/erase_level_config.h"
 #include "game/data/levels/level_asset.h"
 #include "game/data/levels/xray_level_config.h"
 #include "game/gameplay/base_mode_controller.h"
 #include "game/gameplay/modes/draw/draw_world.h"
+#include "game/gameplay/modes/erase/erase_world.h"
 #include "game/gameplay/modes/xray/xray_world.h"
 
 namespace {
 
 constexpr ModeRow kRows[] = {
+    {EraseLevelConfig::kType, &BuildEraseWorld, true},
     {DrawLevelConfig::kType, &BuildDrawWorld, false},
     {XrayLevelConfig::kType, &BuildXrayWorld, false},
 };

@@ -114,10 +114,7 @@ TEST(PaintRenderer, DrawsTheSurfaceOverTheCameraView) {
   options.height = 200;
   auto* rm = engine::AddRenderModules(app, options);
   ASSERT_TRUE(rm && rm->ok());
-  auto* camGo = engine::GameObject::Create("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  auto* cam = camGo->AddComponent<engine::Camera>();
+  auto* cam = engine::Camera::CreateMain();
   cam->backgroundColor = engine::Color::White();
   auto* go = engine::GameObject::Create("ink");
   auto* painter = go->AddComponent<engine::Painter>();

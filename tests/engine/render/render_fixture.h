@@ -52,11 +52,10 @@ class RenderFixture : public ::testing::Test {
   void TearDown() override { app_.reset(); }
 
   Camera* AddCamera(const std::string& name, Color background, bool main = true) {
-    auto* go = GameObject::Create(name);
-    if (main) go->SetTag("MainCamera");
-    auto* cam = go->AddComponent<Camera>();
+    Camera* cam =
+        main ? Camera::CreateMain({0, 0}, name) : GameObject::Create(name)->AddComponent<Camera>();
     cam->backgroundColor = background;
-    go->transform()->SetLocalPosition({0, 0, -10});
+    cam->transform()->SetLocalPosition({0, 0, -10});
     return cam;
   }
 

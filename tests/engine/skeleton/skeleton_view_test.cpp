@@ -109,10 +109,7 @@ TEST_F(SkeletonViewTest, SampleIdleMatchesGoldenImage) {
   options.height = 384;
   auto* rm = engine::AddRenderModules(app, options);
   ASSERT_TRUE(rm && rm->ok());
-  auto* camGo = engine::GameObject::Create("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  auto* cam = camGo->AddComponent<engine::Camera>();
+  auto* cam = engine::Camera::CreateMain();
   cam->backgroundColor = {1.0f, 0.96f, 0.88f, 1};
   auto* v = View("flower", {0, 0.3f, 0});
   v->state()->SetAnimation(0, "idle", true);

@@ -34,10 +34,7 @@ TEST(Canvas, CameraCanvasSharesWorldUnitsWithTheScene) {
   o.width = 540;
   o.height = 960;
   test::UiApp app(o, true);
-  auto* camGo = GameObject::Create("Main Camera");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({2, 1, -10});
-  camGo->AddComponent<Camera>();  // size 5: the screen is 10 world units tall
+  Camera::CreateMain({2, 1});  // size 5: the screen is 10 world units tall
 
   GameObject* root = test::MakeCanvas();
   root->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);

@@ -284,8 +284,8 @@ TEST_F(LevelFlowTest, LevelThatCannotStartSendsThePlayerHome) {
   ASSERT_TRUE(Shown(GlobalInfo::GameMenu));
   std::shared_ptr<LevelAsset> before = levels->levelConfig;
   const int progress = data->CountLevelProgress();
-  // Story level 2 is an Erase level, which the pack does not have yet.
-  Start(Story1(), 2);
+  // Story level 3 is an X-ray level, which the pack does not have yet.
+  Start(Story1(), 3);
   EXPECT_TRUE(t.log().Contains("UnHandle case"));
   EXPECT_EQ(levels->levelConfig, before) << "nothing was handed to a controller";
   EXPECT_EQ(draw->levelConfig, before);
@@ -438,13 +438,8 @@ TEST_F(LevelFlowTest, EveryPlayableKindHasAModeInTheWorld) {
     EXPECT_TRUE(rows.contains(kind.type)) << kind.prefix;
   }
   LevelAsset unknown;
-  unknown.type = "EraseLevelConfig";
+  unknown.type = "NoSuchLevelConfig";
   EXPECT_EQ(ControllerFor(levels->allControllerList, unknown), nullptr);
-}
-
-TEST_F(LevelFlowTest, LoadingWarmUpEndsAtOnceWithoutItsAsset) {
-  engine::RoutineHandle h = levels->StartCoroutine(LevelManager::ForceLoadRequireData());
-  EXPECT_FALSE(h.IsRunning());
 }
 
 TEST_F(LevelFlowTest, PlayEventCarriesTheRealLevel) {

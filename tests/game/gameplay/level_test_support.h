@@ -39,6 +39,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/level_world.h"
 #include "game/gameplay/modes/draw/draw_mode_controller.h"
+#include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
 #include "services/game_ads.h"
@@ -56,11 +57,7 @@ class LevelTest : public ::testing::Test {
     GameAds::ClearRequests();
     engine::Haptics::Reset();
 
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
+    camera = engine::Camera::CreateMain();
     camera->backgroundColor = engine::Color{1.0f, 0.97f, 0.91f, 1};
 
     sound = engine::GameObject::Create("SoundController")
@@ -80,6 +77,7 @@ class LevelTest : public ::testing::Test {
     levels = BuildLevelWorld(nullptr);
     BuildMetaGame(nullptr);
     draw = levels->GetModeController<DrawModeController>();
+    erase = levels->GetModeController<EraseModeController>();
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }
 
@@ -182,6 +180,7 @@ class LevelTest : public ::testing::Test {
   FloorData* floors = nullptr;
   LevelManager* levels = nullptr;
   DrawModeController* draw = nullptr;
+  EraseModeController* erase = nullptr;
   std::vector<std::string> pushed;
   engine::Subscription pushedSub;
 };

@@ -25,11 +25,7 @@ BaseModeController* BuildDrawWorld(GameObject* inGame) {
 
   GameObject* hintObject = GameObject::Create("HintLine", root);
   auto* hint = hintObject->AddComponent<engine::LineRenderer>();
-  hint->sortingOrder = kOrderHintLine;
-  hint->startWidth = hint->endWidth = 0.09f;
-  hint->startColor = hint->endColor = engine::Color{0.949f, 0.4f, 0.353f, 1.0f};
-  hint->texture = engine::Sprite::Load("Sprites/hint_dash");
-  hint->textureMode = engine::LineTextureMode::Stretch;
+  StyleHintLine(*hint);
   auto* scroll = hintObject->AddComponent<HintLineScrollOffset>();
   scroll->Line = hint;
 
