@@ -218,12 +218,12 @@ void CheckXrayLevelRecord(const XrayLevelConfig& level, ContentReport& report) {
 }
 
 void CheckXrayLevel(const LevelAsset& asset, ContentReport& report,
-                    const RequireTerm& requireTerm) {
+                    const LevelCheckContext& context) {
   const auto* level = dynamic_cast<const XrayLevelConfig*>(&asset);
   if (!level) {
     report.Error("level-type", fmt::format("{} is not an X-ray level", asset.path));
     return;
   }
   CheckXrayLevelRecord(*level, report);
-  requireTerm(level->name, fmt::format("task of {}", level->path));
+  context.requireTerm(level->name, fmt::format("task of {}", level->path));
 }

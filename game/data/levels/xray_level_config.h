@@ -82,4 +82,5 @@ std::shared_ptr<LevelAsset> ParseXrayLevel(const engine::json::Json& j);
 // The content rules on the record and its picture (see the validator's list in the README).
 void CheckXrayLevelRecord(const XrayLevelConfig& level, ContentReport& report);
 // The same on a loaded asset, and the task line's term (named like the asset).
-void CheckXrayLevel(const LevelAsset& asset, ContentReport& report, const RequireTerm& requireTerm);
+void CheckXrayLevel(const LevelAsset& asset, ContentReport& report,
+                    const LevelCheckContext& context);
