@@ -375,6 +375,10 @@ void XRayModeController::RunFindPass(Scanner* scanner) {
   xray::FindPass(scanner->transform()->position().xy(), scanner->info.id, scanner->distanceFind,
                  items, engine::Time::deltaTime(), TimeCheck, counter, [&](size_t i) {
                    items[i].found = true;
+                   size_t found = 0;
+                   for (const auto& item : items) found += item.found;
+                   spdlog::info("x-ray find: {} item {}, {} found out of {}, scanner id {}",
+                                levelConfig->name, i + 1, found, items.size(), scanner->info.id);
                    if (Kind() == XRayGameplay::Bone) {
                      if (Scanner* s = ref.get()) LockScanner(i, s);
                    } else {
@@ -464,9 +468,6 @@ void XRayModeController::LockScanner(size_t itemIndex, Scanner* scanner) {
 void XRayModeController::CheckItemFound() {
   LevelManager* lm = LevelManager::I();
   CountItem += 1;
-  const size_t item = static_cast<size_t>(CountItem - 1);
-  spdlog::info("x-ray find: item {} of {} ({} found out of {})", item + 1,
-               levelConfig ? levelConfig->name : std::string{}, CountItem, ItemList.size());
   if (CountItem == 1) {
     if (lm) lm->TutorialOver();
     GameData* data = GameData::I();
