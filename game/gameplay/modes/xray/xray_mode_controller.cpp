@@ -252,7 +252,10 @@ void XRayModeController::HandleTouch() {
     engine::Touch t = engine::Input::GetTouch(0);
     const Vec3 p = GetMousePosition();
     if (t.phase == engine::TouchPhase::Began) {
-      // A press on a button is the button's, not a grab.
+      // A grab belongs to its touch: nothing of an earlier one is kept, and a press on a
+      // button is the button's, not a grab.
+      CurrentScanner = nullptr;
+      CurrentObj = nullptr;
       if (!engine::ui::EventSystem::IsPointerOverUi(t.fingerId)) TouchDown(p);
       _countTutorial = 0;
     } else if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
@@ -284,9 +287,6 @@ void XRayModeController::HandleTouch() {
 }
 
 void XRayModeController::TouchDown(Vec3 p) {
-  // A grab belongs to its touch: nothing of an earlier one is kept.
-  CurrentScanner = nullptr;
-  CurrentObj = nullptr;
   engine::RaycastHit2D hit = engine::Physics2D::Raycast(p.xy(), {0, 0}, kPickDistance);
   if (!hit) return;
   engine::GameObject* obj = hit.collider->gameObject();
