@@ -68,7 +68,7 @@ TEST_F(XrayModeTest, TwoTouchesChangeNothing) {
   Grab(0, ItemAt(0) + Vec3{0, 1, 0});
   const Vec3 held = ScanAt(0);
   xray->_countTutorial = 1.5f;
-  t.TouchDown(Window({2, 2, 0}), 1);
+  t.TouchDown(Window({2, 1, 0}), 1);
   t.Step();
   for (int k = 0; k < 90; ++k) {
     t.TouchMove(Window(ItemAt(0) + Level().handOffset));
@@ -83,16 +83,16 @@ TEST_F(XrayModeTest, GrabBelongsToItsTouch) {
   Play(2, 1, "Xray_06");
   // Both fingers lift in one frame: that frame is skipped, so no release is seen.
   Grab(0, ItemAt(0) + Vec3{0, 1, 0});
-  t.TouchDown(Window({2, 2, 0}), 1);
+  t.TouchDown(Window({2, 1, 0}), 1);
   t.Step();
   t.TouchUp(Window(finger));
-  t.TouchUp(Window({2, 2, 0}), 1);
+  t.TouchUp(Window({2, 1, 0}), 1);
   t.Step();
   const Vec3 left = ScanAt(0);
   // A later touch on nothing moves nothing.
-  t.TouchDown(Window({-2, 2.5f, 0}));
+  t.TouchDown(Window({-2, 1, 0}));
   t.Step();
-  MoveFinger({-2, 2.5f, 0}, {-1, 0, 0});
+  MoveFinger({-2, 1, 0}, {-1, 0, 0});
   Release();
   EXPECT_EQ(ScanAt(0), left);
 
@@ -259,23 +259,27 @@ TEST_F(XrayModeTest, ItemWithoutSquareOrHintLineStillCounts) {
   Play(2, 1, "Xray_06");
   auto level = std::make_shared<XrayLevelConfig>(Level());
   level->squarePosList.resize(1);     // items 2 and 3 have no square
-  level->hintLines[1].HintLine = {};  // item 2 has no outline
+  level->hintLines[0].HintLine = {};  // item 1 has an empty outline
   level->hintLines.resize(2);         // item 3 has none at all
   xray->InitLevel(level);
   t.Step();
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "2 hint lines for 3 items"), 1);
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "1 tray squares for 3 items"), 1);
+
+  ASSERT_TRUE(levels->ShowHint()) << "item 1 is passed over for item 2";
+  EXPECT_TRUE(xray->HintLineRenderList[0].get() == nullptr ||
+              xray->HintLineRenderList[0]->positions.empty());
+  EXPECT_FALSE(xray->HintLineRenderList[1]->positions.empty());
+  EXPECT_FALSE(levels->ShowHint()) << "no outline left to show";
+  EXPECT_FALSE(levels->ShowHint());
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "has no hint line"), 2) << "once per item";
 
   const Vec3 where = ItemAt(1);
   Find(1, 1);
   EXPECT_TRUE(Found(1));
   EXPECT_EQ(ItemAt(1), where) << "revealed where it was found";
   EXPECT_EQ(xray->CountItem, 1) << "and counted at once";
-
-  ASSERT_TRUE(levels->ShowHint());
-  EXPECT_FALSE(xray->HintLineRenderList[0]->positions.empty());
-  EXPECT_FALSE(levels->ShowHint()) << "items 2 and 3 have no outline to show";
-  EXPECT_FALSE(levels->ShowHint());
-  EXPECT_EQ(t.log().Count(spdlog::level::warn, "has no hint line"), 1) << "once per level";
-  EXPECT_EQ(t.log().Count(spdlog::level::warn, "hint lines for 3 items"), 1);
+  EXPECT_EQ(t.log().Count(spdlog::level::warn, "has no tray square"), 1);
 
   Find(2, 2);
   Find(0, 0);
@@ -337,7 +341,7 @@ TEST_F(XrayModeTest, TutorialHandRunsFromTheScannerToTheItemThenTheIdleHandComes
   EXPECT_GT(engine::Vec2::Distance(start.xy(), hand->transform()->position().xy()), 0.05f);
 
   // The first touch hides it; 5 s without a touch bring the scanner hand, again after each.
-  t.Tap(Window({-2, 2.5f, 0}));
+  t.Tap(Window({-2, 1, 0}));
   t.Step();
   EXPECT_FALSE(hand->activeSelf());
   for (int round = 0; round < 2; ++round) {
@@ -345,7 +349,7 @@ TEST_F(XrayModeTest, TutorialHandRunsFromTheScannerToTheItemThenTheIdleHandComes
     EXPECT_FALSE(hand->activeSelf()) << round;
     t.StepSeconds(0.3);
     EXPECT_TRUE(hand->activeSelf()) << round;
-    t.Tap(Window({-2, 2.5f, 0}));
+    t.Tap(Window({-2, 1, 0}));
     t.Step();
     EXPECT_FALSE(hand->activeSelf()) << round;
   }

@@ -25,6 +25,7 @@ class XrayModeTest : public LevelTest {
     Start(Chapter(GameMode::Xray, chapter), level);
     ASSERT_TRUE(levels->isPlaying);
     ASSERT_EQ(xray->levelConfig->name, name);
+    tutorialOff = 0;  // the start raises it too
   }
   const XrayLevelConfig& Level() const { return *xray->levelConfig; }
   Scanner* Scan(size_t i) const { return xray->scanList.at(i).get(); }
