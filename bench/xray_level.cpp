@@ -5,62 +5,21 @@
 // the x-ray view through the scanners' window masks and renders the frame with the software
 // renderer. The argument is how many scanner windows lie over the picture: the dragged one, or
 // also a second one parked there. No item lies within reach of the path, so nothing is found.
-#include <benchmark/benchmark.h>
-
-#include <spdlog/spdlog.h>
-
 #include <vector>
 
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/testing/harness.h"
-#include "framework/ui/canvas_manager.h"
-#include "game/data/floor_data.h"
-#include "game/data/game_data.h"
-#include "game/data/global_info.h"
-#include "game/gameplay/gameplay_screens.h"
-#include "game/gameplay/level_manager.h"
-#include "game/gameplay/level_world.h"
 #include "game/gameplay/modes/xray/scanner.h"
 #include "game/gameplay/modes/xray/xray_mode_controller.h"
+#include "level_run.h"
 
 namespace {
 
 using engine::Vec3;
 
-struct XrayLevelRun {
-  engine::testing::TestApp t;
-  engine::Camera* camera = nullptr;
-  LevelManager* levels = nullptr;
-  XRayModeController* xray = nullptr;
+// Xray_06, a picnic basket with three scanners: no hand tutorial.
+struct XrayLevelRun : LevelRun {
+  XRayModeController* xray = Mode<XRayModeController>();
+  XrayLevelRun() : LevelRun(GameMode::Xray, 2, 1) {}
 
-  XrayLevelRun() {
-    spdlog::set_level(spdlog::level::warn);
-    RegisterGameplayScreens();
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 5;
-    engine::GameObject::Create("GameData")->AddComponent<GameData>()->SetData("");
-    GlobalInfo::ClearChapterData();
-    GlobalInfo::LoadConfig();
-    GlobalInfo::PrepareChapterData();
-    engine::GameObject::Create("FloorData")->AddComponent<FloorData>()->SetData("");
-    ZelkFramework::CanvasManager::Init("UI/", GlobalInfo::GameMenu)->Pop();
-    levels = BuildLevelWorld(nullptr);
-    xray = levels->GetModeController<XRayModeController>();
-    ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
-    // Xray_06, a picnic basket with three scanners: no hand tutorial.
-    levels->StartGame(GlobalInfo::GetChapter(GameMode::Xray, 2), 1, false);
-    t.StepSeconds(0.5);
-  }
-  ~XrayLevelRun() { GlobalInfo::ClearChapterData(); }
-
-  engine::Vec2 Window(Vec3 world) const {
-    Vec3 s = camera->WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(engine::Input::screenHeight()) - s.y};
-  }
   // Grabs scanner `i` at its centre and moves the finger to `to`, one frame a step.
   void GrabTo(size_t i, Vec3 to, int steps = 20) {
     const Vec3 from = xray->scanList.at(i)->transform()->position();
@@ -85,19 +44,8 @@ void BM_XrayLevelScanFrame(benchmark::State& state) {
   std::vector<Vec3> path;
   for (int k = 0; k <= 90; ++k) path.push_back({-1.5f + 3.0f * k / 90.0f, 0.55f, 0});
   run.GrabTo(0, path.front());
-  size_t at = 0;
-  int direction = 1;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    if (at + 1 >= path.size()) direction = -1;
-    if (at == 0) direction = 1;
-    at += direction;
-    run.t.TouchMove(run.Window(path[at]));
-    run.t.Step();
-    ++frames;
-  }
+  run.ToAndFro(state, path);
   state.counters["windows_over_picture"] = static_cast<double>(state.range(0));
-  state.counters["frames"] = static_cast<double>(frames);
   if (run.xray->CountItem > 0) state.SkipWithError("an item was found; the path must miss them");
 }
 BENCHMARK(BM_XrayLevelScanFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
