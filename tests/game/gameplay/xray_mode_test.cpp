@@ -355,7 +355,7 @@ TEST_F(XrayModeTest, TutorialHandRunsFromTheScannerToTheItemThenTheIdleHandComes
   }
   t.StepSeconds(5.2);
   ASSERT_TRUE(hand->activeSelf());
-  CanvasManager::Push(GlobalInfo::PausePopup);
+  ZelkFramework::CanvasManager::Push(GlobalInfo::PausePopup);
   t.Step();
   EXPECT_FALSE(tutorial->TutorialIcon->enabled()) << "hidden under a popup";
 }
