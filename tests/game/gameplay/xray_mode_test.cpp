@@ -119,8 +119,7 @@ TEST_F(XrayModeTest, BoneFindLocksTheScannerAndTeachesTwoScannersOncePerInstall)
   EXPECT_TRUE(locked->isLock);
   EXPECT_TRUE(locked->check->gameObject()->activeSelf()) << "the check mark";
   EXPECT_FALSE(locked->scanBox->enabled());
-  t.StepSeconds(0.05);
-  EXPECT_LT(locked->scan2->color.a, 1.0f) << "the flash";
+  EXPECT_TRUE(engine::Tweens::IsTweening(locked->scan2.get())) << "the flash";
   EXPECT_EQ(xray->CountItem, 1) << "counted at once, nothing flies";
   EXPECT_TRUE(TutorialManager::I()->TutorialHand->activeSelf()) << "the two-scanner hand";
   EXPECT_TRUE(data->IsTutorialXray2Scans());
