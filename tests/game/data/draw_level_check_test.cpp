@@ -59,9 +59,9 @@ TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
     bool loads;
   } cases[] = {
       {"NewLevels/Draw/Draw_01", true},
-      {"NewLevels/Draw/Draw_99", false},    // missing
-      {"NewLevels/Xray/Xray_01", false},    // not authored yet
-      {"Data/ModeInfo", false},             // not a level folder
+      {"NewLevels/Draw/Draw_99", false},  // missing
+      {"NewLevels/Word/Word_01", false},  // not authored yet
+      {"Data/ModeInfo", false},           // not a level folder
       {"", false},
   };
   for (const auto& c : cases) {
