@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Writes the end-to-end scans of an X-ray level, as window pixels of a headless run's default
 1080 x 1920 frame, for --input-script:
-- tests/e2e/xray_win.jsonl: for each item, a finger down on the centre of a scanner of its id,
-  moved in a few frames so that the scanner (at finger - handOffset when grabbed at its centre)
-  comes over the item, held still past the find time, lifted; which wins;
+- tests/e2e/xray_win.jsonl: for each item, a finger down on a scanner of its id, a hair left of
+  its centre, moved in a few frames so that the scanner (at finger - handOffset when grabbed
+  there) comes over the item, held still past the find time, lifted; which wins;
 - tests/e2e/xray_miss.jsonl: a scanner held over an item of another id, and one dropped short
   of its own item; which finds nothing.
 
@@ -37,6 +37,8 @@ def xy(v):
 
 def scan(t, scanner, target, hand):
     """Touch events grabbing a scanner at (its centre) and bringing it over target; the end time."""
+    # A hair left of the centre: rounded either way, the finger is not right of it.
+    scanner = (scanner[0] - 0.02, scanner[1])
     goal = (target[0] + hand[0], target[1] + hand[1])
     out = []
     for i in range(MOVE_FRAMES + 1):

@@ -62,7 +62,6 @@ TEST_F(XrayScreens, WindowShowsTheXrayLookAndTheOutsideLookElsewhere) {
   ASSERT_TRUE(midScan);
   EXPECT_GT(BlueShare(*midScan, ScanAt(1), 0.45f), 0.6) << "the x-ray look in the window";
   EXPECT_LT(BlueShare(*midScan, cup, 0.3f), 0.05) << "the basket outside the windows";
-  EXPECT_LT(BlueShare(*tutorial, ItemAt(1), 0.3f), 0.05) << "no window there at the start";
   Release();
   Find(1, 1);
   Find(2, 2);

@@ -37,8 +37,10 @@ class XrayModeTest : public LevelTest {
   Vec3 Box() const { return xray->SkeletonBox->transform()->position(); }
 
   // Grabs scanner `i` at its centre and brings it over `to` in a few frames; the finger stays.
+  // The finger lands a hair left of the centre, so that window pixels rounding either way
+  // leave the scanner at finger - handOffset.
   void Grab(size_t i, Vec3 to) {
-    const Vec3 from = ScanAt(i);
+    const Vec3 from = ScanAt(i) - Vec3{0.02f, 0, 0};
     t.TouchDown(Window(from));
     t.Step();
     MoveFinger(from, to + Level().handOffset);
