@@ -5,36 +5,31 @@
 // renders the frame with the software renderer.
 #include <vector>
 
+#include "bench/level_run.h"
 #include "game/gameplay/modes/draw/draw_mode_controller.h"
-#include "level_run.h"
 
 namespace {
 
 // Draw_03: no hand tutorial, so only the player's stroke moves.
-struct DrawLevelRun : LevelRun {
-  DrawModeController* draw = Mode<DrawModeController>();
-  DrawLevelRun() : LevelRun(GameMode::Draw, 1, 0) {}
-};
+constexpr int kChapter = 1, kLevel = 0;
 
 void BM_DrawLevelStrokeFrame(benchmark::State& state) {
-  DrawLevelRun run;
-  const auto& outline = run.draw->levelConfig->hintLine;
+  LevelRun run(GameMode::Draw, kChapter, kLevel);
+  auto* draw = run.levels->GetModeController<DrawModeController>();
+  const auto& outline = draw->levelConfig->hintLine;
   // The outline resampled at a finger's pace: about 3 world units a second at 60 frames.
   std::vector<engine::Vec3> path;
   for (size_t i = 1; i < outline.size(); ++i)
     for (int k = 0; k < 2; ++k)
       path.push_back(engine::Vec3::Lerp(outline[i - 1], outline[i], k / 2.0f));
-  run.t.TouchDown(run.Window(path.front()));
-  run.t.Step();
   run.ToAndFro(state, path);
-  state.counters["stroke_points"] = static_cast<double>(run.draw->points.size());
-  if (run.levels->isFinish) state.SkipWithError("the stroke was judged; the finger must stay down");
+  state.counters["stroke_points"] = static_cast<double>(draw->points.size());
 }
 BENCHMARK(BM_DrawLevelStrokeFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same level with the finger up: the frame the stroke's frames are compared with.
 void BM_DrawLevelIdleFrame(benchmark::State& state) {
-  DrawLevelRun run;
+  LevelRun run(GameMode::Draw, kChapter, kLevel);
   for (auto _ : state) run.t.Step();
 }
 BENCHMARK(BM_DrawLevelIdleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);

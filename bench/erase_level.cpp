@@ -7,20 +7,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/level_run.h"
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
-#include "level_run.h"
 
 namespace {
 
 // Erase_05: no hand tutorial, so only the player's rub moves.
-struct EraseLevelRun : LevelRun {
-  EraseModeController* erase = Mode<EraseModeController>();
-  EraseLevelRun() : LevelRun(GameMode::Erase, 1, 1) {}
-};
+constexpr int kChapter = 1, kLevel = 1;
 
 void BM_EraseLevelRubFrame(benchmark::State& state) {
-  EraseLevelRun run;
-  const auto& rub = run.erase->levelConfig->tutorialPath;
+  LevelRun run(GameMode::Erase, kChapter, kLevel);
+  auto* erase = run.levels->GetModeController<EraseModeController>();
+  const auto& rub = erase->levelConfig->tutorialPath;
   // The path at the tutorial hand's pace: 2 world units a second at 60 frames.
   std::vector<engine::Vec3> path;
   for (size_t i = 1; i < rub.size(); ++i) {
@@ -30,18 +28,15 @@ void BM_EraseLevelRubFrame(benchmark::State& state) {
       path.push_back(engine::Vec3::Lerp(rub[i - 1], rub[i], static_cast<float>(k) / steps));
   }
   path.push_back(rub.back());
-  run.t.TouchDown(run.Window(path.front()));
-  run.t.Step();
   run.ToAndFro(state, path);
-  state.counters["rub_points"] = static_cast<double>(run.erase->points.size());
-  state.counters["circles_touched"] = static_cast<double>(run.erase->listCurrentColliders.size());
-  if (run.levels->isFinish) state.SkipWithError("the rub was judged; the finger must stay down");
+  state.counters["rub_points"] = static_cast<double>(erase->points.size());
+  state.counters["circles_touched"] = static_cast<double>(erase->listCurrentColliders.size());
 }
 BENCHMARK(BM_EraseLevelRubFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same level with the finger up.
 void BM_EraseLevelIdleFrame(benchmark::State& state) {
-  EraseLevelRun run;
+  LevelRun run(GameMode::Erase, kChapter, kLevel);
   for (auto _ : state) run.t.Step();
 }
 BENCHMARK(BM_EraseLevelIdleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);

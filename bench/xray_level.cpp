@@ -7,46 +7,52 @@
 // also a second one parked there. No item lies within reach of the path, so nothing is found.
 #include <vector>
 
+#include "bench/level_run.h"
 #include "game/gameplay/modes/xray/scanner.h"
 #include "game/gameplay/modes/xray/xray_mode_controller.h"
-#include "level_run.h"
 
 namespace {
 
 using engine::Vec3;
 
 // Xray_06, a picnic basket with three scanners: no hand tutorial.
-struct XrayLevelRun : LevelRun {
-  XRayModeController* xray = Mode<XRayModeController>();
-  XrayLevelRun() : LevelRun(GameMode::Xray, 2, 1) {}
+constexpr int kChapter = 2, kLevel = 1;
 
-  // Grabs scanner `i` at its centre and moves the finger to `to`, one frame a step.
-  void GrabTo(size_t i, Vec3 to, int steps = 20) {
-    const Vec3 from = xray->scanList.at(i)->transform()->position();
-    t.TouchDown(Window(from));
-    t.Step();
-    for (int k = 1; k <= steps; ++k) {
-      t.TouchMove(Window(Vec3::Lerp(from, to, static_cast<float>(k) / steps)));
-      t.Step();
-    }
-  }
-};
+// Where a finger grabs scanner `i`: a hair left of its centre, so the scanner heads for
+// finger - handOffset.
+Vec3 GrabPoint(const XRayModeController& xray, size_t i) {
+  return xray.scanList.at(i)->transform()->position() - Vec3{0.02f, 0, 0};
+}
+
+// `n` points from `from` to `to`, both ends in.
+void Line(std::vector<Vec3>& out, Vec3 from, Vec3 to, int n) {
+  for (int k = 0; k <= n; ++k) out.push_back(Vec3::Lerp(from, to, static_cast<float>(k) / n));
+}
 
 void BM_XrayLevelScanFrame(benchmark::State& state) {
-  XrayLevelRun run;
+  LevelRun run(GameMode::Xray, kChapter, kLevel);
+  auto* xray = run.levels->GetModeController<XRayModeController>();
   if (state.range(0) > 1) {
     // Scanner 2 (id 2) parked on the basket's right, far from the sandwich.
-    run.GrabTo(1, {1.45f, 0.85f, 0});
-    run.t.TouchUp(run.Window({1.45f, 0.85f, 0}));
+    std::vector<Vec3> park;
+    Line(park, GrabPoint(*xray, 1), {1.45f, 0.85f, 0}, 20);
+    run.t.TouchDown(run.Window(park.front()));
+    run.t.Step();
+    for (const Vec3& p : park) {
+      run.t.TouchMove(run.Window(p));
+      run.t.Step();
+    }
+    run.t.TouchUp(run.Window(park.back()));
     run.t.Step();
   }
-  // Scanner 1 (id 1) to and fro along the basket's upper half, above the apple's reach.
+  // Scanner 1 (id 1) grabbed, then to and fro along the basket's upper half, above the
+  // apple's reach.
   std::vector<Vec3> path;
-  for (int k = 0; k <= 90; ++k) path.push_back({-1.5f + 3.0f * k / 90.0f, 0.55f, 0});
-  run.GrabTo(0, path.front());
+  Line(path, GrabPoint(*xray, 0), {-1.5f, 0.55f, 0}, 20);
+  Line(path, {-1.5f, 0.55f, 0}, {1.5f, 0.55f, 0}, 90);
   run.ToAndFro(state, path);
   state.counters["windows_over_picture"] = static_cast<double>(state.range(0));
-  if (run.xray->CountItem > 0) state.SkipWithError("an item was found; the path must miss them");
+  if (xray->CountItem > 0) state.SkipWithError("an item was found; the path must miss them");
 }
 BENCHMARK(BM_XrayLevelScanFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

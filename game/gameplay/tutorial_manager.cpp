@@ -54,6 +54,12 @@ bool TutorialManager::IsShowTutorial(GameMode mode, int level) {
 void TutorialManager::HideTutorial() {
   _isXrayTutorial = false;
   IsTutorial = false;
+  // The hand's own animation stops with its art at rest.
+  if (auto* anim = TutorialAnim.get(); anim && anim->controller()) {
+    anim->Play("Idle", -1, 0);
+    anim->Advance(0);
+    anim->SetEnabled(false);
+  }
   HideHand();
 }
 

@@ -32,6 +32,8 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   static constexpr int kEraser = 0;
   static constexpr int kPen = 1;
   static constexpr int kScanner = 2;
+  // The hand's tap over a letter tile, played by the Word tutorial.
+  static constexpr const char* kWordTapState = "Tutorial_Word";
 
   // A tutorial that blocks the hint buttons is running (X-ray and Word tutorials).
   bool IsTutorial = false;

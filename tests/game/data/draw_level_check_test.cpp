@@ -100,7 +100,7 @@ TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
   } cases[] = {
       {"NewLevels/Draw/Draw_01", true},
       {"NewLevels/Draw/Draw_99", false},  // missing
-      {"NewLevels/Word/Word_01", false},  // not authored yet
+      {"NewLevels/Word/Word_04", false},  // not authored yet
       {"Data/ModeInfo", false},           // not a level folder
       {"", false},
   };
