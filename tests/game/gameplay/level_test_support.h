@@ -42,8 +42,9 @@
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
+#include "services/analytics/game_tracking.h"
 #include "services/game_ads.h"
-#include "services/game_tracking.h"
+#include "support/analytics_watch.h"
 
 namespace leveltest {
 
@@ -53,7 +54,6 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameplayScreens();
-    GameTracking::ClearRecorded();
     GameAds::ClearRequests();
     engine::Haptics::Reset();
 
@@ -174,6 +174,8 @@ class LevelTest : public ::testing::Test {
 
   engine::testing::TestApp t{Options()};
   engine::testing::UiHarness ui{t.app()};
+  // The game's events as the analytics platform gets them, once the hub is ready.
+  testsupport::AnalyticsWatch analytics;
   engine::Camera* camera = nullptr;
   ZelkFramework::SoundController* sound = nullptr;
   GameData* data = nullptr;
