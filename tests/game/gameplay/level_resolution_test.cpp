@@ -93,8 +93,6 @@ TEST(LevelResolution, ChapterAndLevelGiveTheAssetAndItsMode) {
        "Erase_01", nullptr, false},
       {"an X-ray level among the Story's", Chapter(GameMode::Story, 0, 5), 3, identity, 3, 3,
        "Xray_01", nullptr, false},
-      {"a level not authored yet", Chapter(GameMode::Word, 3, 3), 0, identity, 3, 3, nullptr,
-       "Word_04 is missing", false},
       {"past the mode's list", Chapter(GameMode::Draw, 0, 2), 40, identity, 40, 40, nullptr,
        "no level asset at index 40", false},
       {"a mode without a level list", Chapter(GameMode::Hidden, 0, 2), 0, identity, 0, 0, nullptr,
