@@ -32,6 +32,7 @@ class RewardedAdsTest : public ::testing::Test {
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     data->SetData("");
     missions = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+    missions->missionConfig = LoadMissionConfig();
     missions->SetData("");
     ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
     ads->SetData(record);
@@ -111,7 +112,7 @@ TEST_F(RewardedAdsTest, TheRecordCountsAfterTheCallersCallbackAndTheMissionAdvan
   EXPECT_EQ(countSeen, 0);
   EXPECT_EQ(ads->Record()->RewardAdsViewed, 1);
   EXPECT_EQ(paid, 0);
-  EXPECT_EQ(t.log().Count(spdlog::level::info, "mission WatchVideo +1 at star 0"), 1);
+  EXPECT_EQ(missions->GetValueListProgress(NameMission::WatchVideo, 0), 1);
   EXPECT_TRUE(t.log().Contains("ads: rewarded rv_hi closed, rewarded"));
   EXPECT_EQ(events.Count("ADS_REWARD_IMPRESSION"), 1);
 }
