@@ -20,6 +20,7 @@
 #include "game/data/global_info.h"
 #include "game/data/hash_tag_config.h"
 #include "game/data/levels/level_asset.h"
+#include "game/data/mission_rules.h"
 #include "game/data/mode_info.h"
 #include "game/data/reward_content_check.h"
 
@@ -176,6 +177,14 @@ class Validator {
         report_.Error("chapter-count", fmt::format("mode {} has {} chapters; the home rows need {}",
                                                    GameModeName(mode), have, minimum));
     }
+    // The missions' go-now starts these: the Tutorial's chapters and the saved keys' defaults.
+    std::vector<std::string_view> goNow(missions::kTutorialChapters.begin(),
+                                        missions::kTutorialChapters.end());
+    goNow.insert(goNow.end(), {"Story1", "Xray1", "Word2"});
+    for (std::string_view key : goNow)
+      if (!FindByKey(key))
+        report_.Error("mission-go-now",
+                      fmt::format("chapter {}, where a mission's go-now leads, is missing", key));
     for (auto [key, name] : kFixedNames) {
       const ChapterConfigItem* chapter = FindByKey(key);
       if (chapter && chapter->ChapterName != name)

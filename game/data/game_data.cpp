@@ -89,12 +89,12 @@ void GameData::SetInstallDay(const engine::DateTime& local) {
   Write(Data.installDay, local.ToFileTime());
 }
 
-void GameData::AddCoin(int32_t amount) {
+void GameData::AddCoin(int32_t amount, bool raiseEvent) {
   int64_t sum = static_cast<int64_t>(Data.Coin) + amount;
   sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                             std::numeric_limits<int32_t>::max());
   Write(Data.Coin, static_cast<int32_t>(sum));
-  OnCoinChanged.Invoke();
+  if (raiseEvent) OnCoinChanged.Invoke();
 }
 
 DailyRewardState GameData::GetCurrentDayDailyRewardState() const {

@@ -126,8 +126,9 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   engine::DateTime NextMinigame() const { return nextMinigame_; }
   void SetNextMinigame(const engine::DateTime& utc) { nextMinigame_ = utc; }
 
-  // Adds (or, negative, spends) coins, saturating at the 32-bit limits; raises OnCoinChanged.
-  void AddCoin(int32_t amount);
+  // Adds (or, negative, spends) coins, saturating at the 32-bit limits; raises OnCoinChanged
+  // unless a coin flight is to raise it when it lands.
+  void AddCoin(int32_t amount, bool raiseEvent = true);
   // Marks the record changed; the save storage writes it at its next save.
   void Save() { dataChanged_ = true; }
   DailyRewardState GetCurrentDayDailyRewardState() const;

@@ -3,9 +3,13 @@
 #include "engine/ui/ui_registry.h"
 #include "game/meta/daily_reward_item.h"
 #include "game/meta/daily_reward_popup.h"
+#include "game/meta/mission_popup.h"
+#include "game/meta/mission_popup_item.h"
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
   UiRegistry::RegisterBehaviour<DailyRewardPopup>("DailyRewardPopup");
   UiRegistry::RegisterBehaviour<DailyRewardItem>("DailyRewardItem");
+  UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
+  UiRegistry::RegisterBehaviour<MissionPopupItem>("MissionPopupItem");
 }

@@ -66,6 +66,7 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "chapter-key",
       "chapter-name",
       "chapter-name-fixed",
+      "mission-go-now",
       "level-count",
       "name-mode",
       "icons",
