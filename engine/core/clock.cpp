@@ -191,7 +191,7 @@ bool DateTime::TryParseIsoUtc(std::string_view text, DateTime& out) {
   DateTime day;
   if (!TryParseIsoDate(text.substr(0, 10), day, DateTimeKind::Utc)) return false;
   int parts[3] = {0, 0, 0};
-  for (int p = 0; p < 3; ++p) {
+  for (size_t p = 0; p < 3; ++p) {
     for (size_t i = 11 + 3 * p; i < 13 + 3 * p; ++i) {
       if (text[i] < '0' || text[i] > '9') return false;
       parts[p] = parts[p] * 10 + (text[i] - '0');
