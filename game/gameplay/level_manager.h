@@ -104,6 +104,9 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   // The loading screen's warm-up: the Erase controller's data, when there is one; it starts
   // making what every mode draws with (PrepareViews) without waiting for it.
   static engine::Routine ForceLoadRequireData();
+  // The chapter whose level 0 the launch plays straight after loading (the first play's Story
+  // chapter), or null when the launch opens the home screen.
+  static ChapterConfigItem* FirstLaunchChapter();
   engine::Routine WaitGoToTabMission();
   void GoToTabMission();
 
@@ -134,6 +137,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   engine::Routine CRHideAtStart();
   static engine::Routine PrepareViewsAFrameEach(
       std::vector<engine::Ref<BaseModeController>> controllers);
+  // Makes the rasters the launch's first level draws (PlanLevelDraws), one a frame.
+  engine::Routine WarmFirstLevel();
 
   engine::Ref<BaseModeController> currentController_;
   uint64_t session_ = 0;
