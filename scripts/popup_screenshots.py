@@ -46,9 +46,13 @@ def first_launch(game, seconds, shot, lines=(), stroke=False):
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "release", "app",
                                                                "doodlewit")
-    first_launch(game, 11.5, "win_popup.png", stroke=True)
-    first_launch(game, 12.4, "no_ad_popup.png",
-                 ['{"t": 11.6, "tap": "WinPopup/.../ButtonWatch"}'], stroke=True)
+    # The first win reaches two missions' first stars, and each pushes the missions popup
+    # over the win popup: both are closed first.
+    missions = ['{"t": 11.4, "tap": "MissionPopup/Panel/Button"}',
+                '{"t": 11.8, "tap": "MissionPopup/Panel/Button"}']
+    first_launch(game, 12.3, "win_popup.png", missions, stroke=True)
+    first_launch(game, 13.0, "no_ad_popup.png",
+                 missions + ['{"t": 12.3, "tap": "WinPopup/.../ButtonWatch"}'], stroke=True)
     first_launch(game, -6.6, "pause_popup.png", ['{"t": 6.0, "tap": "GameMenu/Top/ButtonPause"}'])
     # The rate popup: a tester's start of Story level 4 (the fifth), after one run made the
     # data folder.

@@ -40,9 +40,14 @@ std::string After(const std::string& text, const std::string& marker) {
 TEST(WinPopupRun, NextOnTheFirstWinPaysFiveCoinsAndStartsTheNextLevel) {
   ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
   engine::testing::TempDir data("doodlewit-e2e-win");
-  auto run =
-      RunGame(data.path(),
-              StrokeThen(data.path(), "{\"t\": 11.6, \"tap\": \"WinPopup/.../ButtonNext\"}\n"), 13);
+  auto run = RunGame(data.path(),
+                     StrokeThen(data.path(),
+                                // The first win reaches two missions' first stars: each pushes the
+                                // missions popup over the win popup.
+                                "{\"t\": 11.4, \"tap\": \"MissionPopup/Panel/Button\"}\n"
+                                "{\"t\": 11.8, \"tap\": \"MissionPopup/Panel/Button\"}\n"
+                                "{\"t\": 12.4, \"tap\": \"WinPopup/.../ButtonNext\"}\n"),
+                     14);
   ASSERT_EQ(run.status, 0) << run.output;
   std::string afterPopup = After(run.output, "screen pushed: Popup/WinPopup");
   ASSERT_NE(afterPopup, "") << run.output;
