@@ -302,8 +302,8 @@ TEST_F(DataTest, MinigameEndIsStoredAsIsoUtcAndReadInBothForms) {
 
   // Another language and region read the same end.
   engine::PlatformConfig config = engine::Platform::config();
-  config.languageCode = "de";
-  config.regionCode = "DE";
+  config.language = "de";
+  config.region = "DE";
   engine::Platform::Configure(config);
   EXPECT_EQ(reloadWith("2025-01-17T10:00:00Z"), end);
 
