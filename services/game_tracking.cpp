@@ -43,6 +43,18 @@ void GameTracking::TrackLanguage() {
 void GameTracking::TrackTutorialBegin() { Track("tutorial_begin", engine::json::Json::object()); }
 void GameTracking::TrackTutorialEnd() { Track("tutorial_complete", engine::json::Json::object()); }
 
+void GameTracking::TrackingUseBoosterBase(int floorId) {
+  engine::json::Json p = engine::json::Json::object();
+  p["base"] = floorId;
+  Track("BASE_BOOSTER", std::move(p));
+}
+
+void GameTracking::TrackingUseX2CoinBase(int floorId) {
+  engine::json::Json p = engine::json::Json::object();
+  p["base"] = floorId;
+  Track("BASE_X2COINS", std::move(p));
+}
+
 const std::vector<GameTracking::Event>& GameTracking::Recorded() { return Events(); }
 
 std::vector<std::string> GameTracking::RecordedNames() {

@@ -26,6 +26,10 @@ class GameTracking {
   static void TrackLanguage();
   static void TrackTutorialBegin();
   static void TrackTutorialEnd();
+  // "BASE_BOOSTER" and "BASE_X2COINS" when a floor's booster or double coins are earned;
+  // "base" is the floor id.
+  static void TrackingUseBoosterBase(int floorId);
+  static void TrackingUseX2CoinBase(int floorId);
 
   static const std::vector<Event>& Recorded();
   // The names of the recorded events, in order.
