@@ -13,6 +13,5 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<UiTutorial>("UiTutorial");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
   UiRegistry::RegisterBehaviour<PlaceholderPausePopup>("PlaceholderPausePopup");
-  UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
   UiRegistry::RegisterBehaviour<PlaceholderWinPopup>("PlaceholderWinPopup");
 }

@@ -50,19 +50,6 @@ class PlaceholderPausePopup : public PlaceholderPopup {
   LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::Pause; }
 };
 
-// The coin reward popup: runs the action it was pushed with when it closes.
-class PlaceholderCoinRewardPopup : public PlaceholderPopup {
- public:
-  void Init(const ZelkFramework::InitParams& args) override;
-
- protected:
-  void OnButton() override;
-  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
-
- private:
-  std::function<void()> onClose_;
-};
-
 // The win popup: leads on as the real one will: the next level while the chapter has one, else
 // the next chapter's information popup, else the home screen.
 class PlaceholderWinPopup : public PlaceholderPopup {

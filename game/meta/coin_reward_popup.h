@@ -31,11 +31,14 @@ class CoinRewardPopup : public ZelkFramework::BaseUIMenu, public engine::ui::Lay
   void Awake() override;
   void Init(const ZelkFramework::InitParams& args) override;
 
+  // The reward of the video started while the popup showed `session`: 20 coins always, the
+  // action and the close only while that showing is still open.
+  void OnReward(uint64_t session);
+  uint64_t session() const { return session_; }
+
  private:
   void OnClaim();
   void OnDecline();
-  // The reward of the video started while the popup showed `session`.
-  void OnReward(uint64_t session);
   void RunOnClose();
 
   // Each push is a session; a reward from an earlier one runs nothing of a later one.

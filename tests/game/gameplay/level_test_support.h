@@ -42,6 +42,7 @@
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
+#include "game/meta/meta_screens.h"
 #include "services/game_ads.h"
 #include "services/game_tracking.h"
 
@@ -53,6 +54,7 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameplayScreens();
+    RegisterMetaScreens();
     GameTracking::ClearRecorded();
     GameAds::ClearRequests();
     engine::Haptics::Reset();
@@ -189,6 +191,9 @@ inline void LevelTest::PressPopupButton(const std::string& identifier) {
   auto* popup = CanvasManager::IsSpecificUIShown(identifier);
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
   auto* button = popup->gameObject()->Find("Panel/Button");
+  // The coin reward popup's way on is its decline button, pressed once it has grown in.
+  if (!button && (button = popup->gameObject()->Find("Panel/ButtonNo")))
+    engine::Tweens::Complete(button->transform());
   ASSERT_NE(button, nullptr);
   ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
 }

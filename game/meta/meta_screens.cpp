@@ -1,0 +1,11 @@
+#include "game/meta/meta_screens.h"
+
+#include "engine/ui/ui_registry.h"
+#include "game/meta/coin_bar.h"
+#include "game/meta/coin_reward_popup.h"
+
+void RegisterMetaScreens() {
+  using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<CoinRewardPopup>("CoinRewardPopup");
+  UiRegistry::RegisterBehaviour<CoinBar>("CoinBar");
+}
