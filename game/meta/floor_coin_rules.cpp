@@ -1,7 +1,6 @@
 #include "game/meta/floor_coin_rules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace floor_rules {
@@ -9,7 +8,8 @@ namespace floor_rules {
 namespace {
 constexpr double kInt32Max = std::numeric_limits<int32_t>::max();
 
-double Sane(double value) { return std::isfinite(value) && value > 0 ? value : 0.0; }
+// NaN and anything below 0 count as 0.
+double Sane(double value) { return value > 0 ? value : 0.0; }
 }  // namespace
 
 double ElapsedSeconds(int64_t from, int64_t to) {

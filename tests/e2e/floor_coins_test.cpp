@@ -29,7 +29,7 @@ const fs::path kGame = fs::path(DOODLEWIT_BINARY_DIR) / "app" / "doodlewit";
 const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 constexpr const char* kDevice = "e2e-device";
 
-std::string Run(const std::string& command, int* status) {
+std::string RunCommand(const std::string& command, int* status) {
   std::string full = "DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command + " 2>&1";
   std::string out;
   FILE* pipe = popen(full.c_str(), "r");
@@ -100,13 +100,13 @@ TEST(FloorCoins, AKilledGameAndALaterStartCreditEachHalfHourOnce) {
   const double firstRunWall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  std::string second = Run("'" + kGame.string() + "' --headless --data-dir '" +
-                               data.path().string() + "' --seconds 5 --clock-offset 1800",
-                           &status);
+  std::string second = RunCommand("'" + kGame.string() + "' --headless --data-dir '" +
+                                      data.path().string() + "' --seconds 5 --clock-offset 1800",
+                                  &status);
   ASSERT_EQ(status, 0) << second;
   EXPECT_NE(second.find("floors: floor 0 restored +"), std::string::npos) << second;
 
-  std::string dump = Run("'" + kSaveDump.string() + "' '" + save.string() + "'", &status);
+  std::string dump = RunCommand("'" + kSaveDump.string() + "' '" + save.string() + "'", &status);
   ASSERT_EQ(status, 0) << dump;
   auto parsed = engine::json::Parse(dump);
   ASSERT_TRUE(parsed && parsed->contains("FloorDataSave")) << dump;

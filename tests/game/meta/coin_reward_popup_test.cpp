@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

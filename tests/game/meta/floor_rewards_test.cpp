@@ -32,7 +32,7 @@ TEST_F(FloorTimerTest, TheBoosterEndsHalfAnHourAfterTheRewardByTheClock) {
     EXPECT_TRUE(timer->isBoosterTime[0]) << c.name;
     EXPECT_EQ(floor_rewards::BoosterSecondsLeft(0), 1800) << c.name;
     EXPECT_EQ(floor_rewards::Countdown(floor_rewards::BoosterSecondsLeft(0) - 1), "00:29:59");
-    Run(c.runBefore * 60);
+    Pass(c.runBefore * 60);
     if (c.background > 0) {
       t->app().SendApplicationPause(true);
       engine::Clock::Advance(c.background * 60);
@@ -40,11 +40,11 @@ TEST_F(FloorTimerTest, TheBoosterEndsHalfAnHourAfterTheRewardByTheClock) {
     }
     if (c.pausedPopup > 0) {
       engine::Time::SetTimeScale(0);
-      Run(c.pausedPopup * 60);
+      Pass(c.pausedPopup * 60);
       engine::Time::SetTimeScale(1);
     }
     EXPECT_EQ(ended, c.runBefore + c.background + c.pausedPopup >= 30 ? 1 : 0) << c.name;
-    Run(c.runAfter * 60);
+    Pass(c.runAfter * 60);
     EXPECT_EQ(ended, 1) << c.name << ": raised once";
     EXPECT_FALSE(timer->isBoosterTime[0]) << c.name;
     EXPECT_TRUE(t->log().Contains("floors: floor 0 booster until 2025-01-15T10:30:00Z")) << c.name;
@@ -64,7 +64,10 @@ TEST_F(FloorTimerTest, DoubleCoinsPaysTheDoubledWholeCoinsAndRestsHalfAnHour) {
     timer->Init();
     timer->SetNumCoin(0, c.pool);
     floors->SetDataChanged(false);
+    const int32_t whole = timer->GetNumCoins(0);
     floor_rewards::DoubleCoins(0);
+    EXPECT_TRUE(t->log().Contains("floors: floor 0 double coins " + std::to_string(whole) + " -> " +
+                                  std::to_string(c.claimed)));
     EXPECT_TRUE(floors->DataChanged());
     EXPECT_EQ(timer->GetNumCoins(0), c.claimed) << c.pool;
     EXPECT_TRUE(floors->IsX2CoinsTime(0));
@@ -74,7 +77,6 @@ TEST_F(FloorTimerTest, DoubleCoinsPaysTheDoubledWholeCoinsAndRestsHalfAnHour) {
     engine::Clock::Advance(1800);
     EXPECT_FALSE(floors->IsX2CoinsTime(0));
   }
-  EXPECT_TRUE(t->log().Contains("floors: floor 0 double coins 0 -> 0"));
 }
 
 TEST_F(FloorTimerTest, TheRewardsWaitForTheVideo) {

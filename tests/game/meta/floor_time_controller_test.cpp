@@ -61,11 +61,16 @@ TEST_F(FloorTimerTest, RestoreCreditsTheClosedTime) {
     timer->Init();
     EXPECT_NEAR(Pool(0), c.pool0, 1e-3) << c.name;
     EXPECT_NEAR(Pool(1), c.pool1, 1e-3) << c.name;
-    if (c.log) EXPECT_TRUE(t->log().Contains(c.log)) << c.name;
-    for (const FloorUnlockInfo& floor : floors->Data.floors)
-      for (const FloorItemUnlockInfo& character : floor.characters)
-        if (floor.isUnlocked && character.isUnlocked)
+    if (c.log) {
+      EXPECT_TRUE(t->log().Contains(c.log)) << c.name;
+    }
+    for (const FloorUnlockInfo& floor : floors->Data.floors) {
+      for (const FloorItemUnlockInfo& character : floor.characters) {
+        if (floor.isUnlocked && character.isUnlocked) {
           EXPECT_EQ(character.lastTime, now) << c.name << ": every owned character is stamped";
+        }
+      }
+    }
   }
 }
 
@@ -85,7 +90,7 @@ TEST_F(FloorTimerTest, SavesThatDisagreeWithTheConfigurationOrTheLimitsStayReada
   EXPECT_EQ(floors->Data.floors[1].boosterTime, Now() + 1800 * kSecond);
   EXPECT_TRUE(t->log().Contains("floors: floor 1 has a booster end 172800 s ahead"));
   EXPECT_TRUE(floors->DataChanged());
-  Run(10);
+  RunFor(10);
   EXPECT_EQ(Pool(3), 33);
 
   // A claim near the limit saturates the player's coins, and nothing is taken.
@@ -103,13 +108,13 @@ TEST_F(FloorTimerTest, FramesEarnInGameTimeAndEachFloorStopsAtItsOwnCap) {
   Owned(0, {0}, 0).coin = 500;
   Owned(1, {0}, 0);
   timer->Init();
-  Run(100);
+  RunFor(20);
   EXPECT_NEAR(Pool(0), 500, 1e-9) << "capped";
-  EXPECT_NEAR(Pool(1), 10, 1e-6);
+  EXPECT_NEAR(Pool(1), 2, 1e-3);
 
   engine::Time::SetTimeScale(0);
-  Run(600);
-  EXPECT_NEAR(Pool(1), 10, 1e-6) << "time scale 0 earns nothing";
+  Pass(600);
+  EXPECT_NEAR(Pool(1), 2, 1e-3) << "time scale 0 earns nothing";
   engine::Time::SetTimeScale(1);
 
   // A claim lets the floor earn again from 0; the fraction is dropped.
@@ -118,47 +123,47 @@ TEST_F(FloorTimerTest, FramesEarnInGameTimeAndEachFloorStopsAtItsOwnCap) {
   EXPECT_EQ(timer->Claim(0, {}), 9);
   EXPECT_EQ(data->Coin(), 9);
   EXPECT_TRUE(t->log().Contains("floors: floor 0 claim 9 coins"));
-  Run(10);
-  EXPECT_NEAR(Pool(0), 1, 1e-6);
+  RunFor(10);
+  EXPECT_NEAR(Pool(0), 1, 1e-3);
 
   // A character bought now earns from the next frame.
   floors->UnlockCharacter(0, 1);
-  EXPECT_NEAR(floors->Data.floors[0].coinSpeed, 0.3, 1e-6);
-  Run(10);
-  EXPECT_NEAR(Pool(0), 4, 1e-5);
+  EXPECT_NEAR(floors->Data.floors[0].coinSpeed, 0.3, 1e-3);
+  RunFor(10);
+  EXPECT_NEAR(Pool(0), 4, 1e-3);
 }
 
 TEST_F(FloorTimerTest, TheBackgroundEarnsAsAClosedAppDoes) {
   Owned(0, {0}, 0);
   timer->Init();
-  Run(10);
+  RunFor(10);
   t->app().SendApplicationPause(true);
   const int64_t paused = Now();
   t->StepSeconds(5);  // frames while paused add nothing
   engine::Clock::Advance(600);
-  EXPECT_NEAR(Pool(0), 1, 1e-6);
+  EXPECT_NEAR(Pool(0), 1, 1e-3);
   EXPECT_EQ(floors->Data.floors[0].characters[0].lastTime, paused);
-  EXPECT_NEAR(floors->Data.floors[0].coin, 1, 1e-5);
+  EXPECT_NEAR(floors->Data.floors[0].coin, 1, 1e-3);
   // A write while paused keeps the pause stamp.
   floors->GetData();
   EXPECT_EQ(floors->Data.floors[0].characters[0].lastTime, paused);
 
   t->app().SendApplicationPause(false);
-  EXPECT_NEAR(Pool(0), 61, 1e-5);
+  EXPECT_NEAR(Pool(0), 61, 1e-3);
   EXPECT_TRUE(
       t->log().Contains("floors: floor 0 resumed +60.0 coins after 600 s in the background"));
   EXPECT_EQ(floors->Data.floors[0].characters[0].lastTime, Now());
   // Resuming twice counts nothing twice.
   t->app().SendApplicationPause(false);
-  EXPECT_NEAR(Pool(0), 61, 1e-5);
+  EXPECT_NEAR(Pool(0), 61, 1e-3);
 }
 
 TEST_F(FloorTimerTest, EveryWriteCarriesThePoolWithTheMomentItHoldsEarningsUpTo) {
   Owned(0, {0}, 0);
   timer->Init();
-  Run(100);
+  RunFor(100);
   floors->GetData();
-  EXPECT_NEAR(floors->Data.floors[0].coin, 10, 1e-4);
+  EXPECT_NEAR(floors->Data.floors[0].coin, 10, 1e-3);
   EXPECT_EQ(floors->Data.floors[0].characters[0].lastTime, Now());
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
+#include "game/gameplay/gameplay_screens.h"
 #include "game/meta/floor_time_controller.h"
 
 namespace floortest {
@@ -46,13 +47,14 @@ inline FloorConfigs SmallHouse() {
 }
 
 class FloorTimerTest : public ::testing::Test {
- protected:
+ public:  // the case tables' steps use the helpers too
   static constexpr int64_t kSecond = 10'000'000;
 
   void SetUp() override {
     t = std::make_unique<engine::testing::TestApp>();
     savedConfigs_ = GlobalInfo::FloorConfigs;
     GlobalInfo::FloorConfigs = SmallHouse();
+    RegisterGameplayScreens();  // the claim's coin flight
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
     floors->SetData("");
@@ -76,10 +78,17 @@ class FloorTimerTest : public ::testing::Test {
     return floor;
   }
   // Game time and the clock move on together, a second at a time.
-  void Run(double seconds) {
+  void RunFor(double seconds) {
     for (double done = 0; done < seconds; done += 1) {
       t->StepSeconds(1);
       engine::Clock::Advance(1);
+    }
+  }
+  // The clock moves on by `seconds` with one frame each 5 s: for what runs by the clock only.
+  void Pass(double seconds) {
+    for (double done = 0; done < seconds; done += 5) {
+      engine::Clock::Advance(5);
+      t->Step();
     }
   }
   double Pool(int id) const { return timer->currentValue[static_cast<size_t>(id)]; }

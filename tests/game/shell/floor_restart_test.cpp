@@ -26,7 +26,7 @@ struct Snapshot {
 class FloorRestartTest : public ShellTest {
  protected:
   // Game time and the clock move on together.
-  void Run(double seconds) {
+  void RunFor(double seconds) {
     const int64_t end = engine::Time::timeUs() + engine::SecondsToUs(seconds);
     while (engine::Time::timeUs() < end) Frame();
   }
@@ -51,7 +51,7 @@ TEST_F(FloorRestartTest, EverySavedMomentRestoresWhatWasEarned) {
   // Floor 0 open, its cook (360 coins an hour) owned for half an hour.
   const engine::DateTime origin = engine::Clock::UtcNow().AddSeconds(-1800);
   FloorDataSave floors;
-  floors.floors.resize(GlobalInfo::FloorConfigs.floors.size());
+  floors.floors.resize(1);  // padded to the configured floors when read
   floors.floors[0].isUnlocked = true;
   floors.floors[0].characters.push_back({0, true, 0, origin.ToFileTime()});
   GameDataSave player;
@@ -63,20 +63,20 @@ TEST_F(FloorRestartTest, EverySavedMomentRestoresWhatWasEarned) {
   while (!GameManager::IsStarted) Frame();
 
   std::vector<Snapshot> snapshots;
-  Run(5.5);
+  RunFor(5.5);
   snapshots.push_back(Take("after the first autosave", false, 0));
   FloorTimeController::I()->Claim(0, {});
   snapshots.push_back(Take("after a claim", false, 1));
-  Run(2);
+  RunFor(2);
   const engine::DateTime catFrom = engine::Clock::UtcNow();
   FloorData::I()->UnlockCharacter(0, 1);  // the cat, 180 coins an hour
   snapshots.push_back(Take("after a character unlock's save", true, 1));
-  Run(1);
+  RunFor(1);
   t->app().SendApplicationPause(true);
   engine::Clock::Advance(600);
   snapshots.push_back(Take("in the background after the pause save", true, 1));
   t->app().SendApplicationPause(false);
-  Run(7.5);
+  RunFor(7.5);
   snapshots.push_back(Take("between two autosaves", true, 1));
 
   for (const Snapshot& s : snapshots) {
