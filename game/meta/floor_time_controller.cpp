@@ -43,6 +43,11 @@ void FloorTimeController::OnDestroy() {
 void FloorTimeController::Init() {
   Restore();
   inited_ = true;
+  size_t unlocked = 0;
+  if (FloorDataSave* record = Record())
+    for (const FloorUnlockInfo& floor : record->floors) unlocked += floor.isUnlocked ? 1 : 0;
+  spdlog::info("floors: coin timer started ({} floors, {} unlocked)", currentValue.size(),
+               unlocked);
 }
 
 const FloorConfig* FloorTimeController::ConfigOf(size_t floorId) const {

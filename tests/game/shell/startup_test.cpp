@@ -43,7 +43,7 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   ASSERT_GE(loaded, 0);
   EXPECT_LT(LogIndex(log, "start-up: records registered"), loaded);
   EXPECT_GT(LogIndex(log, "ads: no ad network"), loaded);
-  EXPECT_GT(LogIndex(log, "no floor coin timer"), loaded);
+  EXPECT_GT(LogIndex(log, "floors: coin timer started"), loaded);
 
   // The in-level screen exists, closed; the loading screen is up.
   EXPECT_NE(CanvasManager::GetMenu("GameMenu", false), nullptr);
