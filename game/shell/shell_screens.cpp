@@ -1,6 +1,9 @@
 #include "game/shell/shell_screens.h"
 
 #include "engine/ui/ui_registry.h"
+#include "framework/widgets/widget_registration.h"
+#include "game/gameplay/gameplay_screens.h"
+#include "game/meta/meta_screens.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
 #include "game/shell/loading_menu.h"
@@ -10,4 +13,11 @@ void RegisterShellScreens() {
   UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
   UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
   UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
+}
+
+void RegisterGameScreens() {
+  ZelkFramework::RegisterFrameworkWidgets();
+  RegisterGameplayScreens();
+  RegisterMetaScreens();
+  RegisterShellScreens();
 }

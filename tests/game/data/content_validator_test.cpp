@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "data_test_support.h"
+#include "engine/testing/harness.h"
 #include "game/data/content_validator.h"
 
 namespace {
@@ -106,6 +109,28 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
   EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning))
       << "unauthored levels only warn unless required";
   EXPECT_FALSE(report.Broke("level-asset"));
+}
+
+TEST_F(DataTest, PicturesBeyondTheLimitsAreNamed) {
+  engine::testing::TempDir pack("doodlewit-pack");
+  auto write = [&](const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((pack.path() / path).parent_path());
+    std::ofstream(pack.path() / path) << text;
+  };
+  std::string points;
+  for (int i = 0; i < 20'001; ++i)
+    points += std::to_string(i % 97) + "," + std::to_string(i % 89) + " ";
+  write("Pictures/Big/big.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"" + points + "\"/></svg>");
+  write("Pictures/Small/small.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L10 10\"/></svg>");
+  UsePack(pack.path());
+  ContentReport report = ValidateContent(ContentValidatorOptions{});
+  std::vector<std::string> named;
+  for (const auto& i : report.issues())
+    if (i.rule == "content-size") named.push_back(i.message.substr(0, i.message.find(':')));
+  EXPECT_EQ(named, std::vector<std::string>{"Pictures/Big/big.svg"}) << Describe(report);
+  EXPECT_FALSE(report.Broke("content-size")) << "a warning, not an error";
 }
 
 TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
