@@ -36,13 +36,13 @@ constexpr std::pair<const char*, const char*> kFixedNames[] = {
     {"Draw2", "Make its through"}, {"EraseMaster2", "Do the trick"}, {"Xray3", "Reveal summer"}};
 
 // The modes whose chapters are played from a level list, with the level kinds each list may
-// name. Story levels are never Word levels: the letter panel shows only in Word chapters.
+// name.
 const std::map<GameMode, std::vector<std::string_view>> kPlayableModes = {
     {GameMode::Erase, {"Erase"}},
     {GameMode::Draw, {"Draw"}},
     {GameMode::Xray, {"Xray"}},
     {GameMode::Word, {"Word"}},
-    {GameMode::Story, {"Draw", "Erase", "Xray"}},
+    {GameMode::Story, {"Draw", "Erase", "Xray", "Word"}},
     {GameMode::EraseMaster, {"Erase"}},
 };
 

@@ -103,6 +103,13 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "erase-cover",
       "erase-id",
       "level-type",
+      // One broken Word level each, strung by the Story (Word_25's empty answer is refused
+      // when it loads: level-type).
+      "word-picture",
+      "word-animation",
+      "word-length",
+      "word-letters",
+      "word-shuffle",
   };
   for (const char* rule : rules)
     EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
@@ -136,7 +143,7 @@ TEST_F(DataTest, PicturesBeyondTheLimitsAreNamed) {
 TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
   UsePack(datatest::Fixture("content_bad"));
   ContentValidatorOptions options;
-  options.requiredLevelKinds = {"Draw"};
+  options.requiredLevelKinds = {"Draw", "Word"};
   ContentReport report = ValidateContent(options);
   std::set<std::string> missing;
   for (const auto& i : report.issues())
@@ -144,6 +151,8 @@ TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
       missing.insert((i.severity == ContentSeverity::Error ? "error " : "warning ") +
                      i.message.substr(0, i.message.find(':')));
   EXPECT_TRUE(missing.contains("error Draw level 0")) << Describe(report);
+  // Story may name Word levels, but not ones that are missing.
+  EXPECT_TRUE(missing.contains("error Story level 1")) << Describe(report);
   EXPECT_TRUE(missing.contains("warning NewLevels/Erase/Erase_01")) << Describe(report);
 }
 
