@@ -7,7 +7,7 @@
 #include "game/meta/floor_coin_rules.h"
 #include "game/meta/floor_time_controller.h"
 #include "services/game_ads.h"
-#include "services/game_tracking.h"
+#include "services/analytics/game_tracking.h"
 
 namespace floor_rewards {
 

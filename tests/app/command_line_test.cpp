@@ -60,7 +60,9 @@ TEST(CommandLine, FlagsReachTheOptions) {
                   "--network",
                   "carrier",
                   "--log-level",
-                  "debug"});
+                  "debug",
+                  "--analytics-check",
+                  "fail"});
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -79,6 +81,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.region, "tw");
   EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_EQ(o.logLevel, spdlog::level::debug);
+  EXPECT_EQ(o.serviceSettings, (std::map<std::string, std::string>{{"AnalyticsCheck", "fail"}}));
 
   // The largest frame the renderer holds is still accepted.
   auto largest = Parse({"--size", "8192x8192"});
@@ -93,6 +96,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_FALSE(defaults.options.seed);
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(defaults.options.logLevel, spdlog::level::info);
+  EXPECT_TRUE(defaults.options.serviceSettings.empty()) << "the store or the default decides";
 }
 
 TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
@@ -119,6 +123,9 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--region", "USA"}, "--region"},
       {{"--network", "wifi"}, "--network"},
       {{"--log-level", "loud"}, "--log-level"},
+      {{"--analytics-check", "maybe"}, "--analytics-check"},
+      // The developer key is never a flag: a command line is visible to other users.
+      {{"--attribution-key", "abc"}, "--attribution-key"},
       {{"--input-script", "/no/such/file"}, "--input-script"},
       {{"--assets", "/no/such/folder"}, "--assets"},
       {{"--screenshot", "/no/such/folder/x.png"}, "--screenshot"},
@@ -138,9 +145,10 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
 TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   auto help = Parse({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* flag : {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames",
-                           "--screenshot", "--size", "--seed", "--input-script", "--clock-offset",
-                           "--lang", "--region", "--network", "--log-level", "--help", "--version"})
+  for (const char* flag :
+       {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot",
+        "--size", "--seed", "--input-script", "--clock-offset", "--lang", "--region", "--network",
+        "--log-level", "--analytics-check", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});
   EXPECT_EQ(version.code, 0);

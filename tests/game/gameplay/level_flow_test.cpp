@@ -66,12 +66,11 @@ TEST_F(LevelFlowTest, WinCountsRecordsAndOpensTheWinPopup) {
   EXPECT_EQ(data->CountLevelPlayed(), 1);
   EXPECT_EQ(data->CountLevelProgress(), 1);
   EXPECT_EQ(data->GetUnlockInfo(*story).currentLevel, 1);
-  EXPECT_EQ(GameTracking::RecordedNames(),
+  EXPECT_EQ(analytics.GameNames(),
             (std::vector<std::string>{"PLAY", "tutorial_begin", "tutorial_complete", "END"}));
-  const auto& end = GameTracking::Recorded().back().parameters;
-  EXPECT_EQ(end["mode"], "Story");
-  EXPECT_EQ(end["level"], 1);
-  EXPECT_EQ(end["hint"], 0);
+  EXPECT_EQ(analytics.Param("END", "mode"), "Story");
+  EXPECT_EQ(analytics.Param("END", "level"), "1");
+  EXPECT_EQ(analytics.Param("END", "hint"), "0");
   EXPECT_FALSE(Shown(GlobalInfo::WinPopup)) << "the end animation and the cheer come first";
 
   t.StepSeconds(2.0);
@@ -181,9 +180,7 @@ TEST_F(LevelFlowTest, AWinIsCountedOnce) {
   EXPECT_EQ(data->CountLevelProgress(), 1);
   EXPECT_EQ(data->LevelFinished(), 1);
   EXPECT_EQ(Pushed(GlobalInfo::WinPopup), 1);
-  int ends = 0;
-  for (const auto& n : GameTracking::RecordedNames()) ends += n == "END";
-  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(analytics.Count("END"), 1);
 }
 
 TEST_F(LevelFlowTest, PreCompleteComesOncePerWinEvenWhenTheControllerRaisesIt) {
@@ -447,11 +444,10 @@ TEST_F(LevelFlowTest, EveryPlayableKindHasAModeInTheWorld) {
 
 TEST_F(LevelFlowTest, PlayEventCarriesTheRealLevel) {
   Start(Chapter(GameMode::Draw, 1), 1);
-  ASSERT_FALSE(GameTracking::Recorded().empty());
-  const auto& play = GameTracking::Recorded().front();
-  EXPECT_EQ(play.name, "PLAY");
-  EXPECT_EQ(play.parameters["mode"], "Draw");
-  EXPECT_EQ(play.parameters["level"], 4);
+  ASSERT_FALSE(analytics.GameNames().empty());
+  EXPECT_EQ(analytics.GameNames().front(), "PLAY");
+  EXPECT_EQ(analytics.Param("PLAY", "mode"), "Draw");
+  EXPECT_EQ(analytics.Param("PLAY", "level"), "4");
   EXPECT_EQ(data->KeyChapterNewgame(), "Draw2");
   EXPECT_EQ(data->LastPlayChapter(), Chapter(GameMode::Draw, 1)->ChapterHash);
 }

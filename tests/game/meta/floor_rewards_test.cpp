@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "floor_timer_support.h"
-#include "services/game_tracking.h"
+#include "support/analytics_watch.h"
 
 namespace floortest {
 namespace {
@@ -26,9 +26,8 @@ TEST_F(FloorTimerTest, TheBoosterEndsHalfAnHourAfterTheRewardByTheClock) {
     timer->Init();
     int ended = 0;
     auto sub = FloorTimeController::OnEndBoosterTime.Connect([&](int id) { ended += id == 0; });
-    GameTracking::ClearRecorded();
+    testsupport::AnalyticsWatch events;
     floor_rewards::Booster(0);
-    EXPECT_EQ(GameTracking::RecordedNames(), std::vector<std::string>{"BASE_BOOSTER"}) << c.name;
     EXPECT_TRUE(timer->isBoosterTime[0]) << c.name;
     EXPECT_EQ(floor_rewards::BoosterSecondsLeft(0), 1800) << c.name;
     EXPECT_EQ(floor_rewards::Countdown(floor_rewards::BoosterSecondsLeft(0) - 1), "00:29:59");
@@ -46,6 +45,7 @@ TEST_F(FloorTimerTest, TheBoosterEndsHalfAnHourAfterTheRewardByTheClock) {
     EXPECT_EQ(ended, c.runBefore + c.background + c.pausedPopup >= 30 ? 1 : 0) << c.name;
     Pass(c.runAfter * 60);
     EXPECT_EQ(ended, 1) << c.name << ": raised once";
+    EXPECT_EQ(events.Count("BASE_BOOSTER"), 1) << c.name;
     EXPECT_FALSE(timer->isBoosterTime[0]) << c.name;
     EXPECT_TRUE(t->log().Contains("floors: floor 0 booster until 2025-01-15T10:30:00Z")) << c.name;
     EXPECT_TRUE(t->log().Contains("floors: floor 0 booster ended")) << c.name;
@@ -64,6 +64,7 @@ TEST_F(FloorTimerTest, DoubleCoinsPaysTheDoubledWholeCoinsAndRestsHalfAnHour) {
     timer->Init();
     timer->SetNumCoin(0, c.pool);
     floors->SetDataChanged(false);
+    testsupport::AnalyticsWatch events;
     const int32_t whole = timer->GetNumCoins(0);
     floor_rewards::DoubleCoins(0);
     EXPECT_TRUE(t->log().Contains("floors: floor 0 double coins " + std::to_string(whole) + " -> " +
@@ -76,6 +77,8 @@ TEST_F(FloorTimerTest, DoubleCoinsPaysTheDoubledWholeCoinsAndRestsHalfAnHour) {
     EXPECT_EQ(data->Coin(), c.claimed);
     engine::Clock::Advance(1800);
     EXPECT_FALSE(floors->IsX2CoinsTime(0));
+    t->StepSeconds(1);  // the hub sends once it is ready
+    EXPECT_EQ(events.Count("BASE_X2COINS"), 1) << c.pool;
   }
 }
 
