@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
@@ -55,6 +56,12 @@ std::string CheckSize(const std::string& text) {
                      kMinSide, kMaxSide, text);
 }
 
+std::string CheckSafeArea(const std::string& text) {
+  static const std::regex kInsets("[0-9]{1,5},[0-9]{1,5},[0-9]{1,5},[0-9]{1,5}");
+  if (std::regex_match(text, kInsets)) return "";
+  return "must be LEFT,TOP,RIGHT,BOTTOM insets in pixels, such as 0,80,0,40, not '" + text + "'";
+}
+
 std::string CheckLanguage(const std::string& text) {
   static const std::regex kLocale(
       "[A-Za-z]{2,20}([_-][A-Za-z0-9]{2,8}){0,3}(\\.[A-Za-z0-9-]{1,20})?");
@@ -89,7 +96,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
   cli.set_version_flag("--version", std::string("doodlewit ") + DOODLEWIT_VERSION);
 
   std::string dataDir, assetsDir, screenshot, size, inputScript, network = "lan", logLevel = "info";
-  std::string seconds, clockOffset;
+  std::string seconds, clockOffset, safeArea;
   int64_t frames = 0;
   std::string seed;
 
@@ -116,6 +123,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
   cli.add_option("--size", size, "Window size (default 540x960; headless 1080x1920)")
       ->type_name("WxH")
       ->check(CheckSize);
+  cli.add_option("--safe-area", safeArea,
+                 "Inset the safe area from the window's edges, as a notch and home bar would")
+      ->type_name("L,T,R,B")
+      ->check(CheckSafeArea);
   cli.add_option("--seed", seed, "Seed of the random source (a whole number >= 0)")
       ->type_name("N")
       ->check(CheckSeed);
@@ -184,6 +195,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
     size_t x = size.find('x');
     options.width = std::stoi(size.substr(0, x));
     options.height = std::stoi(size.substr(x + 1));
+  }
+  if (!safeArea.empty()) {
+    engine::SafeAreaInsets insets;
+    std::sscanf(safeArea.c_str(), "%d,%d,%d,%d", &insets.left, &insets.top, &insets.right,
+                &insets.bottom);
+    options.safeArea = insets;
   }
   options.network = network == "none" ? engine::NetworkReachability::NotReachable
                     : network == "carrier"

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -18,7 +19,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/notice.h"
 #include "engine/render/render_module.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_pass.h"
+#include "engine/ui/widget_path.h"
 
 namespace engine {
 
@@ -38,6 +41,22 @@ extern "C" void OnQuitSignal(int) {
   if (App* app = gSignalTarget.load()) app->RequestQuitFromSignal();
 }
 
+// Keeps the screen's safe area at fixed insets from the window's edges, whatever its size.
+class SafeAreaModule : public AppModule {
+ public:
+  explicit SafeAreaModule(SafeAreaInsets insets) : insets_(insets) {}
+  void PollInput() override {
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float left = static_cast<float>(insets_.left), bottom = static_cast<float>(insets_.bottom);
+    Screen::SetSafeArea(Rect{left, bottom, std::max(0.0f, w - left - insets_.right),
+                             std::max(0.0f, h - bottom - insets_.top)});
+  }
+  void Shutdown() override { Screen::SetSafeArea(std::nullopt); }
+
+ private:
+  SafeAreaInsets insets_;
+};
+
 uint64_t SeedFor(const EngineOptions& options) {
   if (options.seed) return *options.seed;
   if (options.headless) return 0;
@@ -53,7 +72,8 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   // The window's events feed the input, so they are pumped before it.
   AddWindowEventPump(app);
   // Input: script events due this frame, then every injected event applied.
-  app.AddModule(std::make_unique<InputModule>(std::move(script)));
+  InputModule* input = app.AddModule(std::make_unique<InputModule>(std::move(script)));
+  if (options.safeArea) app.AddModule(std::make_unique<SafeAreaModule>(*options.safeArea));
 
   // Presentation (window, renderer, UI): its module, and engine.saveScreenshot.
   RenderOptions render;
@@ -66,6 +86,12 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
   };
   // The UI's event system reads the input, and its pass draws over the cameras.
   ui::InstallUi(app);
+  // Taps by path in the script go to widgets as they are on screen when the tap is due.
+  input->SetWidgetLocator([](std::string_view path) -> std::optional<Vec2> {
+    std::optional<Vec2> at = ui::ShownWidgetScreenPoint(path);
+    if (!at) return std::nullopt;
+    return Vec2{at->x, static_cast<float>(Input::screenHeight()) - at->y};
+  });
 
   // Motion (tweens, animators, skeletons): its module.
   AddMotionModules(app);
@@ -251,6 +277,7 @@ int Engine::Run() {
     } else {
       RunWindowedFrames();
     }
+    if (auto* input = app_->GetModule<InputModule>(); input && input->scriptFailed()) code = 1;
     if (!options_.screenshot.empty()) {
       if (!saveScreenshot) {
         spdlog::warn("screenshot not available: {} is not written", options_.screenshot.string());

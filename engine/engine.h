@@ -26,6 +26,12 @@
 
 namespace engine {
 
+// Insets of the screen's safe area from the window's edges, in pixels (a phone's notch and
+// home bar, for testers and screenshots).
+struct SafeAreaInsets {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct EngineOptions {
   // No window: dummy video and audio, a fixed step, as fast as it can (deterministic).
   bool headless = false;
@@ -41,7 +47,8 @@ struct EngineOptions {
   int height = 0;
   // Seed of the random source; none: 0 headless (repeatable), from the clock in a window.
   std::optional<uint64_t> seed;
-  std::filesystem::path inputScript;  // empty: none
+  std::filesystem::path inputScript;       // empty: none
+  std::optional<SafeAreaInsets> safeArea;  // none: the whole window
   double clockOffsetSeconds = 0;
   std::string language;  // empty: from the locale
   std::string region;    // empty: from the locale

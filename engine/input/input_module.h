@@ -1,5 +1,7 @@
 // The input's turn in the frame loop: injects what an input script has due, then applies every
-// injected event (Input::Poll). Added first, so the frame sees this frame's input.
+// injected event (Input::Poll). Added first, so the frame sees this frame's input. A script
+// that stops on an error (a tap on a widget that is not shown) logs it and asks the app to
+// quit; the run then ends with a failure.
 #pragma once
 
 #include <optional>
@@ -15,9 +17,14 @@ class InputModule : public AppModule {
   void PollInput() override;
   void Shutdown() override;
   const InputScript* script() const { return script_ ? &*script_ : nullptr; }
+  // Finds the widgets that taps by path go to (the UI sets it).
+  void SetWidgetLocator(WidgetLocator locate) { locate_ = std::move(locate); }
+  bool scriptFailed() const { return script_ && script_->failed(); }
 
  private:
   std::optional<InputScript> script_;
+  WidgetLocator locate_;
+  bool reported_ = false;
 };
 
 }  // namespace engine

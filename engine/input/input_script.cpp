@@ -48,8 +48,8 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   if (!j.is_object()) return "not a JSON object";
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
-    if (k != "t" && k != "touch" && k != "key" && k != "x" && k != "y" && k != "finger" &&
-        k != "down" && k != "text")
+    if (k != "t" && k != "touch" && k != "key" && k != "tap" && k != "x" && k != "y" &&
+        k != "finger" && k != "down" && k != "text")
       return "unknown field \"" + k + "\"";
   }
   double t = 0;
@@ -57,8 +57,26 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
   if (!FiniteNumber(j["t"], t) || t < 0 || t > kMaxSeconds)
     return "\"t\" must be a number of seconds >= 0";
   e.timeUs = SecondsToUs(t);
-  bool touch = j.contains("touch"), key = j.contains("key"), text = j.contains("text");
-  if (touch + key + text != 1) return "needs one of \"touch\", \"key\" or \"text\"";
+  bool touch = j.contains("touch"), key = j.contains("key"), text = j.contains("text"),
+       tap = j.contains("tap");
+  if (touch + key + text + tap != 1) return "needs one of \"touch\", \"key\", \"text\" or \"tap\"";
+  e.finger = 0;
+  if (j.contains("finger") && (touch || tap)) {
+    const auto& f = j["finger"];
+    if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > kMaxFinger)
+      return "\"finger\" must be a whole number from 0 to 9";
+    e.finger = static_cast<int>(f.get<int64_t>());
+  }
+  if (tap) {
+    if (j.contains("down") || j.contains("x") || j.contains("y"))
+      return "a tap names its widget by path; \"x\", \"y\" and \"down\" do not belong to it";
+    const auto& path = j["tap"];
+    if (!path.is_string() || path.get<std::string>().empty())
+      return "\"tap\" must be a widget's path, such as \"HomeMenuV2/.../ButtonPlay\"";
+    e.kind = InputScriptEvent::Kind::Tap;
+    e.path = path.get<std::string>();
+    return "";
+  }
   if (text) {
     if (j.size() != 2) return "a text event has only \"t\" and \"text\"";
     if (!j["text"].is_string()) return "\"text\" must be a string";
@@ -86,13 +104,6 @@ std::string ReadEvent(const json::Json& j, InputScriptEvent& e) {
     if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
       return "\"x\" or \"y\" is out of range";
     e.windowPos = {static_cast<float>(x), static_cast<float>(y)};
-    e.finger = 0;
-    if (j.contains("finger")) {
-      const auto& f = j["finger"];
-      if (!f.is_number_integer() || f.get<int64_t>() < 0 || f.get<int64_t>() > kMaxFinger)
-        return "\"finger\" must be a whole number from 0 to 9";
-      e.finger = static_cast<int>(f.get<int64_t>());
-    }
     return "";
   }
   if (j.contains("x") || j.contains("y") || j.contains("finger"))
@@ -169,11 +180,22 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
   return script;
 }
 
-int InputScript::InjectDue(int64_t realUs) {
+int InputScript::InjectDue(int64_t realUs, const WidgetLocator& locate) {
   int n = 0;
-  while (next_ < events_.size() && events_[next_].timeUs <= realUs) {
+  while (!failed() && next_ < events_.size() && events_[next_].timeUs <= realUs) {
     const InputScriptEvent& e = events_[next_++];
     switch (e.kind) {
+      case InputScriptEvent::Kind::Tap: {
+        std::optional<Vec2> at = locate ? locate(e.path) : std::nullopt;
+        if (!at) {
+          error_ = "line " + std::to_string(e.line) + ": no widget shown at \"" + e.path + "\"";
+          return n;
+        }
+        // The up waits for the next frame's poll, so the tap is a press and a release.
+        Input::InjectTouchDown(e.finger, *at);
+        Input::InjectTouchUp(e.finger, *at);
+        break;
+      }
       case InputScriptEvent::Kind::TouchDown:
         Input::InjectTouchDown(e.finger, e.windowPos);
         break;

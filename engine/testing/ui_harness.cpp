@@ -12,24 +12,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_pass.h"
 #include "engine/ui/ui_update.h"
+#include "engine/ui/widget_path.h"
 
 namespace engine::testing {
 
 namespace {
 Vec2 ToWindow(Vec2 screen) {
   return {screen.x, static_cast<float>(Input::screenHeight()) - screen.y};
-}
-
-GameObject* FindNamed(std::string_view name, bool activeOnly) {
-  GameObject* found = nullptr;
-  Scene::ForEachRoot([&](GameObject* root) {
-    root->VisitDepthFirst(!activeOnly, [&](const GameObject* g) {
-      if (g->name() == name) found = const_cast<GameObject*>(g);
-      return found == nullptr;
-    });
-    return found == nullptr;
-  });
-  return found;
 }
 }  // namespace
 
@@ -48,23 +37,9 @@ void UiHarness::AddRenderer(App& app) {
   AddRenderModules(app, options);
 }
 
-GameObject* UiHarness::Find(std::string_view path) {
-  size_t slash = path.find('/');
-  std::string_view first = path.substr(0, slash);
-  GameObject* root = FindNamed(first, true);
-  if (!root) root = FindNamed(first, false);
-  if (!root || slash == std::string_view::npos) return root;
-  return root->Find(path.substr(slash + 1));
-}
+GameObject* UiHarness::Find(std::string_view path) { return ui::FindWidget(path, false); }
 
-Vec2 UiHarness::ScreenCenter(const GameObject* widget) {
-  ui::UpdateCanvases();
-  ui::RectTransform* rt = ui::RectOf(widget);
-  if (!rt) return widget ? WorldToScreen(widget->transform()->position()) : Vec2{};
-  ui::Canvas* canvas = rt->canvas();
-  Vec3 world = rt->WorldPointAt({0.5f, 0.5f});
-  return canvas ? canvas->WorldToScreen(world) : world.xy();
-}
+Vec2 UiHarness::ScreenCenter(const GameObject* widget) { return ui::WidgetScreenCenter(widget); }
 
 Vec2 UiHarness::ScreenCenter(std::string_view path) { return ScreenCenter(Find(path)); }
 

@@ -27,7 +27,8 @@ class UiHarness {
   static void AddRenderer(App& app);
 
   // "Root/Child/Leaf": the first name is any object of the scene (active ones first, searched
-  // depth-first), the rest a path of children below it. Null when there is none.
+  // depth-first), the rest a path of children below it; "..." stands for any number of levels
+  // (engine/ui/widget_path.h). Null when there is none.
   static GameObject* Find(std::string_view path);
   template <class T>
   static T* Find(std::string_view path) {

@@ -1,6 +1,7 @@
 // The toolkit's widgets as layout files name them, with their properties (LAYOUT_FORMAT.md).
 #include <any>
 
+#include "engine/motion/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -383,6 +384,29 @@ void RegisterBuiltinWidgets() {
                        Property<T, float>(
                            "decelerationRate", [](const T& s) { return s.decelerationRate(); },
                            [](T& s, float v) { s.SetDecelerationRate(v); })}));
+  }
+  {
+    using T = Animator;
+    UiRegistry::RegisterType(Widget<T>(
+        "Animator",
+        {CustomProperty<T>(
+             "controller",
+             [](T& a, const json::Json& j, LayoutContext&) -> std::string {
+               std::string path;
+               if (!ReadValue(j, path)) return WrongValue("a controller's resource path", j);
+               auto controller = AnimatorController::Load(path);
+               if (!controller) return "controller '" + path + "' not found";
+               a.SetController(std::move(controller));
+               return {};
+             },
+             [](const T& a, LayoutContext&) -> json::Json {
+               return a.controller() ? json::Json(a.controller()->name) : json::Json();
+             }),
+         Property<T, float>(
+             "speed", [](const T& a) { return a.speed; }, [](T& a, float v) { a.speed = v; }),
+         Property<T, bool>(
+             "unscaledTime", [](const T& a) { return a.unscaledTime; },
+             [](T& a, bool v) { a.unscaledTime = v; })}));
   }
   UiRegistry::RegisterType(RowOrColumn<HorizontalLayoutGroup>("HorizontalLayoutGroup"));
   UiRegistry::RegisterType(RowOrColumn<VerticalLayoutGroup>("VerticalLayoutGroup"));

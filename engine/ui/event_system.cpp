@@ -51,6 +51,16 @@ GameObject* DragTarget(GameObject* go, const PointerEventData* probe) {
   return nullptr;
 }
 
+// The outermost object from `go` up whose drag handler claims this drag, or null.
+GameObject* ClaimingTarget(GameObject* go, const PointerEventData& probe) {
+  GameObject* claimer = nullptr;
+  for (GameObject* g = go; g; g = g->parent()) {
+    DragHandler* h = HandlerOn<DragHandler>(g);
+    if (h && h->TakesDrags() && h->ClaimsDrag(probe)) claimer = g;
+  }
+  return claimer;
+}
+
 bool PastThreshold(Vec2 press, Vec2 now, float threshold, bool useThreshold) {
   if (!useThreshold) return true;
   return (press - now).SqrLength() >= threshold * threshold;
@@ -204,7 +214,8 @@ void EventSystem::Drag(PointerEventData& p) {
     PointerEventData probe = p;
     probe.delta = p.position - p.pressPosition;
     GameObject* candidate = p.pointerDrag.get();
-    GameObject* target = DragTarget(candidate, &probe);
+    GameObject* target = ClaimingTarget(candidate, probe);
+    if (!target) target = DragTarget(candidate, &probe);
     if (!target) target = candidate;
     if (target != candidate)
       Execute<InitializePotentialDragHandler>(

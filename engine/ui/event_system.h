@@ -4,8 +4,8 @@
 // - down to the nearest handler up from the object hit (or, lacking one, the nearest click
 //   handler), which then gets up on release and click when the release is over it too;
 // - a drag once the finger has moved pixelDragThreshold pixels: begin drag, drag, end drag go
-//   to the nearest drag handler up the tree that accepts the movement; the pressed control
-//   gets its up then and no click;
+//   to the outermost drag handler up the tree that claims it, else the nearest one that
+//   accepts the movement; the pressed control gets its up then and no click;
 // - enter and exit as the finger moves onto and off objects.
 // "Topmost": canvases in reverse draw order; within one, children before parents and later
 // siblings before earlier ones. Disabled graphics, raycastTarget false and canvas groups with

@@ -86,6 +86,9 @@ class DragHandler {
   virtual bool AcceptsDrag(const PointerEventData& /*e*/) const { return true; }
   // False for a handler that takes no drags at all just now; the press then looks further up.
   virtual bool TakesDrags() const { return true; }
+  // True to take this drag from the handlers below it (a page strip takes the swipes begun at
+  // the screen's edges, even over a row that scrolls the same way). `e.delta` as above.
+  virtual bool ClaimsDrag(const PointerEventData& /*e*/) const { return false; }
 };
 class EndDragHandler {
  public:

@@ -61,6 +61,8 @@ TEST(CommandLine, FlagsReachTheOptions) {
                   "carrier",
                   "--log-level",
                   "debug",
+                  "--safe-area",
+                  "0,80,10,40",
                   "--analytics-check",
                   "fail"});
   ASSERT_FALSE(p.code) << p.err;
@@ -81,6 +83,10 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.region, "tw");
   EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_EQ(o.logLevel, spdlog::level::debug);
+  ASSERT_TRUE(o.safeArea);
+  EXPECT_EQ(o.safeArea->top, 80);
+  EXPECT_EQ(o.safeArea->right, 10);
+  EXPECT_EQ(o.safeArea->bottom, 40);
   EXPECT_EQ(o.serviceSettings, (std::map<std::string, std::string>{{"AnalyticsCheck", "fail"}}));
 
   // The largest frame the renderer holds is still accepted.
@@ -96,6 +102,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_FALSE(defaults.options.seed);
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(defaults.options.logLevel, spdlog::level::info);
+  EXPECT_FALSE(defaults.options.safeArea);
   EXPECT_TRUE(defaults.options.serviceSettings.empty()) << "the store or the default decides";
 }
 
@@ -112,6 +119,8 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--seconds", "1", "--frames", "2"}, "excludes"},
       {{"--size", "540"}, "--size"},
       {{"--size", "0x960"}, "--size"},
+      {{"--safe-area", "0,80,0"}, "--safe-area"},
+      {{"--safe-area", "0,-80,0,40"}, "--safe-area"},
       {{"--size", "16384x16384"}, "8192"},
       {{"--size", "8193x960"}, "8192"},
       {{"--size", "540x8193"}, "8192"},
@@ -147,8 +156,8 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   EXPECT_EQ(help.code, 0);
   for (const char* flag :
        {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot",
-        "--size", "--seed", "--input-script", "--clock-offset", "--lang", "--region", "--network",
-        "--log-level", "--analytics-check", "--help", "--version"})
+        "--size", "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
+        "--network", "--log-level", "--analytics-check", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});
   EXPECT_EQ(version.code, 0);

@@ -13,7 +13,12 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/render/screen.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -74,6 +79,60 @@ TEST(RunLoop, StopsWithTheQuitPath) {
     EXPECT_EQ(e->Run(), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"pause", c.quit}));
   }
+}
+
+TEST(RunLoop, ScriptTapsGoToWidgetsByPathAndOneThatIsNotShownEndsTheRunAsAFailure) {
+  TempDir tmp;
+  fs::path script = tmp.path() / "taps.jsonl";
+  std::ofstream(script) << "{\"t\": 0.2, \"tap\": \"Menu/.../Card_Draw1/ButtonPlayNow\"}\n"
+                        << "{\"t\": 0.5, \"tap\": \"Menu/.../Card_Hidden/ButtonPlayNow\"}\n"
+                        << "{\"t\": 0.6, \"tap\": \"Menu/.../Card_Draw1/ButtonPlayNow\"}\n";
+  engine::EngineOptions o;
+  o.headless = true;
+  o.seconds = 2.0;
+  o.inputScript = script;
+  auto e = MakeEngine(tmp, o);
+  ASSERT_TRUE(e);
+  engine::testing::LogCapture log;
+  // A menu whose cards sit in a row, one of them hidden.
+  using engine::ui::RectTransform;
+  auto* canvas = engine::GameObject::Create<RectTransform>("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>()->SetRenderMode(
+      engine::ui::RenderMode::ScreenSpaceOverlay);
+  auto* menu = engine::GameObject::Create<RectTransform>("Menu", canvas);
+  auto* row = engine::GameObject::Create<RectTransform>("Row_Story", menu);
+  auto clicks = std::make_shared<int>(0);  // the scene is gone once the run ends
+  for (const char* card : {"Card_Draw1", "Card_Hidden"}) {
+    auto* go = engine::GameObject::Create<RectTransform>(card, row);
+    auto* button = engine::GameObject::Create<RectTransform>("ButtonPlayNow", go);
+    engine::ui::RectOf(button)->SetAnchoredPosition({200, -300});
+    engine::ui::RectOf(button)->SetSizeDelta({200, 100});
+    button->AddComponent<engine::ui::Image>();
+    button->AddComponent<engine::ui::Button>()->onClick.AddListener([clicks] { ++*clicks; });
+    if (std::string(card) == "Card_Hidden") go->SetActive(false);
+  }
+  EXPECT_EQ(e->Run(), 1);
+  EXPECT_EQ(*clicks, 1);
+  EXPECT_TRUE(log.Contains(
+      "input script line 2: no widget shown at \"Menu/.../Card_Hidden/ButtonPlayNow\""));
+  EXPECT_LT(e->app().time().gameUs, 1'000'000);  // it stopped there
+}
+
+TEST(RunLoop, SafeAreaInsetsHoldAtEveryWindowSize) {
+  TempDir tmp;
+  engine::EngineOptions o;
+  o.headless = true;
+  o.frames = 2;
+  o.safeArea = engine::SafeAreaInsets{10, 80, 20, 40};
+  auto e = MakeEngine(tmp, o);
+  ASSERT_TRUE(e);
+  e->app().Step();
+  EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{10, 40, 1050, 1800}));
+  engine::Screen::SetSize(720, 960);
+  e->app().Step();
+  EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{10, 40, 690, 840}));
+  EXPECT_EQ(e->Run(), 0);
+  EXPECT_EQ(engine::Screen::safeArea(), (engine::Rect{0, 0, 720, 960}));  // the whole window again
 }
 
 TEST(RunLoop, WindowedRunKeepsRealTimeAtTheTargetRate) {

@@ -128,15 +128,19 @@ TEST(InputScript, ParsesEventsInTimeOrder) {
       "{\"t\": 6, \"touch\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 3}\n"
       "{\"t\": 5.0, \"touch\": \"move\", \"x\": 541, \"y\": 1201}\n"
       "{\"t\": 8, \"key\": \"backspace\"}\n"
-      "{\"t\": 9, \"text\": \"12\"}",
+      "{\"t\": 9, \"text\": \"12\"}\n"
+      "{\"t\": 9, \"tap\": \"HomeMenuV2/.../Card_Draw1/ButtonPlayNow\", \"finger\": 2}",
       &error);
   ASSERT_TRUE(script) << error;
   const auto& e = script->events();
-  ASSERT_EQ(e.size(), 6u);
+  ASSERT_EQ(e.size(), 7u);
   EXPECT_EQ(e[4].kind, engine::InputScriptEvent::Kind::KeyPress);
   EXPECT_EQ(e[4].key, Key::Backspace);
   EXPECT_EQ(e[5].kind, engine::InputScriptEvent::Kind::Text);
   EXPECT_EQ(e[5].text, "12");
+  EXPECT_EQ(e[6].kind, engine::InputScriptEvent::Kind::Tap);
+  EXPECT_EQ(e[6].path, "HomeMenuV2/.../Card_Draw1/ButtonPlayNow");
+  EXPECT_EQ(e[6].finger, 2);
   using Kind = engine::InputScriptEvent::Kind;
   EXPECT_EQ(e[0].kind, Kind::TouchDown);
   EXPECT_EQ(e[0].windowPos, (Vec2{540, 1200}));
@@ -159,10 +163,14 @@ TEST(InputScript, BadLinesNameTheirLine) {
       {R"({"touch": "down", "x": 1, "y": 1})", "missing \"t\""},
       {R"({"t": -1, "touch": "down", "x": 1, "y": 1})", "\"t\" must be"},
       {R"({"t": "5", "touch": "down", "x": 1, "y": 1})", "\"t\" must be"},
-      {R"({"t": 1})", "needs one of \"touch\", \"key\" or \"text\""},
+      {R"({"t": 1})", "needs one of \"touch\", \"key\", \"text\" or \"tap\""},
       {R"({"t": 1, "touch": "down", "key": "back", "x": 1, "y": 1})", "needs one of"},
+      {R"({"t": 1, "tap": "A/B", "touch": "down", "x": 1, "y": 1})", "needs one of"},
       {R"({"t": 1, "text": 12})", "\"text\" must be a string"},
       {R"({"t": 1, "text": "12", "down": true})", "only \"t\" and \"text\""},
+      {R"({"t": 1, "tap": ""})", "\"tap\" must be a widget's path"},
+      {R"({"t": 1, "tap": 3})", "\"tap\" must be a widget's path"},
+      {R"({"t": 1, "tap": "A/B", "x": 1})", "do not belong to it"},
       {R"({"t": 1, "touch": "tap", "x": 1, "y": 1})", "\"touch\" must be"},
       {R"({"t": 1, "touch": "down", "x": 1})", "\"x\" and \"y\""},
       {R"({"t": 1, "touch": "down", "x": "1", "y": 1})", "\"x\" and \"y\""},

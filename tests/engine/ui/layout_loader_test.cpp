@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/locale/localization.h"
+#include "engine/motion/animator.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -155,6 +156,9 @@ TEST(LayoutLoader, BadLayoutsAreReportedByNodeAndCreateNothing) {
        "node 'R/A': a node must be an object"},
       {"node without a name", R"({"root":{"name":"R","children":[{"components":[]}]}})",
        "node 'R': a node needs a \"name\""},
+      {"missing animator controller",
+       R"({"root":{"name":"R","components":[{"component":"Animator","controller":"Animations/None"}]}})",
+       "node 'R': Animator.controller: controller 'Animations/None' not found"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,6 +172,32 @@ TEST(LayoutLoader, BadLayoutsAreReportedByNodeAndCreateNothing) {
     EXPECT_EQ(canvas->childCount(), 0);
     EXPECT_EQ(GameObject::FindByName("R"), nullptr);
   }
+}
+
+TEST(LayoutLoader, AnAnimatorPlaysItsControllerAndKeepsItInACopy) {
+  test::UiApp app(FixtureAssets());
+  GameObject* canvas = test::MakeCanvas();
+  auto file = LayoutFile::FromJson(json::Json::parse(R"({"root":{"name":"Popup","components":[
+      {"component":"Image"},
+      {"component":"Animator","controller":"Animations/Pop","speed":2}]}})"),
+                                   "UI/Test/Animated");
+  ASSERT_NE(file, nullptr);
+  GameObject* popup = file->Instantiate(canvas);
+  ASSERT_NE(popup, nullptr);
+  auto* animator = popup->GetComponent<Animator>();
+  ASSERT_TRUE(animator && animator->controller());
+  EXPECT_EQ(animator->controller()->name, "Animations/Pop");
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
+  animator->Play(StringHash32("Show"), 0, 0);
+  app.t.StepSeconds(0.125);  // at twice the speed, the whole 0.25 s clip
+  EXPECT_FLOAT_EQ(popup->transform()->localScale().x, 1);
+
+  GameObject* copy = Instantiate(popup, canvas);
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<Animator>();
+  ASSERT_TRUE(copied && copied->controller());
+  EXPECT_EQ(copied->controller()->name, "Animations/Pop");
+  EXPECT_FLOAT_EQ(copied->speed, 2);
 }
 
 TEST(LayoutLoader, BadFilesAndHeadersOpenNothing) {

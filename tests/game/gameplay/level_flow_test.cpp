@@ -99,6 +99,41 @@ TEST_F(LevelFlowTest, TenthNewLevelOpensTheCoinRewardFirst) {
   EXPECT_EQ(data->CountLevelProgress(), 0);
 }
 
+// A popup of the win that cannot be built (its layout broken) neither holds nor strands the
+// player.
+class BrokenPopupTest : public LevelFlowTest {
+ protected:
+  void Break(const std::string& identifier) {
+    std::filesystem::copy(std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "assets", pack.path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(pack.path() / "UI" / (identifier + ".json"), std::ios::trunc) << "{ not json";
+    engine::PlatformConfig config;
+    config.dataDir = t.dataDir();
+    config.assetsDir = pack.path();
+    engine::Platform::Configure(config);
+  }
+  engine::testing::TempDir pack;
+};
+
+TEST_F(BrokenPopupTest, TheCoinRewardIsLeftOutAndTheWinPopupComes) {
+  Break(GlobalInfo::CoinRewardPopup);
+  data->SetCountLevelProgress(9);
+  Start(Story1(), 1);
+  WinByStroke();
+  EXPECT_EQ(t.log().Count(spdlog::level::err, "coin reward: the popup cannot be built"), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::WinPopup, "OnComplete"}));
+}
+
+TEST_F(BrokenPopupTest, WithoutTheWinPopupTheWinIsKeptAndTheWayOnIsHome) {
+  Break(GlobalInfo::WinPopup);
+  Start(Story1(), 1);
+  WinByStroke();
+  EXPECT_EQ(t.log().Count(spdlog::level::err, "the win popup cannot be built"), 1);
+  EXPECT_EQ(data->GetStateLevel(*Story1(), 1), LevelState::Finish);
+  EXPECT_TRUE(Shown(GlobalInfo::HomeMenu));
+  EXPECT_FALSE(Shown(GlobalInfo::GameMenu));
+}
+
 TEST_F(LevelFlowTest, ReplayingAFinishedLevelCountsPlayOnly) {
   data->FinishLevel(*Story1(), 1, false);
   data->SetCountLevelProgress(9);
