@@ -18,6 +18,4 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<SelectWordItem>("SelectWordItem");
   UiRegistry::RegisterBehaviour<ResultWordItem>("ResultWordItem");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderPausePopup>("PlaceholderPausePopup");
-  UiRegistry::RegisterBehaviour<PlaceholderWinPopup>("PlaceholderWinPopup");
 }

@@ -42,7 +42,7 @@
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
-#include "game/meta/meta_screens.h"
+#include "game/shell/shell_screens.h"
 #include "services/analytics/game_tracking.h"
 #include "services/game_ads.h"
 #include "support/analytics_watch.h"
@@ -54,8 +54,7 @@ using ZelkFramework::CanvasManager;
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameplayScreens();
-    RegisterMetaScreens();
+    RegisterGameScreens();
     GameAds::ClearRequests();
     engine::Haptics::Reset();
 
@@ -166,7 +165,8 @@ class LevelTest : public ::testing::Test {
   bool Shown(const std::string& identifier) const {
     return CanvasManager::IsSpecificUIShown(identifier) != nullptr;
   }
-  // Closes a popup through its button, as the player does.
+  // Closes a popup through its button, as the player does: its close (resume, next) button,
+  // once the popup has popped in (a tap in its first frames misses the button still growing).
   void PressPopupButton(const std::string& identifier);
   // A tap on a control's centre.
   void TapControl(const engine::Component* control) {
@@ -190,13 +190,16 @@ class LevelTest : public ::testing::Test {
 };
 
 inline void LevelTest::PressPopupButton(const std::string& identifier) {
+  t.StepSeconds(0.3);
   auto* popup = CanvasManager::IsSpecificUIShown(identifier);
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
-  auto* button = popup->gameObject()->Find("Panel/Button");
+  engine::GameObject* button = nullptr;
+  for (const char* path : {"Panel/NewUnlockGroup/NewUnlock1/ButtonNext", "Panel/ButtonClose",
+                           "Panel/Button", "Panel/ButtonNo"})
+    if (!button) button = popup->gameObject()->Find(path);
   // The coin reward popup's way on is its decline button, pressed once it has grown in.
-  if (!button && (button = popup->gameObject()->Find("Panel/ButtonNo")))
-    engine::Tweens::Complete(button->transform());
-  ASSERT_NE(button, nullptr);
+  if (button) engine::Tweens::Complete(button->transform());
+  ASSERT_NE(button, nullptr) << identifier << " has no button to close it";
   ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
 }
 
