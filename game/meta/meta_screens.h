@@ -1,4 +1,4 @@
-// The meta-game's screen and widget behaviours, by the names layouts give them.
+// Registers the meta-game's screens and their parts under their type names.
 #pragma once
 
 void RegisterMetaScreens();
