@@ -22,7 +22,7 @@
 #include "game/meta/floor_marks.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/mission_progress.h"
-#include "services/ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/game_tracking.h"
 #include "services/remote_config/game_remote_config.h"
@@ -255,7 +255,7 @@ engine::Routine GameManager::CRStartup() {
   } else {
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
   }
-  // No banner is ever shown, so there is none to hide.
+  GameAds::HideBanner();
 }
 
 engine::Routine GameManager::CRLoadWithoutScreen() {

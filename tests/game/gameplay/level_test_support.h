@@ -44,7 +44,7 @@
 #include "game/meta/meta_game.h"
 #include "game/shell/shell_screens.h"
 #include "services/analytics/game_tracking.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "support/analytics_watch.h"
 
 namespace leveltest {
@@ -55,7 +55,6 @@ class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameScreens();
-    GameAds::ClearRequests();
     engine::Haptics::Reset();
 
     camera = engine::Camera::CreateMain();
