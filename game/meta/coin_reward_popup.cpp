@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "framework/widgets/sound_ext.h"
 #include "game/data/game_data.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 void CoinRewardPopup::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(ButtonClaim, "Panel/ButtonClaim");

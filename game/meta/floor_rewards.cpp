@@ -6,7 +6,7 @@
 #include "game/data/floor_data.h"
 #include "game/meta/floor_coin_rules.h"
 #include "game/meta/floor_time_controller.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/game_tracking.h"
 
 namespace floor_rewards {

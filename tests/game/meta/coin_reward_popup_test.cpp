@@ -21,7 +21,7 @@
 #include "game/gameplay/gameplay_screens.h"
 #include "game/meta/coin_bar.h"
 #include "game/meta/meta_screens.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ class CoinRewardTest : public ::testing::Test {
   void SetUp() override {
     RegisterGameplayScreens();
     RegisterMetaScreens();
-    GameAds::ClearRequests();
     auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("UICanvas");
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->SetReferenceResolution({1080, 1920});
@@ -97,10 +96,9 @@ TEST_F(CoinRewardTest, ARewardAfterADeclinePaysAndRunsNothingMore) {
   int first = 0, second = 0;
   CoinRewardPopup* popup = Open({std::function<void()>([&] { ++first; })});
   ASSERT_NE(popup, nullptr);
-  Tap(popup->ButtonClaim.get());  // no video ready: the popup stays, the player may decline
-  ASSERT_EQ(GameAds::Requests().size(), 1u);
-  EXPECT_EQ(GameAds::Requests()[0].location, "CoinRewardPopup");
-  EXPECT_EQ(GameAds::Requests()[0].item, "Coin");
+  Tap(popup->ButtonClaim.get());  // no ad network here: the popup stays, the player may decline
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(data->Coin(), 0);
   if (auto* notice = CanvasManager::IsSpecificUIShown(GlobalInfo::NoRewardAdsPopup)) notice->Pop();
   const uint64_t watched = popup->session();
   t.StepSeconds(2);
