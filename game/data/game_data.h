@@ -33,6 +33,9 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   static const std::vector<GameMode> CurDisableMode;
   // Set by every level start and by the home screen's first in-progress refresh; not saved.
   static inline bool HasPushLastModePopup = false;
+  // Minigame levels won since the last reward claim: not saved, restored at load from the
+  // pending coins so that a restart between two wins still pays for both.
+  static inline int32_t minigameWonSinceClaim = 0;
 
   // ISaveData.
   engine::json::Json GetData() override;
@@ -126,9 +129,12 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   engine::DateTime NextMinigame() const { return nextMinigame_; }
   void SetNextMinigame(const engine::DateTime& utc) { nextMinigame_ = utc; }
 
-  // Adds (or, negative, spends) coins, saturating at the 32-bit limits; raises OnCoinChanged
-  // unless a coin flight is to raise it when it lands.
-  void AddCoin(int32_t amount, bool raiseEvent = true);
+  // Adds (or, negative, spends) coins, saturating at the 32-bit limits; raises OnCoinChanged.
+  void AddCoin(int32_t amount);
+  // The same add without the event: the coin-flight effect raises it when its coins land.
+  void AddCoinWithoutEvent(int32_t amount);
+  // int32 coins plus an amount, saturating at the int32 limits.
+  static int32_t SaturatingAdd(int32_t coins, int64_t amount);
   // Marks the record changed; the save storage writes it at its next save.
   void Save() { dataChanged_ = true; }
   DailyRewardState GetCurrentDayDailyRewardState() const;
@@ -143,7 +149,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void MarkIsTutorial(GameMode mode, int level);
   bool IsPopupShowed(GameMode mode, int level);
   void MarkPopupShowed(GameMode mode, int level);
-  // Starts the minigame cooldown of `countdownTime` seconds from now (UTC).
+  // Starts the minigame's window of `countdownTime` seconds from now (UTC), stored as an ISO
+  // UTC text.
   void UseMinigame(double countdownTime);
 
   // Chapter progress.
@@ -174,6 +181,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void RollDailyReward();
   // Stored values outside what the record allows: hints below 0, unknown level states.
   void ClampLoadedValues();
+  void ClampMinigameCounters();
+  void ReadMinigameEnd();
   // The mode's entry, added (and the record marked) when missing.
   LevelTutorialSave& MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode);
   bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);

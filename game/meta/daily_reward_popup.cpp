@@ -118,7 +118,7 @@ void DailyRewardPopup::Pay() {
   const int index = tile ? tile->Index : d;
   const int32_t coins = daily_reward::Coins(DailyRewardConfig, index);
   // Paid at once and without the coins event: the flight raises it when its first coin lands.
-  data->AddCoin(coins, false);
+  data->AddCoinWithoutEvent(coins);
   spdlog::info("daily reward: day {} claimed, {} coins", d + 1, coins);
 
   const bool gift = daily_reward::IsGiftDay(d);

@@ -1,6 +1,8 @@
 #include "game/meta/meta_screens.h"
 
 #include "engine/ui/ui_registry.h"
+#include "game/meta/coin_bar.h"
+#include "game/meta/coin_reward_popup.h"
 #include "game/meta/daily_reward_item.h"
 #include "game/meta/daily_reward_popup.h"
 #include "game/meta/mission_popup.h"
@@ -8,6 +10,8 @@
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<CoinRewardPopup>("CoinRewardPopup");
+  UiRegistry::RegisterBehaviour<CoinBar>("CoinBar");
   UiRegistry::RegisterBehaviour<DailyRewardPopup>("DailyRewardPopup");
   UiRegistry::RegisterBehaviour<DailyRewardItem>("DailyRewardItem");
   UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
