@@ -42,10 +42,10 @@ TEST(WinPopupRun, NextOnTheFirstWinPaysFiveCoinsAndStartsTheNextLevel) {
   engine::testing::TempDir data("doodlewit-e2e-win");
   auto run = RunGame(data.path(),
                      StrokeThen(data.path(),
-                                // The first win reaches two missions' first stars: each pushes the
-                                // missions popup over the win popup.
-                                "{\"t\": 11.4, \"tap\": \"MissionPopup/Panel/Button\"}\n"
-                                "{\"t\": 11.8, \"tap\": \"MissionPopup/Panel/Button\"}\n"
+                                // The first win reaches two missions' first stars: the mission
+                                // popup slides in over the win popup with both; a tap beside its
+                                // rows closes it.
+                                "{\"t\": 11.8, \"tap\": \"MissionPopup/ButtonBackground\"}\n"
                                 "{\"t\": 12.4, \"tap\": \"WinPopup/.../ButtonNext\"}\n"),
                      14);
   ASSERT_EQ(run.status, 0) << run.output;
