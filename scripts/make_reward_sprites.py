@@ -68,10 +68,8 @@ def mission_row():
 
 
 def tip_bubble():
-    # Sliced too: the pointer sits in the top middle, which keeps its size only when the
-    # bubble is drawn at this width.
-    return [Path(poly([(96, 6), (74, 40), (118, 40)]), fill=CREAM, stroke="none", width=0),
-            Rect(6, 36, 180, 150, 40, fill=CREAM, stroke=YELLOW_SHADE, width=6)]
+    # Sliced, so a plain rounded card: a pointer would stretch with the middle.
+    return [Rect(6, 6, 180, 180, 40, fill=CREAM, stroke=YELLOW_SHADE, width=6)]
 
 
 def badge():
