@@ -7,18 +7,24 @@
 
 namespace {
 // The animations the duel plays.
-constexpr const char* kAnimations[] = {
-    "Idle", "playgame", "Male_Loser", "Male_Win", "Female_Loser_stroke_shirt",
-    "Female_Loser_stroke_trouser", "Male_Loser_stroke_shirt", "Male_Loser_stroke_trouser",
-    "Male_Loser_Che", "Female_Loser_Che"};
+constexpr const char* kAnimations[] = {"Idle",
+                                       "playgame",
+                                       "Male_Loser",
+                                       "Male_Win",
+                                       "Female_Loser_stroke_shirt",
+                                       "Female_Loser_stroke_trouser",
+                                       "Male_Loser_stroke_shirt",
+                                       "Male_Loser_stroke_trouser",
+                                       "Male_Loser_Che",
+                                       "Female_Loser_Che"};
 }  // namespace
 
 void CheckMinigameConfig(const MinigameRockSkinConfig& config, ContentReport& report) {
   const std::string where = MinigameRockSkinConfig::kPath;
   auto skeleton = engine::SkeletonData::Load(config.skeleton);
   if (!skeleton) {
-    report.Error("minigame", fmt::format("{}: the skeleton {} is missing or broken", where,
-                                         config.skeleton));
+    report.Error("minigame",
+                 fmt::format("{}: the skeleton {} is missing or broken", where, config.skeleton));
     return;
   }
   auto skin = [&](const std::string& name, const std::string& what) {
@@ -38,9 +44,9 @@ void CheckMinigameConfig(const MinigameRockSkinConfig& config, ContentReport& re
       continue;
     }
     const std::string what = fmt::format("outfit {}", n);
-    for (const std::string* s : {&outfit->nameSkinShirt, &outfit->nameSkintrousers,
-                                 &outfit->nameSkinShirtUnderwear,
-                                 &outfit->nameSkinTrousersUnderwear, &outfit->nameSkinHair})
+    for (const std::string* s :
+         {&outfit->nameSkinShirt, &outfit->nameSkintrousers, &outfit->nameSkinShirtUnderwear,
+          &outfit->nameSkinTrousersUnderwear, &outfit->nameSkinHair})
       skin(*s, what);
     sprite(outfit->spriteShirt, what + "'s shirt");
     sprite(outfit->spriteTrousers, what + "'s trousers");

@@ -9,9 +9,12 @@
 
 MinigameRockDragItem* MinigameRockCharacterItem::Piece(skinCharacter piece) const {
   switch (piece) {
-    case skinCharacter::shirt: return shirtObject.get();
-    case skinCharacter::trousers: return trousersObject.get();
-    default: return underWearObject.get();
+    case skinCharacter::shirt:
+      return shirtObject.get();
+    case skinCharacter::trousers:
+      return trousersObject.get();
+    default:
+      return underWearObject.get();
   }
 }
 

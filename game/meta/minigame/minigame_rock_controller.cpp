@@ -21,9 +21,12 @@ constexpr const char* kMode = "MinigameRock";
 const char* SideName(bool boy) { return boy ? "boy" : "girl"; }
 const char* PieceName(skinCharacter p) {
   switch (p) {
-    case skinCharacter::shirt: return "shirt";
-    case skinCharacter::trousers: return "trousers";
-    default: return "underwear";
+    case skinCharacter::shirt:
+      return "shirt";
+    case skinCharacter::trousers:
+      return "trousers";
+    default:
+      return "underwear";
   }
 }
 }  // namespace
@@ -62,7 +65,8 @@ void MinigameRockController::SetSkinCharacter(engine::Skin& skin, const std::str
   const MinigameRockCharacterItem* item = ItemOf(hasBoy);
   const bool wearsShirt = !item || item->hasShirt;
   const bool wearsTrousers = !item || item->hasTrousers;
-  AddSkinNamed(skin, wearsShirt || shirt.empty() || !outfit ? shirt : outfit->nameSkinShirtUnderwear);
+  AddSkinNamed(skin,
+               wearsShirt || shirt.empty() || !outfit ? shirt : outfit->nameSkinShirtUnderwear);
   AddSkinNamed(skin, wearsTrousers || trousers.empty() || !outfit
                          ? trousers
                          : outfit->nameSkinTrousersUnderwear);
@@ -84,11 +88,14 @@ void MinigameRockController::SetSkinHand(engine::Skin& skin, ResultCharMiniGame 
   skin.Clear();
   const auto handOf = [this](ResultCharMiniGame r, bool isBoy) -> std::string {
     switch (r) {
-      case ResultCharMiniGame::Rock: return isBoy ? skinConfig.skinBoyRock : skinConfig.skinGirlRock;
-      case ResultCharMiniGame::Paper: return isBoy ? skinConfig.skinBoyPaper : skinConfig.skinGirlPaper;
+      case ResultCharMiniGame::Rock:
+        return isBoy ? skinConfig.skinBoyRock : skinConfig.skinGirlRock;
+      case ResultCharMiniGame::Paper:
+        return isBoy ? skinConfig.skinBoyPaper : skinConfig.skinGirlPaper;
       case ResultCharMiniGame::Siscors:
         return isBoy ? skinConfig.skinBoySiscors : skinConfig.skinGirlSiscors;
-      default: return {};
+      default:
+        return {};
     }
   };
   AddSkinNamed(skin, handOf(boy, true));
@@ -199,8 +206,7 @@ void MinigameRockController::SetSkinHas(skinCharacter piece, bool hasBoy, bool h
   if (!item) return;
   if (piece == skinCharacter::shirt) item->hasShirt = hasSkin;
   if (piece == skinCharacter::trousers) item->hasTrousers = hasSkin;
-  if (!hasSkin)
-    spdlog::info("minigame: {} loses the {}", SideName(hasBoy), PieceName(piece));
+  if (!hasSkin) spdlog::info("minigame: {} loses the {}", SideName(hasBoy), PieceName(piece));
 }
 
 void MinigameRockController::ClickItem(ResultCharMiniGame resultUser) {
@@ -315,8 +321,8 @@ void MinigameRockController::ShowWin(bool hasBoy) {
     spdlog::info("minigame level {} won: pending {} coins, {} hint{}", indexLevel + 1, c.amountCoin,
                  c.amountHint, c.amountHint == 1 ? "" : "s");
   }
-  StartCoroutine(CRPushAfter(1.0f, lastLevel ? GlobalInfo::RewardCloseMiniGamePopup
-                                             : GlobalInfo::MinigameRockWinPopup));
+  StartCoroutine(CRPushAfter(
+      1.0f, lastLevel ? GlobalInfo::RewardCloseMiniGamePopup : GlobalInfo::MinigameRockWinPopup));
 }
 
 void MinigameRockController::ShowLose(bool hasBoy) {

@@ -33,11 +33,11 @@ void MinigameRockDragItem::InitItem() {
   hasRemoveSkin = false;
   if (tapSelectable) tapSelectable->set_enabled(true);
   if (auto* c = MinigameRockController::I()) skinInfor = c->OutfitOf(hasBoy);
-  if (skinInfor && imageItem && (typeSkin == skinCharacter::shirt || typeSkin == skinCharacter::trousers)) {
+  if (skinInfor && imageItem &&
+      (typeSkin == skinCharacter::shirt || typeSkin == skinCharacter::trousers)) {
     const bool shirt = typeSkin == skinCharacter::shirt;
-    imageItem->sprite =
-        engine::Sprite::Load(shirt ? skinInfor->spriteShirt : skinInfor->spriteTrousers,
-                             kPiecePixelsPerUnit);
+    imageItem->sprite = engine::Sprite::Load(
+        shirt ? skinInfor->spriteShirt : skinInfor->spriteTrousers, kPiecePixelsPerUnit);
     posDefault = shirt ? skinInfor->posShirt : skinInfor->posTrousers;
   }
   if (imageItem) {
@@ -62,9 +62,7 @@ float MinigameRockDragItem::DistanceFromRest() const {
   return engine::Vec2::Distance({p.x, p.y}, {posDefault.x, posDefault.y});
 }
 
-void MinigameRockDragItem::Replace() {
-  transform()->SetLocalPosition(posDefault);
-}
+void MinigameRockDragItem::Replace() { transform()->SetLocalPosition(posDefault); }
 
 void MinigameRockDragItem::OnClick(int /*finger*/) {
   if (auto* c = MinigameRockController::I()) c->StopTutorialMiniGame(hasBoy);

@@ -40,11 +40,13 @@ MinigameRockCharacterItem* MakeCharacter(engine::GameObject* root, bool boy,
   auto* item = layer->AddComponent<MinigameRockCharacterItem>();
   item->hasBoy = boy;
   const std::string prefix(who);
-  item->shirtObject = MakePiece(layer, (prefix + "_Shirt").c_str(), skinCharacter::shirt, boy, nullptr);
+  item->shirtObject =
+      MakePiece(layer, (prefix + "_Shirt").c_str(), skinCharacter::shirt, boy, nullptr);
   item->trousersObject =
       MakePiece(layer, (prefix + "_Trousers").c_str(), skinCharacter::trousers, boy, nullptr);
-  item->underWearObject = MakePiece(layer, (prefix + "_Underwear").c_str(), skinCharacter::underwear,
-                                    boy, boy ? &config.underwearBoy : &config.underwearGirl);
+  item->underWearObject =
+      MakePiece(layer, (prefix + "_Underwear").c_str(), skinCharacter::underwear, boy,
+                boy ? &config.underwearBoy : &config.underwearGirl);
   layer->SetActive(false);
   return item;
 }

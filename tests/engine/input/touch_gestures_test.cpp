@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
@@ -39,8 +42,10 @@ class TouchGesturesTest : public ::testing::Test {
     o.fixedStepUs = stepUs;
     return o;
   }
-  std::unique_ptr<Piece> MakePiece(Vec3 at, float damping = -1) {
-    auto p = std::make_unique<Piece>();
+  // Owned here, so that the handlers' counters outlive the scene the app tears down.
+  Piece* MakePiece(Vec3 at, float damping = -1) {
+    pieces_.push_back(std::make_unique<Piece>());
+    Piece* p = pieces_.back().get();
     p->go = engine::GameObject::Create("piece");
     p->go->transform()->SetPosition(at);
     p->go->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
@@ -48,12 +53,12 @@ class TouchGesturesTest : public ::testing::Test {
     p->drag = p->go->AddComponent<engine::DragTranslate>();
     p->drag->selectable = p->select;
     p->drag->damping = damping;
-    Piece* raw = p.get();
-    p->select->onSelect = [raw](int) { ++raw->selects; };
-    p->select->onSelectUpdate = [raw](int) { ++raw->updates; };
-    p->select->onDeselect = [raw] { ++raw->deselects; };
+    p->select->onSelect = [p](int) { ++p->selects; };
+    p->select->onSelectUpdate = [p](int) { ++p->updates; };
+    p->select->onDeselect = [p] { ++p->deselects; };
     return p;
   }
+  std::vector<std::unique_ptr<Piece>> pieces_;
   engine::testing::TestApp app_;
 };
 

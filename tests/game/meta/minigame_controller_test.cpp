@@ -145,14 +145,17 @@ TEST_F(MinigameControllerTest, ThreeLostTurnsStripThePlayerAndLoseTheLevel) {
     controller->ClickItem(R::Rock);
     app.StepSeconds(1.4 + 0.1 + 0.25 + 0.5);
     if (turn == 2) {
-      EXPECT_NEAR(controller->characterItemBoy->underWearObject->transform()->position().x,
-                  startX - 0.15f, 0.05f)
-          << "half way on its 1 s flight of 0.3 outward";
+      const float x = controller->characterItemBoy->underWearObject->transform()->position().x;
+      EXPECT_LT(x, startX - 0.05f) << "on its way to the boy's outer side";
+      EXPECT_FALSE(controller->hasShowLose) << "the loss waits for the flight's end";
     }
     app.StepSeconds(0.6);
   }
   EXPECT_FALSE(controller->characterItemBoy->hasShirt);
   EXPECT_FALSE(controller->characterItemBoy->hasTrousers);
+  EXPECT_NEAR(controller->characterItemBoy->underWearObject->transform()->position().x,
+              startX - 0.3f, 1e-3)
+      << "a flight of 0.3 for the underwear";
   EXPECT_TRUE(controller->hasShowLose);
   EXPECT_TRUE(hud.Saw("lose"));
 }
@@ -173,6 +176,47 @@ TEST_F(MinigameControllerTest, ShowWinRunsOncePerLevelAndAdvancesTheCounters) {
   controller->ShowWin(false);
   EXPECT_EQ(data->AmountCoinMinigame(), 100);
   EXPECT_EQ(data->AmountHintMinigame(), 2);
+}
+
+// A drag as the gesture pair delivers it: the piece moved `distance` along x, one update, and
+// the release.
+void DragBy(MinigameRockDragItem* piece, float distance, bool release = true) {
+  const engine::Vec3 rest = piece->posDefault;
+  piece->OnClick(0);
+  piece->transform()->SetLocalPosition({rest.x + distance, rest.y, rest.z});
+  piece->OnSelectUpdate(0);
+  if (release) piece->Deselect();
+}
+
+TEST_F(MinigameControllerTest, DragsByDistance) {
+  Start(0, true, R::Rock);
+  controller->ClickItem(R::Paper);  // the boy wins: the girl's layer shows
+  app.StepSeconds(1.8);
+  MinigameRockCharacterItem* girl = controller->characterItemGirl.get();
+  ASSERT_TRUE(girl->gameObject()->activeSelf());
+
+  DragBy(girl->shirtObject.get(), 0.1f);
+  EXPECT_EQ(Attachment("girl_upper"), "girl_CamisoleFemale_shirt") << "0.1: nothing";
+
+  DragBy(girl->shirtObject.get(), 0.5f, false);
+  EXPECT_EQ(Attachment("girl_upper"), "girl_vest") << "0.5: revealed during the drag";
+  girl->shirtObject->Deselect();
+  EXPECT_EQ(Attachment("girl_upper"), "girl_CamisoleFemale_shirt") << "dressed again after";
+  EXPECT_TRUE(girl->hasShirt);
+
+  DragBy(girl->trousersObject.get(), girl->trousersObject->limitDrag + 0.1f);
+  EXPECT_FALSE(girl->hasTrousers);
+  EXPECT_FALSE(girl->trousersObject->gameObject()->activeSelf());
+  EXPECT_EQ(Attachment("girl_lower"), "girl_shorts") << "the next dressing";
+  EXPECT_TRUE(hud.Saw("hint5s")) << "a new turn";
+
+  // Shirt off too: the underwear shows at the next turn, and dragging it off wins.
+  girl->hasShirt = false;
+  controller->NewTurn();
+  ASSERT_TRUE(girl->underWearObject->gameObject()->activeSelf());
+  DragBy(girl->underWearObject.get(), girl->underWearObject->limitDrag + 0.1f);
+  EXPECT_TRUE(controller->hasShowWin);
+  EXPECT_EQ(data->AmountCoinMinigame(), 50);
 }
 
 }  // namespace
