@@ -50,8 +50,7 @@ TestAdOverlay* TestAdOverlay::Open(const std::string& adUnitId, double lengthSec
   if (TestAdOverlay* shown = Current()) Object::Destroy(shown->gameObject());
   GameObject* root = ui::Instantiate(kLayout, nullptr);
   if (!root) {
-    spdlog::error("ads: the test ad cannot be shown ({} is broken); it closes by itself",
-                  kLayout);
+    spdlog::error("ads: the test ad cannot be shown ({} is broken); it closes by itself", kLayout);
     return nullptr;
   }
   auto* unit = Part<ui::LocalizedText>(root, "Card/UnitId");
@@ -111,7 +110,8 @@ void TestAdOverlay::ShowCountdown() {
   if (left == shownSeconds_) return;
   shownSeconds_ = left;
   if (left > 0) {
-    countdown_->SetText(Localization::Get("TestAdSecondsLeft", {{"SECONDS", std::to_string(left)}}));
+    countdown_->SetText(
+        Localization::Get("TestAdSecondsLeft", {{"SECONDS", std::to_string(left)}}));
     note_->SetText(Localization::Get("TestAdCloseEarly"));
   } else {
     countdown_->SetText(Localization::Get("TestAdOver"));
@@ -127,7 +127,8 @@ void TestAdOverlay::FitSafeArea() {
   const Rect area = Screen::safeArea();
   ui::RectTransform* rect = ui::RectOf(safeArea_.get());
   if (!rect) return;
-  rect->SetAnchors({area.x / w, area.y / h}, {(area.x + area.width) / w, (area.y + area.height) / h});
+  rect->SetAnchors({area.x / w, area.y / h},
+                   {(area.x + area.width) / w, (area.y + area.height) / h});
   rect->SetOffsetMin({0, 0});
   rect->SetOffsetMax({0, 0});
 }

@@ -28,9 +28,7 @@ class RewardedAdEndToEnd : public ::testing::Test {
     Result first = RunCommand(Game() + " --seconds 1");
     ASSERT_EQ(first.status, 0) << first.output;
   }
-  std::string Game() const {
-    return Quote(kGame) + " --headless --data-dir " + Quote(data.path());
-  }
+  std::string Game() const { return Quote(kGame) + " --headless --data-dir " + Quote(data.path()); }
   // Draw_03 with the ad hint tapped at 3 s; `flags` are added to the run's.
   Result PlayDrawLevel(const std::string& flags) {
     {
@@ -72,7 +70,8 @@ TEST_F(RewardedAdEndToEnd, TheAdHintShowsTheTestAdThenPaysWithTheHint) {
   }
   // Mid-countdown: the ad came up at 3 s and has run for 2.5 s.
   Result mid = PlayDrawLevel("--seconds 5.5" + Shot("test_ad_countdown.png"));
-  EXPECT_TRUE(Contains(mid.output, "ads: showing rewarded rv_hi for game_play / hint")) << mid.output;
+  EXPECT_TRUE(Contains(mid.output, "ads: showing rewarded rv_hi for game_play / hint"))
+      << mid.output;
   EXPECT_FALSE(Contains(mid.output, "ads: reward earned"));
 
   Result r = PlayDrawLevel("--seconds 11" + Shot("test_ad_hint_after_reward.png"));
@@ -110,8 +109,9 @@ TEST_F(RewardedAdEndToEnd, TheAdHintShowsTheTestAdThenPaysWithTheHint) {
     EXPECT_LT(IndexOf(attribution, name), attribution.size()) << name;
   EXPECT_EQ(currency, "USD");
 
-  Result dump = RunCommand(Quote(kSaveDump) + " " +
-                           Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
+  Result dump =
+      RunCommand(Quote(kSaveDump) + " " +
+                 Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
   ASSERT_EQ(dump.status, 0) << dump.output;
   auto records = engine::json::Parse(dump.output);
   ASSERT_TRUE(records && records->contains("ads")) << dump.output;

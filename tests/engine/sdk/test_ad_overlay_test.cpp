@@ -122,7 +122,8 @@ TEST_F(TestAdOverlayTest, TheCloseButtonAndTheBackKeyCloseTheAdOnce) {
   for (const Case& c :
        {Case{"close button before the end", false, 2, {"loaded", "presented", "dismissed"}},
         Case{"back key before the end", true, 2, {"loaded", "presented", "dismissed"}},
-        Case{"back key after the end", true, 5.5, {"loaded", "presented", "reward", "dismissed"}}}) {
+        Case{
+            "back key after the end", true, 5.5, {"loaded", "presented", "reward", "dismissed"}}}) {
     SCOPED_TRACE(c.name);
     events.clear();
     auto client = Loaded(PlayerCloses());

@@ -47,7 +47,6 @@ TEST(AdWorkerRace, EventsRacingDestroyedClientsAndTheSceneReachNothingGone) {
     engine::sdk::AttachExecutor(t.app(), worker);
     ScriptFastUnits();
 
-    std::vector<engine::GameObject*> scene;
     auto* data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
     data->SetData("");
     auto* missions = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
@@ -55,8 +54,8 @@ TEST(AdWorkerRace, EventsRacingDestroyedClientsAndTheSceneReachNothingGone) {
     auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
     ads->SetData("");
     ads->OnAllDataLoaded();
-    for (engine::Component* c : {static_cast<engine::Component*>(data), missions, ads})
-      scene.push_back(c->gameObject());
+    const std::vector<engine::GameObject*> scene = {data->gameObject(), missions->gameObject(),
+                                                    ads->gameObject()};
 
     auto paid = std::make_shared<int>(0);
     // Later rounds tear the scene down sooner, so it goes in the middle of other steps.

@@ -95,8 +95,7 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
          PlayLevel();
          CanvasManager::Push(kTimesUp);
        },
-       kTimesUp, "Panel/ButtonWatch",
-       [&] { return Shown(kTimesUp) ? 0 : 1; }, 1},
+       kTimesUp, "Panel/ButtonWatch", [&] { return Shown(kTimesUp) ? 0 : 1; }, 1},
       {"HomeMenuV2", "try_new_mode",
        [&] {
          OpenHome();
@@ -136,8 +135,7 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardButtonsTest,
-                         ::testing::Values("rewarded", "skipped", "no-fill"),
-                         [](const auto& info) {
+                         ::testing::Values("rewarded", "skipped", "no-fill"), [](const auto& info) {
                            std::string name = info.param;
                            std::erase(name, '-');
                            return name;
