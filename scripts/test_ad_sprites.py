@@ -16,8 +16,9 @@ def card():
 
 
 def close():
-    return [Circle(64, 64, 56, fill=INK, stroke=WHITE, width=6)] + \
-        glyph(line((44, 44), (84, 84))) + glyph(line((84, 44), (44, 84)))
+    # Both outlines under both white strokes, so the cross meets cleanly in the middle.
+    a, b = glyph(line((44, 44), (84, 84))), glyph(line((84, 44), (44, 84)))
+    return [Circle(64, 64, 56, fill=INK, stroke=WHITE, width=6), a[0], b[0], a[1], b[1]]
 
 
 SPRITES = {
