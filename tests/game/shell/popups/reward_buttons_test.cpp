@@ -10,6 +10,7 @@
 
 #include "engine/sdk/test_ad_network.h"
 #include "game/data/mission_manager.h"
+#include "game/meta/coin_reward_popup.h"
 #include "game/shell/popups/gift_panel.h"
 #include "game/shell/popups/small_popups.h"
 #include "popup_test_support.h"
@@ -96,6 +97,13 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
          CanvasManager::Push(kTimesUp);
        },
        kTimesUp, "Panel/ButtonWatch", [&] { return Shown(kTimesUp) ? 0 : 1; }, 1},
+      {"CoinRewardPopup", "Coin",
+       [&] {
+         PlayLevel();
+         CanvasManager::Push(GlobalInfo::CoinRewardPopup);
+       },
+       GlobalInfo::CoinRewardPopup, "Panel/ButtonClaim", [&] { return data->Coin(); },
+       CoinRewardPopup::kRewardCoins},
       {"HomeMenuV2", "try_new_mode",
        [&] {
          OpenHome();
