@@ -14,7 +14,7 @@ function(doodlewit_target_settings target)
   endif()
 endfunction()
 
-# One static library per source folder: every .cpp below DIR (except the folders listed in
+# One library per source folder: every .cpp below DIR (except the folders listed in
 # EXCLUDE) goes in. The include root is the repository root, so headers are included as
 # "engine/core/object.h".
 function(doodlewit_library name)
@@ -24,7 +24,11 @@ function(doodlewit_library name)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(DOODLEWIT_SHARED_LIBS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     doodlewit_target_settings(${name})
