@@ -15,6 +15,9 @@ class GameAds {
   // tester switch that blocks rewarded ads on, it runs at once.
   static void ShowReward(std::function<void()> callBack, std::string location, std::string item);
 
+  // Hides the banner; there is no banner until the ad network is wired in.
+  static void HideBanner() {}
+
   struct Request {
     std::string location;
     std::string item;

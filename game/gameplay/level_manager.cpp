@@ -13,6 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/utility/utility.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/gameplay/game_sound.h"
@@ -326,6 +327,12 @@ engine::Routine LevelManager::DelaySetPlay() {
   co_await engine::WaitForEndOfFrame{};
   co_await engine::WaitForEndOfFrame{};
   if (session == session_) isPlaying = true;
+}
+
+bool LevelManager::IsFinishMiniGame() {
+  const GameData* data = GameData::I();
+  return data && data->HadUseMinigame() &&
+         data->NextMinigame() <= ZelkFramework::Utility::GetCurrentTime();
 }
 
 engine::Routine LevelManager::ForceLoadRequireData() {

@@ -99,6 +99,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   // The loading screen's warm-up: the Erase controller's data, when there is one; it starts
   // making what every mode draws with (PrepareViews) without waiting for it.
   static engine::Routine ForceLoadRequireData();
+  // The minigame's 48 hours, begun by its first offer, are over.
+  static bool IsFinishMiniGame();
   engine::Routine WaitGoToTabMission();
   void GoToTabMission();
 

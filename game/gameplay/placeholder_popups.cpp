@@ -41,8 +41,11 @@ void PlaceholderPopup::HandleSafeChoice() {
 
 void PlaceholderCoinRewardPopup::Init(const ZelkFramework::InitParams& args) {
   PlaceholderPopup::Init(args);
-  const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, 0);
-  onClose_ = action ? *action : std::function<void()>{};
+  // The coin reward passes its action first, the floor information popup after the floor.
+  onClose_ = nullptr;
+  for (size_t i = 0; i < args.size() && !onClose_; ++i)
+    if (const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, i))
+      onClose_ = *action;
 }
 
 void PlaceholderCoinRewardPopup::OnButton() {

@@ -50,7 +50,8 @@ class PlaceholderPausePopup : public PlaceholderPopup {
   LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::Pause; }
 };
 
-// The coin reward popup: runs the action it was pushed with when it closes.
+// The coin reward and floor information popups: run the action they were pushed with when
+// they close.
 class PlaceholderCoinRewardPopup : public PlaceholderPopup {
  public:
   void Init(const ZelkFramework::InitParams& args) override;

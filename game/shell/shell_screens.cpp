@@ -3,6 +3,7 @@
 #include "engine/ui/ui_registry.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
+#include "game/shell/home/home_registration.h"
 #include "game/shell/loading_menu.h"
 
 void RegisterShellScreens() {
@@ -10,4 +11,5 @@ void RegisterShellScreens() {
   UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
   UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
   UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
+  RegisterHomeScreen();
 }
