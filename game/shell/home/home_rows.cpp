@@ -1,6 +1,8 @@
 #include "game/shell/home/home_rows.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/layout_loader.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/game_helper.h"
@@ -51,7 +53,7 @@ void HomeMenuV2_GameTabInfo::SetData(std::vector<ChapterConfigItem*> chapterData
   if (templateChapterInfo) templateChapterInfo->gameObject()->SetActive(false);
   Data = std::move(chapterData);
   GrowCards(templateChapterInfo.get(), currentChapters, Data.size());
-  if (shuffle) ZelkFramework::GameHelper::Shuffle(currentChapters);
+  if (shuffle) GameHelper::Shuffle(currentChapters);
   FillCards(Data, currentChapters);
 }
 
