@@ -1,6 +1,7 @@
 #include "game/shell/shell_screens.h"
 
 #include "engine/ui/ui_registry.h"
+#include "framework/widgets/widget_registration.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
 #include "game/shell/home/home_registration.h"
@@ -8,6 +9,8 @@
 
 void RegisterShellScreens() {
   using engine::ui::UiRegistry;
+  // The framework's widgets first: the shell's layouts place them.
+  ZelkFramework::RegisterFrameworkWidgets();
   UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
   UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
   UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");

@@ -23,7 +23,7 @@ struct Result {
   std::string output;
 };
 
-Result Run(const std::string& args) {
+Result RunGame(const std::string& args) {
   std::string full =
       "DOODLEWIT_DEVICE_ID=e2e-device '" + kGame.string() + "' --headless " + args + " 2>&1";
   Result r;
@@ -47,12 +47,12 @@ TEST(HomeScreen, SecondLaunchTourOfTheHomeScreen) {
   engine::testing::TempDir data("doodlewit-home");
   const std::string dir = " --data-dir '" + data.path().string() + "'";
   Result first =
-      Run(dir + " --seconds 12 --input-script '" + (kE2e / "story0_draw.jsonl").string() + "'");
+      RunGame(dir + " --seconds 12 --input-script '" + (kE2e / "story0_draw.jsonl").string() + "'");
   ASSERT_EQ(first.status, 0) << first.output;
   ASSERT_EQ(Count(first.output, "level won: Story chapter Story1 level 0"), 1) << first.output;
 
   Result second =
-      Run(dir + " --seconds 11 --input-script '" + (kE2e / "home_tour.jsonl").string() + "'");
+      RunGame(dir + " --seconds 12 --input-script '" + (kE2e / "home_tour.jsonl").string() + "'");
   ASSERT_EQ(second.status, 0) << second.output;
   const std::string& log = second.output;
   EXPECT_GE(Count(log, "screen pushed: HomeMenuV2"), 1) << log;

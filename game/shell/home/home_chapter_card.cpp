@@ -6,6 +6,7 @@
 #include "engine/pool/spawn_pool.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_loader.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "framework/ui/canvas_manager.h"
@@ -81,6 +82,15 @@ void HomeMenuV2_GameChapterInfo::ReturnChips() {
 void HomeMenuV2_GameChapterInfo::AddChip(const std::string& tag) {
   engine::SpawnPool* pool = HomeMenuV2::HashTagPool.get();
   if (!pool || !hashTagTemplate || !hashTagContent) return;
+  if (!chipPrefabRegistered_) {
+    // Each card copies its own template, so its chips keep the card's look.
+    engine::Ref<engine::GameObject> templ = hashTagTemplate;
+    pool->RegisterPrefab(hashTagTemplate.get(), [templ](engine::Transform* parent) {
+      return templ ? engine::ui::Instantiate(templ.get(), parent ? parent->gameObject() : nullptr)
+                   : nullptr;
+    });
+    chipPrefabRegistered_ = true;
+  }
   engine::Transform* chip = pool->Spawn(hashTagTemplate.get(), hashTagContent.get());
   if (!chip) return;
   chip->gameObject()->SetActive(true);

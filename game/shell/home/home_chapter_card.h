@@ -65,4 +65,5 @@ class HomeMenuV2_GameChapterInfo : public ZelkFramework::BaseUIComp,
   bool finished_ = false;
   int completed_ = 0;
   int shownFrame_ = -1;
+  bool chipPrefabRegistered_ = false;
 };

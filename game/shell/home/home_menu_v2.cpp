@@ -153,6 +153,7 @@ void HomeMenuV2::Start() {
       UpdateTabButton();
       OnPageShown(index);
     };
+  if (pageHolder) OnPageShown(pageHolder->CurrentIndex());
 
   for (auto& page : pageContent)
     if (auto* game = dynamic_cast<HomeMenuV2_TabGame*>(page.get())) {

@@ -90,6 +90,7 @@ TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {
   EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("LoadingMenu"), nullptr);
+  t->Step();  // the home screen's first start
   // Nothing was played last, so the home screen makes the first Story chapter current.
   ASSERT_NE(LevelManager::I()->CurrentChapter, nullptr);
   EXPECT_EQ(LevelManager::I()->CurrentChapter->ChapterKey, "Story1");
@@ -149,6 +150,7 @@ TEST_F(ShellTest, EditorLevelStartsThatLevelWithoutTheLoadingScreen) {
       EXPECT_EQ(t->log().Count(spdlog::level::warn, c.warning), 1);
       EXPECT_TRUE(t->log().Contains("screen pushed: LoadingMenu"));
       EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
+      t->Step();
       ASSERT_NE(level->CurrentChapter, nullptr);
       EXPECT_EQ(level->CurrentChapter->ChapterKey, "Story1");
     }
@@ -169,6 +171,7 @@ TEST_F(ShellTest, FirstPlayWithoutAStoryLevelZeroOpensTheHomeScreen) {
   EXPECT_EQ(t->log().Count(spdlog::level::err, "no Story chapter holds level 0"), 1);
   EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  t->Step();
   // Without a "Story1" the home screen leaves the current chapter as it is.
   EXPECT_EQ(LevelManager::I()->CurrentChapter, nullptr);
   EXPECT_EQ(t->log().Count(spdlog::level::err, "has no chapter \"Story1\""), 1);
