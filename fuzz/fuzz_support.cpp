@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -21,9 +22,15 @@ struct State {
   std::unique_ptr<engine::testing::TestApp> app;
 };
 
+// Never destroyed: the app must not go down after the engine's own statics at exit. Only the
+// scratch folder is removed.
 State& Get() {
-  static State state;
-  return state;
+  static State* state = new State;
+  return *state;
+}
+
+void RemoveScratch() {
+  if (Get().scratch) Get().scratch.reset();
 }
 
 }  // namespace
@@ -36,6 +43,7 @@ void Init() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   spdlog::set_level(spdlog::level::off);
   Get().scratch = std::make_unique<engine::testing::TempDir>("doodlewit-fuzz");
+  std::atexit(RemoveScratch);
 }
 
 engine::App& App(const std::filesystem::path& assets) {

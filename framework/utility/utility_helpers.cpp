@@ -96,7 +96,7 @@ void Utility::CopyRectLayout(const engine::ui::RectTransform* from, engine::ui::
 }
 
 engine::Routine Utility::CRDelayFunction(float time, std::function<void()> callback) {
-  co_await engine::WaitForSeconds(time);
+  co_await engine::WaitForSeconds{time};
   if (callback) callback();
 }
 

@@ -12,23 +12,26 @@ std::string PictureLevel::Anim3() const {
   return anim2.substr(0, anim2.size() - 1) + "3";
 }
 
-std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& level,
-                                                         ContentReport& report,
-                                                         std::string_view kind) {
-  auto picture =
-      level.assetAndroid.empty() ? nullptr : engine::SkeletonData::Load(level.assetAndroid);
+std::shared_ptr<const engine::SkeletonData> CheckPictureFile(
+    const std::string& who, const std::string& path, const std::vector<std::string>& animations,
+    ContentReport& report, std::string_view kind) {
+  auto picture = path.empty() ? nullptr : engine::SkeletonData::Load(path);
   if (!picture) {
     report.Error(fmt::format("{}-picture", kind),
-                 fmt::format("{}: picture \"{}\" is missing or does not load", level.Who(),
-                             level.assetAndroid));
+                 fmt::format("{}: picture \"{}\" is missing or does not load", who, path));
     return nullptr;
   }
-  std::vector<std::string> animations = {level.anim1, level.anim2};
-  if (level.hasAnim3) animations.push_back(level.Anim3());
   for (const auto& name : animations)
     if (name.empty() || !picture->FindAnimation(name))
       report.Error(fmt::format("{}-animation", kind),
-                   fmt::format("{}: picture {} has no animation \"{}\"", level.Who(),
-                               level.assetAndroid, name));
+                   fmt::format("{}: picture {} has no animation \"{}\"", who, path, name));
   return picture;
+}
+
+std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& level,
+                                                         ContentReport& report,
+                                                         std::string_view kind) {
+  std::vector<std::string> animations = {level.anim1, level.anim2};
+  if (level.hasAnim3) animations.push_back(level.Anim3());
+  return CheckPictureFile(level.Who(), level.assetAndroid, animations, report, kind);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "game/data/levels/level_asset.h"
@@ -35,8 +36,13 @@ struct PictureLevel : LevelAsset {
   const std::string& Who() const { return path.empty() ? name : path; }
 };
 
-// "<kind>-picture": the picture loads; "<kind>-animation": it has anim1, anim2 and, with
-// hasAnim3, Anim3. Returns the picture, or null when it does not load.
+// "<kind>-picture": the picture at `path` loads; "<kind>-animation": it has every one of
+// `animations`. Reports name the level `who`. Returns the picture, or null when it does not load.
+std::shared_ptr<const engine::SkeletonData> CheckPictureFile(
+    const std::string& who, const std::string& path, const std::vector<std::string>& animations,
+    ContentReport& report, std::string_view kind);
+// The same for a picture level: "<kind>-picture": the picture loads; "<kind>-animation": it has
+// anim1, anim2 and, with hasAnim3, Anim3. Returns the picture, or null when it does not load.
 std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& level,
                                                          ContentReport& report,
                                                          std::string_view kind);
