@@ -56,8 +56,8 @@ def sprites():
                    Circle(34, 34, 8, fill=INK, stroke="none")], 68, 68)
     s["card_medium"] = ([Rect(6, 12, 408, 452, rx=36, fill=GREY_SHADE, stroke="none"),
                          Rect(6, 6, 408, 450, rx=36, fill=WHITE, width=6)], 420, 470)
-    s["card_big"] = ([Rect(6, 12, 948, 582, rx=44, fill=GREY_SHADE, stroke="none"),
-                      Rect(6, 6, 948, 580, rx=44, fill=WHITE, width=6)], 960, 600)
+    s["card_big"] = ([Rect(6, 12, 788, 582, rx=44, fill=GREY_SHADE, stroke="none"),
+                      Rect(6, 6, 788, 580, rx=44, fill=WHITE, width=6)], 800, 600)
     s["row_background"] = ([Rect(4, 4, 1040, 592, rx=40, fill=CREAM, stroke="none")], 1048, 600)
     s["icon_blank"] = ([Rect(8, 8, 368, 196, rx=24, fill=PAPER, stroke=PAPER_DOODLE, width=6),
                         Path(smooth([(120, 150), (160, 70), (220, 120), (270, 60)]), stroke=PAPER_DOODLE, width=10)], 384, 212)
