@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from doodle_art import (  # noqa: E402
     BROWN, CORAL, CREAM, DUSK, INK, MINT, ORANGE, PINK, PURPLE, SKY, SKY_SHADE, WHITE, YELLOW,
     YELLOW_SHADE, MURK, MURK_SHADE, Circle, Path, Rect, arc, capsule, fmt, oval, poly, smooth)
+from make_home_sprites import star  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "Sprites", "Chapters")
@@ -31,15 +32,6 @@ SIZES = [("SmallIconArray", "small", 320, 200), ("HorizontalIconArray", "wide", 
 TONES = [CORAL, SKY, MINT, ORANGE, PURPLE, PINK]
 BACKS = {"Draw": "#FFE9C7", "Erase": "#E4F4FB", "EraseMaster": "#EDE5FA", "Xray": "#DDEFF6",
          "Word": "#E6F6EA", "Story": "#FFF1D6"}
-
-
-def star(cx, cy, r_out, r_in, n=5, turn=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
 
 
 def pencil(x, y, angle):
