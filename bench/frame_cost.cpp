@@ -6,7 +6,9 @@
 // screen), fade (the level's white mask), stroke (a finger down in a running level), win (the
 // level finished, before its popup), popup (the win popup), other (the rest). "handover" is the
 // one frame that starts the level out of the loading screen. Each run is a child process, so
-// its peak RSS is its own.
+// its peak RSS is its own. Times are wall time, except "cpu": the frame's CPU time on its
+// thread, which leaves out the time other programs took the core (a busy machine's p99s are
+// mostly that).
 //
 //   build/release/bench/bench_frame_cost                      # both sizes, 3 runs each
 //   build/release/bench/bench_frame_cost --size 540x960 --runs 1
@@ -64,6 +66,7 @@ struct Scenario {
 
 constexpr Scenario kScenarios[] = {
     {"story0", "tests/e2e/story0_draw.jsonl", 12.0},
+    {"erase05", "tests/e2e/erase_win.jsonl", 6.0, "Erase", 4},  // Erase list level 4
 };
 
 enum Phase { kLoading, kFade, kStroke, kWin, kPopup, kOther, kAll, kHandover, kPhases };
@@ -73,6 +76,7 @@ constexpr const char* kPhaseNames[kPhases] = {"loading", "fade",  "stroke", "win
 struct PhaseFigures {
   double frames = 0;
   double logicP50 = 0, logicP99 = 0, renderP50 = 0, renderP99 = 0, frameP99 = 0;
+  double cpuP99 = 0;  // the frame's thread CPU time: what it costs without other programs
 };
 
 struct RunFigures {
@@ -85,6 +89,12 @@ double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
   return v[std::min(i, v.size() - 1)];
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double RssMb() {
@@ -156,11 +166,12 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   engine->app().scenes().LoadScene(0);
   auto* render = engine->app().GetModule<engine::RenderModule>();
 
-  std::array<std::vector<double>, kPhases> logic, draw, frame;
-  auto record = [&](int phase, double l, double r) {
+  std::array<std::vector<double>, kPhases> logic, draw, frame, cpu;
+  auto record = [&](int phase, double l, double r, double c) {
     logic[phase].push_back(l);
     draw[phase].push_back(r);
     frame[phase].push_back(l + r);
+    cpu[phase].push_back(c);
   };
   const auto start = Clock::now();
   const int64_t endUs = engine::SecondsToUs(scenario.seconds);
@@ -177,14 +188,16 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     if (soakEndUs < 0 ? now >= endUs : now >= soakEndUs) break;
     if (replay) replay->InjectDue(now);
     const auto t0 = Clock::now();
+    const double c0 = ThreadCpuMs();
     engine->app().Step();
+    const double cpuMs = ThreadCpuMs() - c0;
     const double stepMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     const double renderMs = render ? static_cast<double>(render->lastRenderUs()) / 1000.0 : 0;
     const double logicMs = std::max(0.0, stepMs - renderMs);
     const Phase phase = PhaseNow();
-    record(phase, logicMs, renderMs);
-    record(kAll, logicMs, renderMs);
-    if (phase == kFade && !faded) record(kHandover, logicMs, renderMs);
+    record(phase, logicMs, renderMs, cpuMs);
+    record(kAll, logicMs, renderMs, cpuMs);
+    if (phase == kFade && !faded) record(kHandover, logicMs, renderMs, cpuMs);
     faded = faded || phase == kFade;
 
     if (phase != kPopup) {
@@ -221,9 +234,10 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   const double game = engine::UsToSeconds(engine::Time::unscaledTimeUs());
 
   for (int p = 0; p < kPhases; ++p) {
-    std::fprintf(out, "phase %s %zu %.4f %.4f %.4f %.4f %.4f\n", kPhaseNames[p], logic[p].size(),
-                 Percentile(logic[p], 0.5), Percentile(logic[p], 0.99), Percentile(draw[p], 0.5),
-                 Percentile(draw[p], 0.99), Percentile(frame[p], 0.99));
+    std::fprintf(out, "phase %s %zu %.4f %.4f %.4f %.4f %.4f %.4f\n", kPhaseNames[p],
+                 logic[p].size(), Percentile(logic[p], 0.5), Percentile(logic[p], 0.99),
+                 Percentile(draw[p], 0.5), Percentile(draw[p], 0.99), Percentile(frame[p], 0.99),
+                 Percentile(cpu[p], 0.99));
   }
   std::fprintf(out, "meta wall_s %.3f\nmeta game_s %.3f\n", wall, game);
   if (soakS > 0) {
@@ -266,7 +280,7 @@ std::optional<RunFigures> RunOnce(const Scenario& scenario, int width, int heigh
       std::string name;
       PhaseFigures f;
       lines >> name >> f.frames >> f.logicP50 >> f.logicP99 >> f.renderP50 >> f.renderP99 >>
-          f.frameP99;
+          f.frameP99 >> f.cpuP99;
       for (int p = 0; p < kPhases; ++p)
         if (name == kPhaseNames[p]) figures.phases[p] = f;
     } else {
@@ -294,8 +308,8 @@ std::string Spread(std::vector<double> v, const char* format) {
 void Report(const Scenario& scenario, int width, int height, const std::vector<RunFigures>& runs) {
   std::printf("\n%s %dx%d, %zu run(s): median (min-max); times in ms\n", scenario.name, width,
               height, runs.size());
-  std::printf("%-9s %6s  %-22s %-22s %-22s %-22s %-22s\n", "phase", "frames", "logic p50",
-              "logic p99", "render p50", "render p99", "frame p99");
+  std::printf("%-9s %6s  %-20s %-20s %-20s %-20s %-20s %-20s\n", "phase", "frames", "logic p50",
+              "logic p99", "render p50", "render p99", "frame p99", "cpu p99");
   for (int p = 0; p < kPhases; ++p) {
     auto pick = [&](double PhaseFigures::*field) {
       std::vector<double> v;
@@ -303,13 +317,14 @@ void Report(const Scenario& scenario, int width, int height, const std::vector<R
       return v;
     };
     if (runs.front().phases[p].frames == 0) continue;
-    std::printf("%-9s %6.0f  %-22s %-22s %-22s %-22s %-22s\n", kPhaseNames[p],
+    std::printf("%-9s %6.0f  %-20s %-20s %-20s %-20s %-20s %-20s\n", kPhaseNames[p],
                 pick(&PhaseFigures::frames)[0],
                 Spread(pick(&PhaseFigures::logicP50), "%.2f").c_str(),
                 Spread(pick(&PhaseFigures::logicP99), "%.2f").c_str(),
                 Spread(pick(&PhaseFigures::renderP50), "%.2f").c_str(),
                 Spread(pick(&PhaseFigures::renderP99), "%.2f").c_str(),
-                Spread(pick(&PhaseFigures::frameP99), "%.2f").c_str());
+                Spread(pick(&PhaseFigures::frameP99), "%.2f").c_str(),
+                Spread(pick(&PhaseFigures::cpuP99), "%.2f").c_str());
   }
   auto meta = [&](const char* key) {
     std::vector<double> v;

@@ -16,14 +16,23 @@
 
 namespace {
 
-void BM_RenderSceneFrame(benchmark::State& state) {
-  engine::PlatformConfig pc;
-  pc.assetsDir = std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "tests/fixtures";
-  pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
-  engine::Platform::Configure(pc);
+// A headless app drawing the test fixtures' pictures at the default window size, with a main
+// camera at the origin.
+struct Scene {
   engine::App app;
-  auto* render = app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
-  engine::Camera::CreateMain()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  engine::RenderModule* render = nullptr;
+  Scene() {
+    engine::PlatformConfig pc;
+    pc.assetsDir = std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "tests/fixtures";
+    pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
+    engine::Platform::Configure(pc);
+    render = app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
+    engine::Camera::CreateMain()->backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+  }
+};
+
+void BM_RenderSceneFrame(benchmark::State& state) {
+  Scene scene;
 
   const char* pictures[] = {"render/cup", "render/ring", "render/disc", "render/white_square"};
   engine::Random::Seed(1);
@@ -44,29 +53,23 @@ void BM_RenderSceneFrame(benchmark::State& state) {
   line->texture = engine::Sprite::Load("render/stripes");
   line->textureScale = {20, 1};
 
-  app.Step();  // rasterise once, outside the measurement
-  for (auto _ : state) app.Step();
-  state.counters["draw_calls"] = render->lastDrawCalls();
+  scene.app.Step();  // rasterise once, outside the measurement
+  for (auto _ : state) scene.app.Step();
+  state.counters["draw_calls"] = scene.render->lastDrawCalls();
 }
 BENCHMARK(BM_RenderSceneFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // A frame that shows a small corner of a huge see-through picture (40 world units, 3840 pixels
 // across at 540 x 960), upright (argument 0) or turned (1), as the level start's fade did.
 void BM_HugeOffscreenSpriteFrame(benchmark::State& state) {
-  engine::PlatformConfig pc;
-  pc.assetsDir = std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "tests/fixtures";
-  pc.dataDir = std::filesystem::temp_directory_path() / "doodlewit_bench_data";
-  engine::Platform::Configure(pc);
-  engine::App app;
-  app.AddModule(std::make_unique<engine::RenderModule>(engine::RenderOptions{}));
-  engine::Camera::CreateMain();
+  Scene scene;
   auto* sr = engine::GameObject::Create("cup")->AddComponent<engine::SpriteRenderer>();
   sr->sprite = engine::Sprite::LoadSized("render/cup", {40, 40});
   sr->color = {1, 1, 1, 0.5f};
   sr->transform()->SetLocalPosition({10.6f, 10.2f, 0});
   if (state.range(0) == 1) sr->transform()->SetLocalRotation(25);
-  app.Step();  // rasterise once, outside the measurement
-  for (auto _ : state) app.Step();
+  scene.app.Step();  // rasterise once, outside the measurement
+  for (auto _ : state) scene.app.Step();
 }
 BENCHMARK(BM_HugeOffscreenSpriteFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -32,37 +32,14 @@ namespace {
 constexpr WindowSize kHeadlessSize{1080, 1920};
 constexpr WindowSize kWindowSize{540, 960};
 
-// The app that SIGTERM and SIGINT ask to quit.
+// The app that SIGTERM and SIGINT ask to quit, and whether one came before there was an app.
 std::atomic<App*> gSignalTarget{nullptr};
+std::atomic<bool> gQuitSignalled{false};
 
 extern "C" void OnQuitSignal(int) {
+  gQuitSignalled.store(true);
   if (App* app = gSignalTarget.load()) app->RequestQuitFromSignal();
 }
-
-class SignalScope {
- public:
-  explicit SignalScope(App* app) {
-    gSignalTarget.store(app);
-    struct sigaction sa {};
-    sa.sa_handler = OnQuitSignal;
-    sigemptyset(&sa.sa_mask);
-    // A second signal while the quit path runs ends the process the usual way.
-    sa.sa_flags = SA_RESETHAND;
-    sigaction(SIGTERM, &sa, &oldTerm_);
-    sigaction(SIGINT, &sa, &oldInt_);
-  }
-  ~SignalScope() {
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-    sigaction(SIGINT, &oldInt_, nullptr);
-    gSignalTarget.store(nullptr);
-  }
-  SignalScope(const SignalScope&) = delete;
-  SignalScope& operator=(const SignalScope&) = delete;
-
- private:
-  struct sigaction oldTerm_ {};
-  struct sigaction oldInt_ {};
-};
 
 // Keeps the screen's safe area at fixed insets from the window's edges, whatever its size.
 class SafeAreaModule : public AppModule {
@@ -127,6 +104,37 @@ void AddEngineModules(Engine& engine, std::optional<InputScript> script) {
 
 }  // namespace
 
+// Installed while the engine is being made, before its app exists: a signal that comes while
+// the game is still starting is kept and asks the app to quit as soon as there is one.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    gQuitSignalled.store(false);
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    // A second signal while the quit path runs ends the process the usual way.
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &sa, &oldTerm_);
+    sigaction(SIGINT, &sa, &oldInt_);
+  }
+  ~QuitSignals() {
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
+    gSignalTarget.store(nullptr);
+  }
+  void Attach(App* app) {
+    gSignalTarget.store(app);
+    if (gQuitSignalled.load()) app->RequestQuitFromSignal();
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+ private:
+  struct sigaction oldTerm_ {};
+  struct sigaction oldInt_ {};
+};
+
 WindowSize EffectiveSize(const EngineOptions& options) {
   if (options.width > 0 && options.height > 0) return {options.width, options.height};
   return options.headless ? kHeadlessSize : kWindowSize;
@@ -155,6 +163,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
     script = InputScript::Load(options.inputScript, &why);
     if (!script) return fail(why);
   }
+
+  auto signals = std::make_unique<QuitSignals>();
 
   // The console first, so that what the platform set-up reports is seen.
   LogOptions log;
@@ -204,6 +214,8 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
   uint64_t seed = SeedFor(options);
   std::unique_ptr<Engine> engine(new Engine(options, seed));
+  signals->Attach(engine->app_.get());
+  engine->signals_ = std::move(signals);
   engine->folderLock_ = std::move(folderLock);
   WindowSize size = EffectiveSize(options);
   Input::SetScreenSize(size.width, size.height);
@@ -217,6 +229,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineOptions& options, std::string
 
 Engine::~Engine() {
   // Without Run the app just ends: no quit calls (tests that want them call Run or the app).
+  signals_.reset();
   if (app_) app_->Shutdown();
   app_.reset();
   KeyValueStore::ResetDefault();
@@ -259,7 +272,6 @@ int Engine::Run() {
   if (finished_) return 0;
   int code = 0;
   {
-    SignalScope signals(app_.get());
     if (options_.headless) {
       RunHeadlessFrames();
     } else {

@@ -68,6 +68,8 @@ struct WindowSize {
 };
 WindowSize EffectiveSize(const EngineOptions& options);
 
+class QuitSignals;
+
 class Engine {
  public:
   // Applies the process-wide settings (data folder, log, clock offset, locale, reachability),
@@ -82,7 +84,8 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   uint64_t seed() const { return seed_; }
 
-  // Frames until a stop condition (--seconds, --frames), a quit request, SIGTERM or SIGINT;
+  // Frames until a stop condition (--seconds, --frames), a quit request, SIGTERM or SIGINT
+  // (also one that came before Run);
   // then the screenshot and the quit path (pause, then quit). The process exit code.
   int Run();
 
@@ -100,6 +103,9 @@ class Engine {
   uint64_t seed_ = 0;
   std::unique_ptr<DataFolderLock> folderLock_;
   std::unique_ptr<App> app_;
+  // SIGTERM and SIGINT ask the app to quit from the moment it exists, so a signal while the
+  // game is still starting also ends the run through the quit path.
+  std::unique_ptr<QuitSignals> signals_;
   bool finished_ = false;
 };
 

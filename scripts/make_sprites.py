@@ -284,6 +284,13 @@ def main():
         "panel_round": ([Rect(8, 8, 496, 368, 48, fill=WHITE),
                          Rect(28, 330, 456, 22, 11, fill=CREAM, stroke="none", width=0),
                          Rect(8, 8, 496, 368, 48)], 512, 384),
+        # The Word panel: a letter tile, and an answer slot that its colours tint (so it is white).
+        "word_tile": ([Rect(8, 8, 112, 112, 24, fill=YELLOW),
+                       Rect(18, 92, 92, 16, 8, fill=YELLOW_SHADE, stroke="none", width=0),
+                       Rect(8, 8, 112, 112, 24)], 128, 128),
+        "word_slot": ([Rect(8, 8, 112, 112, 24, fill=WHITE),
+                       Rect(22, 96, 84, 10, 5, fill=CREAM, stroke="none", width=0),
+                       Rect(8, 8, 112, 112, 24)], 128, 128),
         "loading_art": (smile_loading(), 1024, 1024),
         "background_pattern": (pattern(), 256, 256),
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes tests/e2e/story0_draw.jsonl: one finger stroke along Story level 0's outline (the hint
-line of Draw_01), as window pixels of a headless run's default 1080 x 1920 frame, for
+line of Draw_01, closed as the hint shows it), as window pixels of a headless run's default 1080 x 1920 frame, for
 --input-script. (A window run is 540 x 960 by default: give it --size 1080x1920 to replay it.)
 
 The main camera looks at the origin and shows 10 world units of height (orthographic size 5),
@@ -14,7 +14,7 @@ WIDTH, HEIGHT = 1080, 1920
 CAMERA_SIZE = 5.0
 START = 5.0  # seconds: loading (at most 3 s) is over and the level is being played
 STEP = 1 / 30  # seconds between two finger positions
-SUBDIVIDE = 2  # finger positions per hint segment
+SUBDIVIDE = 1  # finger positions per hint segment (its segments are short)
 
 ppu = HEIGHT / (2 * CAMERA_SIZE)
 
@@ -24,7 +24,7 @@ def window(p):
 
 
 level = json.load(open("assets/NewLevels/Draw/Draw_01.json"))
-line = level["hintLine"]
+line = level["hintLine"] + level["hintLine"][:1]
 points = [line[0]]
 for a, b in zip(line, line[1:]):
     for k in range(1, SUBDIVIDE + 1):

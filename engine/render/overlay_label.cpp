@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "engine/core/time.h"
 #include "engine/render/render_module.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font_library.h"
@@ -17,6 +18,10 @@ namespace {
 
 struct Labels {
   std::vector<OverlayLabel> pending;
+  // What the frame `drawnFrame` shows: drawn again when that frame is drawn again (a
+  // screenshot of a windowed run).
+  std::vector<OverlayLabel> drawn;
+  int64_t drawnFrame = -1;
   RenderModule* module = nullptr;  // the one the overlay is drawn by
   Subscription overlay;
 };
@@ -27,9 +32,13 @@ Labels& L() {
 }
 
 void DrawLabels(RenderContext& ctx) {
-  auto labels = std::move(L().pending);
-  L().pending.clear();
-  for (const auto& label : labels) {
+  Labels& l = L();
+  if (Time::frameCount() != l.drawnFrame) {
+    l.drawn = std::move(l.pending);
+    l.pending.clear();
+    l.drawnFrame = Time::frameCount();
+  }
+  for (const auto& label : l.drawn) {
     if (label.text.empty() || label.fontSize <= 0) continue;
     TTF_Font* font = ui::FontLibrary::Get(ui::FontLibrary::defaultFamily(), false, label.fontSize);
     if (!font) continue;
@@ -63,6 +72,8 @@ void OverlayLabels::Label(Rect pixels, std::string text, int fontSize, Color col
     l.overlay = Subscription();
     l.module = module;
     l.pending.clear();
+    l.drawn.clear();
+    l.drawnFrame = -1;
     if (module) l.overlay = module->AddOverlay(kOverlayLabelOrder, DrawLabels);
   }
   l.pending.push_back({pixels, std::move(text), fontSize, color});

@@ -1,5 +1,9 @@
 #include "engine/testing/harness.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include <spdlog/spdlog.h>
 #include <stdlib.h>
 
@@ -140,6 +144,18 @@ void TestApp::PressKey(Key key) {
   Step();
   Input::InjectKey(key, false);
   Step();
+}
+
+CommandResult RunCommand(const std::string& commandLine) {
+  CommandResult r;
+  FILE* pipe = popen(commandLine.c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
+  int status = pclose(pipe);
+  if (status != -1 && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+  return r;
 }
 
 }  // namespace engine::testing

@@ -40,6 +40,14 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Runs a shell command line to its end: its exit code (-1 when it did not start or did not
+// exit by itself) and what it wrote to standard output.
+struct CommandResult {
+  int exitCode = -1;
+  std::string output;
+};
+CommandResult RunCommand(const std::string& commandLine);
+
 // Records every message logged while it exists.
 class LogCapture {
  public:

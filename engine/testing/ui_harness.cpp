@@ -40,6 +40,22 @@ Vec2 UiHarness::ScreenCenter(const GameObject* widget) { return ui::WidgetScreen
 
 Vec2 UiHarness::ScreenCenter(std::string_view path) { return ScreenCenter(Find(path)); }
 
+Rect UiHarness::ScreenRect(const GameObject* widget) {
+  ui::UpdateCanvases();
+  ui::RectTransform* rt = ui::RectOf(widget);
+  if (!rt) return {};
+  ui::Canvas* canvas = rt->canvas();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec3 corner : rt->GetWorldCorners()) {
+    Vec2 p = canvas ? canvas->WorldToScreen(corner) : corner.xy();
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Vec2 UiHarness::WorldToScreen(Vec3 world) {
   Camera* cam = Camera::main();
   return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();

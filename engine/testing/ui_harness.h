@@ -39,6 +39,8 @@ class UiHarness {
   // Where a widget's centre, or a world point, is on the screen.
   static Vec2 ScreenCenter(const GameObject* widget);
   static Vec2 ScreenCenter(std::string_view path);
+  // The screen rectangle (origin bottom-left) that a widget's rect covers.
+  static Rect ScreenRect(const GameObject* widget);
   static Vec2 WorldToScreen(Vec3 world);
 
   // A tap at the widget's centre through the input: down, a frame, up, a frame. False when

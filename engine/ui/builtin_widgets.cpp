@@ -256,7 +256,7 @@ void RegisterBuiltinWidgets() {
     GraphicProperties<T>(p);
     p.push_back(SpriteProperty());
     p.push_back(EnumProperty<T, ImageType>(
-        "type", {"Simple", "Filled"}, [](const T& i) { return i.type(); },
+        "type", {"Simple", "Filled", "Sliced"}, [](const T& i) { return i.type(); },
         [](T& i, ImageType t) { i.SetType(t); }));
     p.push_back(EnumProperty<T, FillMethod>(
         "fillMethod", {"Horizontal", "Vertical", "Radial360"},
@@ -273,6 +273,19 @@ void RegisterBuiltinWidgets() {
     p.push_back(Property<T, bool>(
         "preserveAspect", [](const T& i) { return i.preserveAspect(); },
         [](T& i, bool v) { i.SetPreserveAspect(v); }));
+    p.push_back(CustomProperty<T>(
+        "border",
+        [](T& i, const json::Json& j, LayoutContext&) -> std::string {
+          std::vector<float> v;
+          if (!ReadValue(j, v) || v.size() != 4) return WrongValue("[left, bottom, right, top]", j);
+          i.SetBorder({v[0], v[1], v[2], v[3]});
+          return {};
+        },
+        [](const T& i, LayoutContext&) -> json::Json {
+          const SliceBorder& b = i.border();
+          if (b.empty()) return nullptr;
+          return json::Json::array({b.left, b.bottom, b.right, b.top});
+        }));
     // Read after "sprite" (properties apply in this order, whatever their order in the file).
     p.push_back(CustomProperty<T>(
         "nativeSize",

@@ -57,6 +57,38 @@ std::vector<Vec2> RadialPolygon(const Rect& r, int origin, float amount, bool cl
 
 }  // namespace
 
+void BuildSlicedMesh(const Rect& r, Vec2 native, const SliceBorder& border, Color color,
+                     UiMesh& mesh) {
+  if (native.x <= 0 || native.y <= 0) {
+    mesh.AddQuad(r, {0, 0, 1, 1}, color);
+    return;
+  }
+  // One axis: the cut positions on screen and in the texture (0..1).
+  auto cuts = [](float start, float length, float nativeLength, float lo, float hi, float* pos,
+                 float* uv) {
+    lo = std::max(lo, 0.0f);
+    hi = std::max(hi, 0.0f);
+    float shrink = lo + hi > length && lo + hi > 0 ? length / (lo + hi) : 1.0f;
+    pos[0] = start;
+    pos[1] = start + lo * shrink;
+    pos[2] = start + length - hi * shrink;
+    pos[3] = start + length;
+    uv[0] = 0;
+    uv[1] = std::min(lo / nativeLength, 1.0f);
+    uv[2] = std::max(1.0f - hi / nativeLength, uv[1]);
+    uv[3] = 1;
+  };
+  float x[4], u[4], y[4], v[4];
+  cuts(r.x, r.width, native.x, border.left, border.right, x, u);
+  cuts(r.y, r.height, native.y, border.bottom, border.top, y, v);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      Rect part{x[i], y[j], x[i + 1] - x[i], y[j + 1] - y[j]};
+      if (part.width <= 0 || part.height <= 0) continue;
+      mesh.AddQuad(part, {u[i], v[j], u[i + 1] - u[i], v[j + 1] - v[j]}, color);
+    }
+}
+
 void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettings& fill,
                     const Rect& uv, Color color, UiMesh& mesh) {
   Rect r = fill.preserveAspect ? FitAspect(rect, aspect, pivot) : rect;
@@ -92,9 +124,17 @@ void BuildImageMesh(const Rect& rect, float aspect, Vec2 pivot, const FillSettin
   }
 }
 
+bool Image::sliced() const {
+  return fill_.type == ImageType::Sliced && sprite_.valid() && !border_.empty();
+}
+
 void Image::PopulateMesh(UiMesh& mesh) const {
   RectTransform* rt = rectTransform();
   if (!rt) return;
+  if (sliced()) {
+    BuildSlicedMesh(rt->rect(), sprite_.textureRect().size(), border_, drawColor(), mesh);
+    return;
+  }
   float aspect = 0;
   if (sprite_.valid()) {
     Rect tr = sprite_.textureRect();

@@ -120,7 +120,10 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   bool textured = true;
   Color tint = Color::White();
   if (auto* image = dynamic_cast<const Image*>(&g)) {
-    const Vec2 pixelSize = RenderContext::PixelSize(toPixels, rt->rect().size());
+    // A sliced picture is drawn from its whole image at the screen's scale, so its corners
+    // keep their shape whatever the rectangle.
+    const Vec2 pixelSize = RenderContext::PixelSize(
+        toPixels, image->sliced() ? image->sprite().textureRect().size() : rt->rect().size());
     if (!image->hasSprite()) {
       textured = false;
     } else if (auto solid = pass.ctx.SolidColor(image->sprite(), pixelSize)) {

@@ -5,6 +5,7 @@
 #include "engine/resources/content_limits.h"
 #include "fuzz/fuzz_support.h"
 #include "game/data/levels/draw_level_config.h"
+#include "game/data/levels/word_level_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::App(fuzz::Scratch() / "assets");
@@ -17,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     if (load.asset->type != kind.type) fuzz::Fail("a level asset is not of its folder's record");
+    if (auto* word = dynamic_cast<const WordLevelConfig*>(load.asset.get())) {
+      fuzz::CheckRoundTrip(*word, "a Word level reads back changed");
+      if (word->correctWord.empty()) fuzz::Fail("a Word level without an answer was loaded");
+    }
     if (auto* draw = dynamic_cast<const DrawLevelConfig*>(load.asset.get())) {
       fuzz::CheckRoundTrip(*draw, "a Draw level reads back changed");
       if (draw->hintLine.size() > engine::Limits().outlinePoints ||

@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "engine/platform/platform.h"
+#include "engine/resources/content_limits.h"
 #include "engine/resources/resources.h"
 #include "game/data/chapter_assets.h"
 #include "game/data/floor_configs.h"
@@ -30,13 +35,13 @@ constexpr std::pair<const char*, const char*> kFixedNames[] = {
     {"Draw2", "Make its through"}, {"EraseMaster2", "Do the trick"}, {"Xray3", "Reveal summer"}};
 
 // The modes whose chapters are played from a level list, with the level kinds each list may
-// name. Story levels are never Word levels: the letter panel shows only in Word chapters.
+// name.
 const std::map<GameMode, std::vector<std::string_view>> kPlayableModes = {
     {GameMode::Erase, {"Erase"}},
     {GameMode::Draw, {"Draw"}},
     {GameMode::Xray, {"Xray"}},
     {GameMode::Word, {"Word"}},
-    {GameMode::Story, {"Draw", "Erase", "Xray"}},
+    {GameMode::Story, {"Draw", "Erase", "Xray", "Word"}},
     {GameMode::EraseMaster, {"Erase"}},
 };
 
@@ -74,6 +79,7 @@ class Validator {
     CheckFloors();
     for (int m = 0; m < kGameModeCount; ++m)
       RequireTerm(GlobalInfo::GetGameModeTerm(static_cast<GameMode>(m)), "mode title");
+    CheckPictureSizes();
     return std::move(report_);
   }
 
@@ -110,6 +116,30 @@ class Validator {
     else if (!engine::Resources::Resolve(path, {".svg", ".png"}) &&
              reportedMissing_.insert(path).second)
       report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
+  }
+
+  // Pictures beyond the loaders' limits are not drawn in the game: say which, by file.
+  void CheckPictureSizes() {
+    const std::filesystem::path root = engine::Platform::AssetsFolder();
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() == ".svg") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      const std::string name = file.lexically_relative(root).generic_string();
+      const uintmax_t bytes = std::filesystem::file_size(file, ec);
+      if (ec) continue;
+      std::string why = engine::CheckSvgBytes(bytes);
+      if (why.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        why = engine::CheckSvgLimits(text);
+      }
+      if (!why.empty())
+        report_.Warn("content-size", fmt::format("{}: {}; the game does not draw it", name, why));
+    }
   }
 
   void CheckTags() {

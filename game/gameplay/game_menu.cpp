@@ -13,6 +13,7 @@
 #include "game/data/global_info.h"
 #include "game/gameplay/free_hint_update.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/modes/word/word_mode_ui_helper.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "services/game_ads.h"
 
@@ -23,8 +24,8 @@ void GameMenu::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(ButtonCoinHint, "Bottom/ButtonCoinHint");
   b.Bind(CoinHintBadge, "Bottom/ButtonCoinHint");
   b.Bind(TextLevelName, "Top/TextLevelName");
-  b.Bind(BgDescription, "BgDescription");
-  b.Bind(TextDescription, "BgDescription/TextDescription");
+  b.Bind(BgDescription, "TaskRow/BgDescription");
+  b.Bind(TextDescription, "TaskRow/BgDescription/TextDescription");
   b.Bind(BlockUi, "BlockUi");
   std::vector<std::string> dots;
   for (int i = 0; i < kDotCount; ++i) dots.push_back("Top/Dots/Dot" + std::to_string(i));
@@ -61,7 +62,7 @@ void GameMenu::SetHintButtonsShown(bool shown) {
 }
 
 void GameMenu::SetGameMode(GameMode mode) {
-  if (modeWordUI) modeWordUI->SetActive(mode == GameMode::Word);
+  if (modeWordUI) modeWordUI->gameObject()->SetActive(mode == GameMode::Word);
 }
 
 bool GameMenu::UseHint() {

@@ -22,6 +22,7 @@ class Text;
 }  // namespace engine::ui
 
 class FreeHintUpdate;
+class WordModeUIHelper;
 struct LevelStarted;
 
 class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
@@ -47,7 +48,7 @@ class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBoun
   engine::Color DotSelectedColor{0.95f, 0.4f, 0.35f, 1};
   engine::Color DotComingSoonColor{1, 1, 1, 1};
   // The Word mode's letter panel.
-  engine::Ref<engine::GameObject> modeWordUI;
+  engine::Ref<WordModeUIHelper> modeWordUI;
 
   // Hides both hint buttons and asks the level flow for the hint.
   bool UseHint();

@@ -296,7 +296,12 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
     // The hold may end long after its level was left.
     if (session != session_) co_return;
   }
-  ZelkFramework::CanvasManager::Push(GlobalInfo::WinPopup, {nextChapterUnlocked, false});
+  if (!ZelkFramework::CanvasManager::Push(GlobalInfo::WinPopup, {nextChapterUnlocked, false})) {
+    // The win is saved; without its popup the way on is the home screen.
+    OnComplete.Invoke();
+    AbandonStart("the win popup cannot be built");
+    co_return;
+  }
   OnComplete.Invoke();
   co_await engine::NextFrame();
   if (session == session_) winRunning_ = false;

@@ -1,5 +1,6 @@
 #include "game/gameplay/level_world.h"
 
+#include "engine/motion/animator.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,6 +15,33 @@ namespace {
 // The hands' height in world units.
 constexpr float kHandHeight = 1.3f;
 
+// The hand's own animations: at rest, and the Word tutorial's tap of its art (the first child),
+// looping.
+std::shared_ptr<engine::AnimatorController> TutorialHandAnimations() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "TutorialHand";
+  auto curve = [](engine::AnimatedProperty property, std::vector<std::pair<float, float>> keys) {
+    return engine::AnimationCurve{"Art", property, std::move(keys)};
+  };
+  engine::AnimationClip rest{"Idle",
+                             0.1f,
+                             true,
+                             {curve(engine::AnimatedProperty::PositionY, {{0, 0}}),
+                              curve(engine::AnimatedProperty::ScaleX, {{0, 1}}),
+                              curve(engine::AnimatedProperty::ScaleY, {{0, 1}})}};
+  engine::AnimationClip tap{
+      TutorialManager::kWordTapState,
+      0.9f,
+      true,
+      {curve(engine::AnimatedProperty::PositionY, {{0, 0}, {0.25f, -0.12f}, {0.4f, 0}, {0.9f, 0}}),
+       curve(engine::AnimatedProperty::ScaleX, {{0, 1}, {0.25f, 0.9f}, {0.4f, 1}, {0.9f, 1}}),
+       curve(engine::AnimatedProperty::ScaleY, {{0, 1}, {0.25f, 0.9f}, {0.4f, 1}, {0.9f, 1}})}};
+  controller->AddState("Idle", controller->AddClip(std::move(rest)));
+  controller->AddState(TutorialManager::kWordTapState, controller->AddClip(std::move(tap)));
+  controller->defaultState = 0;
+  return controller;
+}
+
 TutorialManager* BuildTutorial(GameObject* parent) {
   GameObject* root = GameObject::Create("TutorialManager", parent);
   GameObject* hand = GameObject::Create("TutorialHand", root);
@@ -24,10 +52,14 @@ TutorialManager* BuildTutorial(GameObject* parent) {
   icon->sortingOrder = kOrderTutorialHand;
   engine::Sprite point = HandSprite("Sprites/hand_point", kFingerTip);
   icon->sprite = point;
+  // The hand's own tap animation; its states come with the modes that play them.
+  auto* tapAnim = hand->AddComponent<engine::Animator>();
+  tapAnim->SetController(TutorialHandAnimations());
   hand->SetActive(false);
 
   auto* tutorial = root->AddComponent<TutorialManager>();
   tutorial->TutorialHand = hand;
+  tutorial->TutorialAnim = tapAnim;
   tutorial->TutorialIcon = icon;
   // The scanner's art comes with its mode; until then the pointing hand stands in.
   tutorial->TutorialInfos = {

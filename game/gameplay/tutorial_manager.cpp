@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
@@ -51,6 +52,12 @@ bool TutorialManager::IsShowTutorial(GameMode mode, int level) {
 void TutorialManager::HideTutorial() {
   _isXrayTutorial = false;
   IsTutorial = false;
+  // The hand's own animation stops with its art at rest.
+  if (auto* anim = TutorialAnim.get(); anim && anim->controller()) {
+    anim->Play("Idle", -1, 0);
+    anim->Advance(0);
+    anim->SetEnabled(false);
+  }
   HideHand();
 }
 

@@ -14,8 +14,9 @@
 #include "game/data/game_mode.h"
 
 namespace engine {
+class Animator;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 struct ToolInfo {
   engine::Sprite Icon;
@@ -29,6 +30,8 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   static constexpr int kEraser = 0;
   static constexpr int kPen = 1;
   static constexpr int kScanner = 2;
+  // The hand's tap over a letter tile, played by the Word tutorial.
+  static constexpr const char* kWordTapState = "Tutorial_Word";
 
   // A tutorial that blocks the hint buttons is running (X-ray and Word tutorials).
   bool IsTutorial = false;
@@ -36,6 +39,8 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   bool IsStopped = false;
   // The hand; its first child carries the art.
   engine::Ref<engine::GameObject> TutorialHand;
+  // The hand's own tap animation; the X-ray hands switch it off.
+  engine::Ref<engine::Animator> TutorialAnim;
   engine::Ref<engine::SpriteRenderer> TutorialIcon;
   std::vector<ToolInfo> TutorialInfos;
   ToolInfo CurrentTutorialInfo;

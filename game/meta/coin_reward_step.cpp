@@ -1,5 +1,7 @@
 #include "game/meta/coin_reward_step.h"
 
+#include <spdlog/spdlog.h>
+
 #include <functional>
 #include <memory>
 
@@ -21,7 +23,11 @@ engine::Routine CoinRewardStep::CRHold(LevelWon won) {
   // The popup runs the action when it closes; the win popup comes in the same frame.
   auto closed = std::make_shared<bool>(false);
   std::function<void()> next = [closed] { *closed = true; };
-  ZelkFramework::CanvasManager::Push(GlobalInfo::CoinRewardPopup, {next});
+  if (!ZelkFramework::CanvasManager::Push(GlobalInfo::CoinRewardPopup, {next})) {
+    // Nothing would ever close it: the win popup comes now.
+    spdlog::error("coin reward: the popup cannot be built; the level goes on without it");
+    co_return;
+  }
   // A named awaitable: g++ 12 destroys a temporary one that owns captures twice.
   engine::WaitUntil untilClosed{[closed] { return *closed; }};
   co_await untilClosed;

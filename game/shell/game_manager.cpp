@@ -21,8 +21,8 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
-#include "services/remote_config/game_remote_config.h"
 #include "services/game_tracking.h"
+#include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::BaseUIMenu;
 using ZelkFramework::CanvasManager;
@@ -243,12 +243,22 @@ engine::Routine GameManager::CRStartup() {
     // The in-level screen is loaded once now and kept, closed, for every level.
     if (BaseUIMenu* menu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu))
       menu->Pop();
-    CanvasManager::Push(GlobalInfo::LoadingMenu,
-                        {std::function<void()>(&GameManager::OnLoadingDone)});
+    if (!CanvasManager::Push(GlobalInfo::LoadingMenu,
+                             {std::function<void()>(&GameManager::OnLoadingDone)})) {
+      spdlog::error("start-up: the loading screen cannot be built; loading goes on without it");
+      StartCoroutine(CRLoadWithoutScreen());
+    }
   } else {
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
   }
   // No banner is ever shown, so there is none to hide.
+}
+
+engine::Routine GameManager::CRLoadWithoutScreen() {
+  // What the loading screen does before it hands on.
+  GlobalInfo::PrepareChapterData();
+  co_await StartCoroutine(LevelManager::ForceLoadRequireData());
+  OnLoadingDone();
 }
 
 void GameManager::OnLoadingDone() {

@@ -65,6 +65,8 @@ class GameManager : public engine::Behaviour {
   engine::Routine CRAutoSave();
   engine::Routine CRFirstOpen();
   engine::Routine CREditorLevel(int editorLevel, GameMode mode);
+  // The loading screen's work and its continuation, when the screen itself cannot be built.
+  engine::Routine CRLoadWithoutScreen();
   // The chapter the stored editor level asks for; none (logged, and the key reset) when no
   // editor level is asked for or it is out of range.
   static ChapterConfigItem* EditorChapter(int& editorLevel, GameMode& mode);

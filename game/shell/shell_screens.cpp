@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_registry.h"
 #include "framework/widgets/widget_registration.h"
+#include "game/gameplay/gameplay_screens.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
 #include "game/shell/home/home_registration.h"
@@ -9,10 +10,14 @@
 
 void RegisterShellScreens() {
   using engine::ui::UiRegistry;
-  // The framework's widgets first: the shell's layouts place them.
-  ZelkFramework::RegisterFrameworkWidgets();
   UiRegistry::RegisterBehaviour<LoadingMenu>("LoadingMenu");
   UiRegistry::RegisterBehaviour<CheatPopup>("CheatPopup");
   UiRegistry::RegisterBehaviour<DebugLogConsole>("DebugLogConsole");
   RegisterHomeScreen();
+}
+
+void RegisterGameScreens() {
+  ZelkFramework::RegisterFrameworkWidgets();
+  RegisterGameplayScreens();
+  RegisterShellScreens();
 }

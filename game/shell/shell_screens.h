@@ -4,3 +4,7 @@
 #pragma once
 
 void RegisterShellScreens();
+
+// Every behaviour a layout of the game may name: the framework's widgets, the gameplay's and
+// the shell's screens. The app and the content validator both register through this.
+void RegisterGameScreens();

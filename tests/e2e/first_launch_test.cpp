@@ -4,7 +4,6 @@
 // level recorded, and the second launch goes from loading to the home screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,22 +23,10 @@ const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit
 const fs::path kStroke = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "story0_draw.jsonl";
 constexpr const char* kDevice = "e2e-device";
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
 // Runs a command line with the test device id, its output (stdout and stderr) collected.
-Result RunCommand(const std::string& command) {
-  std::string full = "DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command + " 2>&1";
-  Result r;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-  r.status = pclose(pipe);
-  return r;
+engine::testing::CommandResult RunCommand(const std::string& command) {
+  return engine::testing::RunCommand("DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command +
+                                     " 2>&1");
 }
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
@@ -49,15 +36,15 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
-  if (!fs::exists(kGame) || !fs::exists(kSaveDump))
-    GTEST_SKIP() << "build doodlewit and doodlewit-savedump first";
+  ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
+  ASSERT_TRUE(fs::exists(kSaveDump)) << kSaveDump << " is built with the tests";
   engine::testing::TempDir data("doodlewit-e2e");
   const fs::path shot = data.path() / "story0.png";
 
-  Result first =
+  auto first =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                  " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
-  ASSERT_EQ(first.status, 0) << first.output;
+  ASSERT_EQ(first.exitCode, 0) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: LoadingMenu")) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: GameMenu"));
   EXPECT_FALSE(Contains(first.output, "screen pushed: HomeMenuV2"));
@@ -67,10 +54,9 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       << first.output;
   EXPECT_TRUE(fs::exists(shot));
 
-  Result dump =
-      RunCommand(Quote(kSaveDump) + " " +
-                 Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
-  ASSERT_EQ(dump.status, 0) << dump.output;
+  auto dump = RunCommand(Quote(kSaveDump) + " " +
+                         Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
+  ASSERT_EQ(dump.exitCode, 0) << dump.output;
   auto records = engine::json::Parse(dump.output);
   ASSERT_TRUE(records && records->is_object()) << dump.output;
   std::vector<std::string> names;
@@ -88,9 +74,9 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       recorded = holder["LevelUnlockData"][0] == 2;
   EXPECT_TRUE(recorded) << dump.output;
 
-  Result second =
+  auto second =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
-  ASSERT_EQ(second.status, 0) << second.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;
   EXPECT_FALSE(Contains(second.output, "level start: Story")) << second.output;
 }

@@ -5,7 +5,6 @@
 // the level and the open console to docs/screenshots/.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,21 +19,9 @@ namespace fs = std::filesystem;
 const fs::path kGame = fs::path(DOODLEWIT_BINARY_DIR) / "app" / "doodlewit";
 const fs::path kScript = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "tester_panel.jsonl";
 
-struct Result {
-  int status = -1;
-  std::string output;
-};
-
-Result RunGame(const std::string& args) {
-  std::string command = "DOODLEWIT_DEVICE_ID=e2e-tester '" + kGame.string() + "' " + args + " 2>&1";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-  r.status = pclose(pipe);
-  return r;
+engine::testing::CommandResult RunGame(const std::string& args) {
+  return engine::testing::RunCommand("DOODLEWIT_DEVICE_ID=e2e-tester '" + kGame.string() + "' " +
+                                     args + " 2>&1");
 }
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
@@ -47,13 +34,13 @@ TEST(TesterPanel, F1PicksAChapterTypesALevelPlaysItAndWinsIt) {
   ASSERT_TRUE(fs::exists(kGame)) << kGame;
   engine::testing::TempDir data("doodlewit-e2e-tester");
   const std::string dataArg = " --headless --data-dir " + Quote(data.path());
-  Result first = RunGame(dataArg + " --seconds 5");
-  ASSERT_EQ(first.status, 0) << first.output;
+  auto first = RunGame(dataArg + " --seconds 5");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const fs::path shot = data.path() / "tester.png";
-  Result run = RunGame(dataArg + " --tester --seconds 12 --input-script " + Quote(kScript) +
-                       " --screenshot " + Quote(shot));
-  ASSERT_EQ(run.status, 0) << run.output;
+  auto run = RunGame(dataArg + " --tester --seconds 12 --input-script " + Quote(kScript) +
+                     " --screenshot " + Quote(shot));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Contains(run.output, "screen pushed: HomeMenuV2")) << run.output;
   EXPECT_TRUE(Contains(run.output, "screen pushed: CheatPopup")) << run.output;
   EXPECT_TRUE(Contains(run.output, "tester: play Make its through level 1")) << run.output;

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/app.h"
 #include "engine/platform/platform.h"
 #include "game/data/content_validator.h"
+#include "game/shell/layout_check.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Checks the content pack and names every broken rule."};
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
   engine::Platform::Configure(config);
 
   ContentReport report = ValidateContent(options);
+  {
+    // Layouts are built as the game builds its screens, in an app without a window.
+    engine::App app;
+    CheckLayouts(report);
+  }
   int errors = 0, warnings = 0;
   for (const auto& issue : report.issues()) {
     bool error = issue.severity == ContentSeverity::Error;

@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/physics2d/collider2d.h"
 #include "game/data/content_report.h"
+#include "game/data/levels/draw_stroke.h"
+#include "game/data/levels/stroke_probe.h"
 
 std::shared_ptr<LevelAsset> ParseDrawLevel(const engine::json::Json& j) {
   auto asset = ParseLevelRecord<DrawLevelConfig>(j);
@@ -31,43 +32,62 @@ void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
     report.Error("draw-winnable", fmt::format("{}: minPercent {} is not below maxPercent {}", who,
                                               level.minPercent, level.maxPercent));
 
-  if (level.drawRegionLine.size() < 3) {
+  const bool hasRegion = level.drawRegionLine.size() >= 3;
+  if (!hasRegion)
     report.Error("draw-region",
                  fmt::format("{}: drawRegionLine has {} points; a region needs at least 3", who,
                              level.drawRegionLine.size()));
-  } else {
-    const auto region = level.RegionPaths();
+  const auto region = level.RegionPaths();
+  const std::vector<engine::Vec2> closed = ClosedOutline(level.hintLine);
+  if (hasRegion) {
+    // The hint and the tutorial hand show the outline closed: all of that must lie inside.
     int outside = 0;
     engine::Vec2 firstOutside;
-    auto test = [&](engine::Vec2 p) {
+    bool sampled = SamplePolyline(closed, kStrokeSampleStep, [&](engine::Vec2 p) {
       if (engine::geometry2d::PointInPaths(region, p)) return;
       if (outside++ == 0) firstOutside = p;
-    };
-    for (size_t i = 0; i < level.hintLine.size(); ++i) {
-      engine::Vec2 a = level.hintLine[i].xy();
-      test(a);
-      if (i + 1 == level.hintLine.size()) break;
-      engine::Vec2 b = level.hintLine[i + 1].xy();
-      int steps = static_cast<int>(std::ceil(engine::Vec2::Distance(a, b) / kStrokeSampleStep));
-      for (int s = 1; s < steps; ++s)
-        test(engine::Vec2::Lerp(a, b, static_cast<float>(s) / static_cast<float>(steps)));
-    }
+    });
+    if (!sampled)
+      report.Error("draw-hint-line",
+                   fmt::format("{}: hintLine has points that are not finite or lie far off "
+                               "any screen",
+                               who));
     if (outside > 0)
-      report.Error("draw-region", fmt::format("{}: the region does not hold the outline ({} "
-                                              "samples outside, the first at {:.3f}, {:.3f})",
+      report.Error("draw-region", fmt::format("{}: the region does not hold the outline as the "
+                                              "hint shows it, closed ({} samples outside, the "
+                                              "first at {:.3f}, {:.3f})",
                                               who, outside, firstOutside.x, firstOutside.y));
   }
 
-  // A player who traces the outline exactly must win.
+  // A player who traces the hint exactly must win; one who scribbles must not.
   if (level.hintLength > 0 && level.hintLine.size() >= 2) {
     float ratio = PolylineLength(level.hintLine) / level.hintLength * 100.0f;
+    ratio += engine::Vec2::Distance(closed.front(), closed[closed.size() - 2]) / level.hintLength *
+             100.0f;
     if (!(ratio > static_cast<float>(level.minPercent) &&
           ratio < static_cast<float>(level.maxPercent)))
-      report.Error(
-          "draw-winnable",
-          fmt::format("{}: a stroke along the outline is {:.1f}% of hintLength, outside ({}, {})",
-                      who, ratio, level.minPercent, level.maxPercent));
+      report.Error("draw-winnable",
+                   fmt::format("{}: a stroke along the closed outline is {:.1f}% of hintLength, "
+                               "outside ({}, {})",
+                               who, ratio, level.minPercent, level.maxPercent));
+    else if (hasRegion && !PlayDrawStroke(closed, level).wins)
+      report.Error("draw-winnable",
+                   fmt::format("{}: a stroke traced along the closed outline does not win", who));
   }
+  if (hasRegion && level.hintLength > 0 && level.drawRegionLine.size() > kMostProbedCorners)
+    report.Warn("content-size",
+                fmt::format("{}: drawRegionLine has {} points; the scribble checks take regions "
+                            "of at most {}, so none was tried",
+                            who, level.drawRegionLine.size(), kMostProbedCorners));
+  else if (hasRegion && level.hintLength > 0)
+    for (const ProbeStroke& probe : ProbeStrokes(level.hintLine, region)) {
+      DrawStrokePlay play = PlayDrawStroke(probe.points, level);
+      if (play.wins)
+        report.Error("draw-scribble",
+                     fmt::format("{}: {} wins ({:.0f}% of hintLength, wins between {} and {})", who,
+                                 probe.name, play.length / level.hintLength * 100.0f,
+                                 level.minPercent, level.maxPercent));
+    }
 
   CheckPicture(level, report, "draw");
 }

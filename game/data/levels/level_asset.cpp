@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "game/data/levels/draw_level_config.h"
 #include "game/data/levels/erase_level_config.h"
+#include "game/data/levels/word_level_config.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr LevelKind kKinds[] = {
     {"Erase", "NewLevels/Erase/", EraseLevelConfig::kType, &ParseEraseLevel, &CheckEraseLevel,
      EraseLevelConfig::kWarmUpPath},
     {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
-    {"Word", "NewLevels/Word/", "WordLevelConfig"},
+    {"Word", "NewLevels/Word/", WordLevelConfig::kType, &ParseWordLevel, &CheckWordLevel},
     {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
 };
 

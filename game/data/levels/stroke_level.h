@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -30,3 +31,16 @@ bool OutlinesWithinCap(const char* kind,
 
 // The open length of a polyline in the x-y plane.
 float PolylineLength(const std::vector<engine::Vec3>& points);
+
+// The outline as the hint shows it and the tutorial hand walks it: its points, then the first
+// again.
+std::vector<engine::Vec2> ClosedOutline(const std::vector<engine::Vec3>& points);
+
+// At most this many points are visited along one polyline by SamplePolyline.
+inline constexpr size_t kMaxPolylineSamples = 1u << 16;
+
+// Visits the polyline's points and, between them, points at most `step` apart. A polyline too
+// long for that (coordinates far off any screen) is visited more coarsely, never in more than
+// kMaxPolylineSamples points; a point that is not finite ends the walk. False in both cases.
+bool SamplePolyline(const std::vector<engine::Vec2>& points, float step,
+                    const std::function<void(engine::Vec2)>& visit);

@@ -87,5 +87,41 @@ TEST(Image, PreserveAspectFitsInsideByThePivot) {
   EXPECT_FALSE(mesh.Contains({50, 75}));
 }
 
+TEST(Image, SlicedCornersKeepTheirSize) {
+  // A 512 x 384 panel whose rounded corners take 64 units on every side.
+  const Vec2 native{512, 384};
+  const SliceBorder border{64, 64, 64, 64};
+  struct Case {
+    const char* what;
+    Rect r;
+    Vec2 corner;  // the bottom-left corner's size on screen
+    int quads;
+  } cases[] = {
+      {"a wide, low panel", {0, 0, 920, 160}, {64, 64}, 9},
+      {"a tall, narrow panel", {-50, 10, 200, 700}, {64, 64}, 9},
+      // Narrower than its two borders: they shrink in proportion; no middle column is left.
+      {"narrower than its borders", {0, 0, 100, 300}, {50, 64}, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiMesh mesh;
+    BuildSlicedMesh(c.r, native, border, Color::White(), mesh);
+    EXPECT_EQ(static_cast<int>(mesh.vertices.size()), c.quads * 4);
+    EXPECT_NEAR(mesh.Area(), c.r.width * c.r.height, 1.0f);
+    EXPECT_TRUE(mesh.quadsOnly);
+    // The bottom-left corner (the first part) ends, at its inner point, at the border's share of
+    // the image.
+    const Vec2 inner{c.r.x + c.corner.x, c.r.y + c.corner.y};
+    bool found = false;
+    for (size_t k = 0; k < 4 && k < mesh.vertices.size(); ++k)
+      if (const UiVertex& v = mesh.vertices[k]; Vec2::Distance(v.position, inner) < 1e-3f) {
+        found = true;
+        EXPECT_NEAR(v.uv.x, 64.0f / 512, 1e-5f);
+        EXPECT_NEAR(v.uv.y, 64.0f / 384, 1e-5f);
+      }
+    EXPECT_TRUE(found);
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui

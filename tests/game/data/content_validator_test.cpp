@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "data_test_support.h"
+#include "engine/testing/harness.h"
 #include "game/data/content_validator.h"
 
 namespace {
@@ -92,6 +95,13 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "erase-cover",
       "erase-id",
       "level-type",
+      // One broken Word level each, strung by the Story (Word_25's empty answer is refused
+      // when it loads: level-type).
+      "word-picture",
+      "word-animation",
+      "word-length",
+      "word-letters",
+      "word-shuffle",
   };
   for (const char* rule : rules)
     EXPECT_TRUE(report.Broke(rule)) << rule << "\n" << Describe(report);
@@ -100,10 +110,32 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
   EXPECT_FALSE(report.Broke("level-asset"));
 }
 
+TEST_F(DataTest, PicturesBeyondTheLimitsAreNamed) {
+  engine::testing::TempDir pack("doodlewit-pack");
+  auto write = [&](const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((pack.path() / path).parent_path());
+    std::ofstream(pack.path() / path) << text;
+  };
+  std::string points;
+  for (int i = 0; i < 20'001; ++i)
+    points += std::to_string(i % 97) + "," + std::to_string(i % 89) + " ";
+  write("Pictures/Big/big.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><polyline points=\"" + points + "\"/></svg>");
+  write("Pictures/Small/small.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L10 10\"/></svg>");
+  UsePack(pack.path());
+  ContentReport report = ValidateContent(ContentValidatorOptions{});
+  std::vector<std::string> named;
+  for (const auto& i : report.issues())
+    if (i.rule == "content-size") named.push_back(i.message.substr(0, i.message.find(':')));
+  EXPECT_EQ(named, std::vector<std::string>{"Pictures/Big/big.svg"}) << Describe(report);
+  EXPECT_FALSE(report.Broke("content-size")) << "a warning, not an error";
+}
+
 TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
   UsePack(datatest::Fixture("content_bad"));
   ContentValidatorOptions options;
-  options.requiredLevelKinds = {"Draw"};
+  options.requiredLevelKinds = {"Draw", "Word"};
   ContentReport report = ValidateContent(options);
   std::set<std::string> missing;
   for (const auto& i : report.issues())
@@ -111,6 +143,8 @@ TEST_F(DataTest, PlayableKindsNeedTheirLevels) {
       missing.insert((i.severity == ContentSeverity::Error ? "error " : "warning ") +
                      i.message.substr(0, i.message.find(':')));
   EXPECT_TRUE(missing.contains("error Draw level 0")) << Describe(report);
+  // Story may name Word levels, but not ones that are missing.
+  EXPECT_TRUE(missing.contains("error Story level 1")) << Describe(report);
   EXPECT_TRUE(missing.contains("warning NewLevels/Erase/Erase_01")) << Describe(report);
 }
 

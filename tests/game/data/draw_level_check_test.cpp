@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "data_test_support.h"
 #include "game/data/levels/draw_level_config.h"
@@ -31,10 +32,17 @@ TEST_F(DataTest, DrawRulesNameWhatIsBroken) {
       {"draw-region", [](DrawLevelConfig& l) { l.drawRegionLine.resize(2); }},
       // One outline point pushed out: the region no longer holds the outline.
       {"draw-region", [](DrawLevelConfig& l) { l.hintLine[5].x += 3; }},
+      // The hint shows the outline closed: half a loop closes across the region's gap.
+      {"draw-region", [](DrawLevelConfig& l) { l.hintLine.resize(l.hintLine.size() / 2); }},
+      // A box around the outline is won by scribbling in it.
+      {"draw-scribble",
+       [](DrawLevelConfig& l) {
+         l.drawRegionLine = {{0.3f, -1.2f, 0}, {2.4f, -1.2f, 0}, {2.4f, 1.4f, 0}, {0.3f, 1.4f, 0}};
+       }},
       // A segment that leaves the region between two points inside it.
       {"draw-region",
        [](DrawLevelConfig& l) {
-         l.hintLine = {l.hintLine.front(), l.hintLine.back(), l.hintLine.front()};
+         l.hintLine = {l.hintLine.front(), l.hintLine[l.hintLine.size() / 2], l.hintLine.front()};
        }},
       // Tracing the outline gives 25 % or 300 % of the reference.
       {"draw-winnable", [](DrawLevelConfig& l) { l.hintLength *= 4; }},
@@ -53,15 +61,47 @@ TEST_F(DataTest, DrawRulesNameWhatIsBroken) {
   }
 }
 
+// Levels authored before the closed hint and the scribble checks: the cup's outline was an open
+// C whose closing segment crosses the cup, and the door's knob was won by a dash or a zigzag.
+TEST_F(DataTest, DrawRulesRefuseTheOldAuthoring) {
+  UsePack(datatest::Fixture("draw_old"));
+  struct Case {
+    const char* path;
+    const char* rule;
+  } cases[] = {
+      {"NewLevels/Draw/Draw_01", "draw-region"},
+      {"NewLevels/Draw/Draw_05", "draw-scribble"},
+  };
+  for (const auto& c : cases) {
+    LevelAssetLoad load = LoadLevelAsset(c.path);
+    ASSERT_NE(load.asset, nullptr) << load.error;
+    ContentReport report;
+    CheckDrawLevelRecord(dynamic_cast<const DrawLevelConfig&>(*load.asset), report);
+    EXPECT_TRUE(report.Broke(c.rule)) << c.path;
+  }
+}
+
+// Coordinates no level has: the check ends at once and names the outline.
+TEST_F(DataTest, DrawRulesEndOnAbsurdCoordinates) {
+  for (float bad : {5e7f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::infinity()}) {
+    DrawLevelConfig level = ShippedLevel();
+    level.hintLine[3].x = bad;
+    ContentReport report;
+    CheckDrawLevelRecord(level, report);
+    EXPECT_TRUE(report.Broke("draw-hint-line")) << bad;
+  }
+}
+
 TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
   struct Case {
     const char* path;
     bool loads;
   } cases[] = {
       {"NewLevels/Draw/Draw_01", true},
-      {"NewLevels/Draw/Draw_99", false},    // missing
-      {"NewLevels/Xray/Xray_01", false},    // not authored yet
-      {"Data/ModeInfo", false},             // not a level folder
+      {"NewLevels/Draw/Draw_99", false},  // missing
+      {"NewLevels/Xray/Xray_01", false},  // not authored yet
+      {"Data/ModeInfo", false},           // not a level folder
       {"", false},
   };
   for (const auto& c : cases) {

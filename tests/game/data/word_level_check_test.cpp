@@ -80,6 +80,15 @@ TEST_F(DataTest, WordRecordReadsInItsFieldOrderAndRefusesAnEmptyAnswer) {
   EXPECT_EQ(ParseWordLevel(*j), nullptr);
 }
 
+TEST_F(DataTest, AWordAssetWithoutAnAnswerIsRefusedWhenItLoads) {
+  UsePack(datatest::Fixture("content_bad"));
+  LevelAssetLoad load = LoadLevelAsset("NewLevels/Word/Word_25");
+  EXPECT_EQ(load.asset, nullptr);
+  EXPECT_NE(load.error.find("NewLevels/Word/Word_25"), std::string::npos) << load.error;
+  EXPECT_NE(LoadLevelAsset("NewLevels/Word/Word_22").asset, nullptr)
+      << "a word that breaks the content rules still plays";
+}
+
 TEST(WordLetters, LettersAreCharactersComparedBySimpleCaseFolding) {
   EXPECT_EQ(SplitLetters("KÄSE"), (std::vector<std::string>{"K", "Ä", "S", "E"}));
   EXPECT_EQ(SplitLetters("😀a"), (std::vector<std::string>{"😀", "a"}));

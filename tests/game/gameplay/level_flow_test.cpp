@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "game/data/levels/level_asset.h"
 #include "game/gameplay/modes/mode_table.h"
+#include "game/gameplay/modes/word/word_mode_ui_helper.h"
 #include "game/meta/mission_progress.h"
 #include "level_test_support.h"
 
@@ -340,12 +341,12 @@ TEST_F(LevelFlowTest, LetterPanelFollowsTheLevelsController) {
   Start(Story1(), 1);
   ASSERT_EQ(levels->CurrentModeController(), word);
   ASSERT_TRUE(GameMenu::I()->modeWordUI);
-  EXPECT_TRUE(GameMenu::I()->modeWordUI->activeSelf())
+  EXPECT_TRUE(GameMenu::I()->modeWordUI->gameObject()->activeSelf())
       << "a Story chapter plays Word levels with their panel";
   levels->allControllerList.erase(levels->allControllerList.begin());
   levels->StopGame();
   Start(Story1(), 1);
-  EXPECT_FALSE(GameMenu::I()->modeWordUI->activeSelf());
+  EXPECT_FALSE(GameMenu::I()->modeWordUI->gameObject()->activeSelf());
 }
 
 TEST_F(LevelFlowTest, RatePopupOpensOnceOnTheFifthStoryLevel) {

@@ -53,8 +53,7 @@ using ZelkFramework::CanvasManager;
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameplayScreens();
-    RegisterShellScreens();  // the home screen the flow goes back to
+    RegisterGameScreens();  // the gameplay's, and the home screen the flow goes back to
     GameTracking::ClearRecorded();
     GameAds::ClearRequests();
     engine::Haptics::Reset();

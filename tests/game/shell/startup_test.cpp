@@ -179,6 +179,25 @@ TEST_F(ShellTest, FirstPlayWithoutAStoryLevelZeroOpensTheHomeScreen) {
   EXPECT_TRUE(GameData::I()->IsFirstPlay());
 }
 
+TEST_F(ShellTest, ALoadingScreenThatCannotBeBuiltIsLoggedAndTheStartGoesOn) {
+  engine::testing::TempDir pack("doodlewit-pack");
+  fs::copy(fs::path(DOODLEWIT_SOURCE_DIR) / "assets", pack.path(), fs::copy_options::recursive);
+  std::ofstream(pack.path() / "UI" / "LoadingMenu.json", std::ios::trunc) << "{ not json";
+  t.reset();
+  engine::testing::TestAppOptions o;
+  o.width = 540;
+  o.height = 960;
+  o.assetsDir = pack.path();
+  t = std::make_unique<engine::testing::TestApp>(o);
+  Open();
+  ASSERT_TRUE(StepPastLoading());
+  EXPECT_EQ(t->log().Count(spdlog::level::err, "the loading screen cannot be built"), 1);
+  // A first launch goes on to Story level 0, as after the loading screen.
+  EXPECT_NE(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  ASSERT_NE(LevelManager::I()->CurrentChapter, nullptr);
+  EXPECT_EQ(LevelManager::I()->CurrentChapter->ChapterKey, "Story1");
+}
+
 TEST(GameManagerValues, EditorModeAndCrossPromotionIds) {
   struct ModeCase {
     const char* text;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,24 +12,12 @@ namespace {
 const std::filesystem::path kTool =
     std::filesystem::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-ToolRun RunTool(const std::string& args) {
-  std::string command = kTool.string() + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+engine::testing::CommandResult RunTool(const std::string& args) {
+  return engine::testing::RunCommand(kTool.string() + " " + args + " 2>/dev/null");
 }
 
 TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
-  if (!std::filesystem::exists(kTool)) GTEST_SKIP() << "build doodlewit-savedump first";
+  ASSERT_TRUE(std::filesystem::exists(kTool)) << kTool << " is built with the tests";
   engine::testing::TempDir folder;
   auto file = folder.path() / "save";
   savetest::WriteBytes(
@@ -39,10 +25,10 @@ TEST(SaveDump, PrintsEveryRecordAsJsonForTheRightDevice) {
                 R"({"_keys":["GameDataSave","odd"],"_values":["{\"coins\":12}","not json"]})",
                 "device-a"));
 
-  ToolRun ok = RunTool(file.string() + " --device-id device-a");
+  auto ok = RunTool(file.string() + " --device-id device-a");
   EXPECT_EQ(ok.exitCode, 0);
-  auto json = engine::json::Parse(ok.out);
-  ASSERT_TRUE(json) << ok.out;
+  auto json = engine::json::Parse(ok.output);
+  ASSERT_TRUE(json) << ok.output;
   EXPECT_EQ((*json)["GameDataSave"]["coins"], 12);
   EXPECT_EQ((*json)["odd"], "not json");
 

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "game/data/game_mode.h"
 #include "tests/tools/sheets/sheets_test_support.h"
@@ -16,19 +13,8 @@ using engine::json::Json;
 const fs::path kSource = DOODLEWIT_SOURCE_DIR;
 const fs::path kTools = fs::path(DOODLEWIT_BINARY_DIR) / "tools";
 
-struct CommandRun {
-  int exitCode;
-  std::string out;
-};
-
-CommandRun RunCommand(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  int status = pclose(pipe);
-  return {WEXITSTATUS(status), out};
+engine::testing::CommandResult RunCommand(const std::string& command) {
+  return engine::testing::RunCommand(command + " 2>&1");
 }
 
 Json ParsedFile(const fs::path& file) {
@@ -113,23 +99,23 @@ TEST(SheetRoundTrip, ExportThenImportGivesTheShippedContentAndAValidPack) {
   for (const char* file : {"Data/ModeInfo.json", "Data/FloorConfigs.json"})
     EXPECT_EQ(ParsedFile(pack.path() / file), ParsedFile(kSource / "assets" / file)) << file;
 
-  CommandRun validate = RunCommand((kTools / "doodlewit-validate").string() + " --quiet --assets " +
-                                   pack.path().string());
-  EXPECT_EQ(validate.exitCode, 0) << validate.out;
+  auto validate = RunCommand((kTools / "doodlewit-validate").string() + " --quiet --assets " +
+                             pack.path().string());
+  EXPECT_EQ(validate.exitCode, 0) << validate.output;
 }
 
 TEST(SheetRoundTrip, TheCommandImportsTheSampleAndRefusesABrokenSheet) {
   ShippedPack pack;
   const std::string tool =
       (kTools / "doodlewit-sheets").string() + " --assets " + pack.path().string();
-  CommandRun ok =
+  auto ok =
       RunCommand(tool + " chapters " + (kSource / "tools/sheets/samples/chapters.csv").string());
-  EXPECT_EQ(ok.exitCode, 0) << ok.out;
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
   for (std::string_view mode : kChapterFileModes)
-    EXPECT_NE(ok.out.find("wrote " + (pack.path() / "Data/ChaptersV2").string() + "/ChapterConfig" +
-                          std::string(mode) + ".json: "),
+    EXPECT_NE(ok.output.find("wrote " + (pack.path() / "Data/ChaptersV2").string() +
+                             "/ChapterConfig" + std::string(mode) + ".json: "),
               std::string::npos)
-        << ok.out;
+        << ok.output;
 
   engine::testing::TempDir dir;
   std::string sample = sheetstest::Replaced(
@@ -142,11 +128,11 @@ TEST(SheetRoundTrip, TheCommandImportsTheSampleAndRefusesABrokenSheet) {
   std::string error;
   ASSERT_TRUE(WritePackFiles({{dir.path() / "broken.csv", sample, ""}}, error));
   const auto before = sheetstest::Snapshot(pack.path());
-  CommandRun broken = RunCommand(tool + " chapters " + (dir.path() / "broken.csv").string());
+  auto broken = RunCommand(tool + " chapters " + (dir.path() / "broken.csv").string());
   EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_NE(broken.out.find("(Mode), cell \"Drawing\": not a GameMode"), std::string::npos)
-      << broken.out;
-  EXPECT_NE(broken.out.find("nothing was written"), std::string::npos);
+  EXPECT_NE(broken.output.find("(Mode), cell \"Drawing\": not a GameMode"), std::string::npos)
+      << broken.output;
+  EXPECT_NE(broken.output.find("nothing was written"), std::string::npos);
   EXPECT_EQ(sheetstest::Snapshot(pack.path()), before);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/game_helper.h"
+#include "game/data/levels/draw_stroke.h"
 #include "game/gameplay/tutorial_manager.h"
 
 namespace {
@@ -50,9 +51,7 @@ void DrawModeController::OnStrokeBegin(engine::Vec3 p) {
 
 bool DrawModeController::LengthWins(float length, float hintLength, int minPercent,
                                     int maxPercent) {
-  if (!(hintLength > 0)) return false;
-  float ratio = length / hintLength * 100.0f;
-  return ratio > static_cast<float>(minPercent) && ratio < static_cast<float>(maxPercent);
+  return DrawLengthWins(length, hintLength, minPercent, maxPercent);
 }
 
 StrokeModeController::Verdict DrawModeController::Judge() {
