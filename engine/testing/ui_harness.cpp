@@ -8,7 +8,10 @@
 #include "engine/render/render_module.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_pass.h"
+#include "engine/ui/ui_update.h"
 #include "engine/ui/widget_path.h"
 
 namespace engine::testing {
