@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/log.h"
+#include "engine/sdk/service_settings.h"
 
 namespace doodlewit {
 
@@ -149,6 +150,22 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
       ->type_name("L")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
 
+  // The services' settings that a flag may set, each checked as the store's value is.
+  std::map<std::string, std::string> settingValues;
+  std::vector<std::pair<std::string, CLI::Option*>> settingOptions;
+  for (const auto& spec : engine::sdk::ServiceSettings::Specs()) {
+    if (spec.flag.empty()) continue;
+    std::string name(spec.name);
+    auto* opt = cli.add_option(std::string(spec.flag), settingValues[name],
+                               std::string(spec.help) + " (default " +
+                                   (spec.defaultValue.empty() ? std::string("empty")
+                                                              : std::string(spec.defaultValue)) +
+                                   ")")
+                    ->type_name(std::string(spec.valueName))
+                    ->check([check = spec.check](const std::string& t) { return check(t); });
+    settingOptions.emplace_back(name, opt);
+  }
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -190,6 +207,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv,
                         ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
                         : engine::NetworkReachability::ReachableViaLocalAreaNetwork;
   engine::Log::ParseLevel(logLevel, options.logLevel);
+  for (const auto& [name, opt] : settingOptions)
+    if (opt->count() > 0) options.serviceSettings[name] = settingValues[name];
   return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 #include "app/game_scenes.h"
 #include "engine/engine.h"
 #include "engine/platform/notice.h"
+#include "engine/sdk/service_settings.h"
+#include "engine/sdk/stand_ins.h"
 #include "game/shell/tester_tools.h"
 
 namespace doodlewit {
@@ -31,6 +33,8 @@ int RunGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return 2;
     }
     TesterTools::enabled = options.tester;
+    engine::sdk::ServiceSettings::Configure(options.serviceSettings);
+    engine::sdk::StartStandIns(engine->app(), options.headless);
     RegisterGameScenes(engine->app());
     engine->app().scenes().LoadScene(0);
     return engine->Run();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ struct EngineOptions {
   std::string region;    // empty: from the locale
   NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
   spdlog::level::level_enum logLevel = spdlog::level::info;
+  // The outside services' settings given on the command line, by setting name.
+  std::map<std::string, std::string> serviceSettings;
   // Headless step (1/60 s).
   int64_t fixedStepUs = 16667;
   // The game's tester tools (the game reads it; the engine does nothing with it).

@@ -7,7 +7,9 @@
 
 namespace ZelkFramework {
 
-void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+void MainThreadDispatcher::Enqueue(std::function<void()> action) { Post(std::move(action)); }
+
+void MainThreadDispatcher::Post(std::function<void()> action) {
   if (!action) return;
   Push(Item{std::move(action), {}});
 }

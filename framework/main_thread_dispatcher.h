@@ -28,6 +28,9 @@ class MainThreadDispatcher : public SingletonComponent<MainThreadDispatcher> {
   // Any thread. The routine is started on the dispatcher when the drain reaches it (its first
   // step runs there), and goes on in later frames like any routine.
   void Enqueue(engine::Routine action);
+  // Any thread, without reaching for the instance (which may be going away at shutdown): the
+  // outside services' results. Runs at the next drain of whichever dispatcher is live.
+  static void Post(std::function<void()> action);
 
   void Update() override;
 

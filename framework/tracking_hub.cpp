@@ -26,7 +26,15 @@ void TrackingHub::TrackMenuActiveTime(const std::string& identifier, float secon
   calls.push_back({identifier, seconds, params});
 }
 
-void TrackingHub::Install(TrackingSink* sink) { gSink = sink; }
+void TrackingHub::Install(TrackingSink* sink) {
+  gSink = sink;
+  if (!sink) return;
+  // Taken out first: the sink may report again while it receives them.
+  std::vector<MenuActiveTimeCall> kept;
+  kept.swap(Recorded());
+  for (const auto& call : kept)
+    sink->TrackMenuActiveTime(call.identifier, call.seconds, call.params);
+}
 
 void TrackingHub::Uninstall(TrackingSink* sink) {
   if (gSink == sink) gSink = nullptr;

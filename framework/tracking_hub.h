@@ -1,7 +1,7 @@
 // Where the framework's own analytics reports go. The analytics hub lives above the framework,
 // so the framework only knows this seam: the hub implements TrackingSink and installs itself
-// when it starts. Until one is installed (and in tests) every call is kept in a list and
-// written to the information log, so nothing reported early is silently lost from view.
+// when it wakes. Until one is installed every call is kept (and written to the information
+// log); the install hands the kept calls over, so nothing reported early is lost.
 //
 //   class TrackingManager : public ..., public ZelkFramework::TrackingSink {
 //     void Awake() override { ZelkFramework::TrackingHub::Install(this); }
@@ -13,18 +13,12 @@
 // Main thread only, like every caller in the framework.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <utility>
-#include <variant>
 #include <vector>
 
-namespace ZelkFramework {
+#include "framework/tracking_params.h"
 
-// An event parameter: text, a whole or a floating-point number, or a bool (never null;
-// enumerations are sent by name, as text).
-using TrackingValue = std::variant<std::string, int64_t, double, bool>;
-using TrackingParams = std::vector<std::pair<std::string, TrackingValue>>;
+namespace ZelkFramework {
 
 class TrackingSink {
  public:
@@ -39,13 +33,15 @@ class TrackingHub {
   static void TrackMenuActiveTime(const std::string& identifier, float seconds,
                                   const TrackingParams& params = {});
 
-  // The sink that receives the calls from now on; null goes back to recording.
+  // The sink that receives the calls from now on; the calls kept so far go to it at once, oldest
+  // first. Null goes back to keeping them.
   static void Install(TrackingSink* sink);
   // Clears the sink only when it is `sink`, so a late uninstall cannot drop a newer one.
   static void Uninstall(TrackingSink* sink);
   static TrackingSink* installed();
 
-  // Calls made while no sink was installed, oldest first (the latest 256).
+  // Calls made while no sink was installed and not handed over yet, oldest first (the latest
+  // 256).
   struct MenuActiveTimeCall {
     std::string identifier;
     float seconds = 0;

@@ -230,22 +230,24 @@ def author(level_id, resource, slot_name, note):
     ratio = length(stroke) / hint_length * 100
     assert all(inside(ring, p) for p in stroke) and 50 < ratio < 200, f"{name}: a traced stroke loses ({ratio:.0f}%)"
 
-    return name, {
-        "type": "DrawLevelConfig",
-        "assetAndroid": resource,
-        "assetIos": "",
-        "id": level_id,
-        "anim1": anim1,
-        "anim2": anim2,
-        "description": note,
-        "skeletonPosition": {"x": position[0], "y": position[1], "z": 0},
-        "hintLine": [{"x": x, "y": y, "z": 0} for x, y in hint],
-        "drawRegionLine": [{"x": x, "y": y, "z": 0} for x, y in ring],
-        "hintLength": hint_length,
-        "minPercent": 50,
-        "maxPercent": 200,
-        "hasAnim3": False,
-    }, gap
+    return name, stroke_level("DrawLevelConfig", resource, level_id, anim1, anim2, note, position, hint, ring,
+                              hintLength=hint_length, minPercent=50, maxPercent=200), gap
+
+
+def point3(p):
+    return {"x": p[0], "y": p[1], "z": 0}
+
+
+def points3(points):
+    return [point3(p) for p in points]
+
+
+def stroke_level(kind, resource, level_id, anim1, anim2, note, position, hint, ring, **fields):
+    """A stroke level's record in the asset's field order: the picture and its place, the outline
+    and the region, then the mode's own `fields`, then hasAnim3."""
+    return {"type": kind, "assetAndroid": resource, "assetIos": "", "id": level_id, "anim1": anim1,
+            "anim2": anim2, "description": note, "skeletonPosition": point3(position),
+            "hintLine": points3(hint), "drawRegionLine": points3(ring), **fields, "hasAnim3": False}
 
 
 def write(path, level):

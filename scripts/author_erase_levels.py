@@ -28,8 +28,9 @@ from shapely.geometry import LineString, Point, Polygon
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from author_draw_levels import (ASSETS, CENTRE, apply, attachment_matrix, bone_worlds,  # noqa: E402
-                                compose, flatten, inside, length, r3, resample, solved_bounds,
-                                write)
+                                compose, flatten, inside, length, point3, points3, r3, resample,
+                                solved_bounds, stroke_level, write)
+from finger_walk import along  # noqa: E402
 
 FINGER_SPEED, FPS, HAND_SPEED, REACH, SAMPLE = 2.0, 60, 0.5, 0.15, 0.04
 HALF_VIEW = (5.0 * 9 / 21, 5.0)  # the narrowest portrait view the in-level screen supports
@@ -119,8 +120,8 @@ def middle(pts):
 
 def play_rub(path, ring, circles):
     """A rub along `path` as the game plays it: (inside, indices of the circles touched)."""
-    finger = hand = old = path[0]
-    ok = inside(ring, finger)
+    hand = old = path[0]
+    ok = inside(ring, hand)
     hit = []
 
     def test(at):
@@ -129,22 +130,7 @@ def play_rub(path, ring, circles):
                 hit.append(i)
 
     test(hand)
-    step = FINGER_SPEED / FPS
-    seg, along = 1, 0.0
-    while seg < len(path):
-        left = step
-        while seg < len(path):
-            a, b = path[seg - 1], path[seg]
-            d = math.dist(a, b)
-            if along + left < d:
-                along += left
-                t = along / d
-                finger = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-                break
-            left -= d - along
-            along = 0.0
-            finger = b
-            seg += 1
+    for finger in along(path, FINGER_SPEED / FPS)[1:]:
         hand = (hand[0] + (finger[0] - hand[0]) * HAND_SPEED, hand[1] + (finger[1] - hand[1]) * HAND_SPEED)
         if math.dist(old, finger) >= SAMPLE:
             old = finger
@@ -239,22 +225,10 @@ def author(name, level_id, resource, spots, radius, percent, margin, secret, not
         most = most_under_a_tap(ring, circles)
         assert most < needed, f"{name}: one tap touches {most} circles, {needed} needed"
 
-    return {
-        "type": "EraseLevelConfig",
-        "assetAndroid": resource,
-        "assetIos": "",
-        "id": level_id,
-        "anim1": anim1,
-        "anim2": anim2,
-        "description": note,
-        "skeletonPosition": {"x": position[0], "y": position[1], "z": 0},
-        "hintLine": [{"x": x, "y": y, "z": 0} for x, y in hint],
-        "drawRegionLine": [{"x": x, "y": y, "z": 0} for x, y in ring],
-        "tutorialPath": [{"x": x, "y": y, "z": 0} for x, y in path],
-        "drawRegions": [{"Position": {"x": c[0], "y": c[1], "z": 0}, "Radius": r} for c, r in circles],
-        "percent": percent,
-        "hasAnim3": False,
-    }, gap, length(path)
+    return stroke_level("EraseLevelConfig", resource, level_id, anim1, anim2, note, position, hint, ring,
+                        tutorialPath=points3(path),
+                        drawRegions=[{"Position": point3(c), "Radius": r} for c, r in circles],
+                        percent=percent), gap, length(path)
 
 
 def main():

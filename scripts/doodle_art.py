@@ -184,6 +184,16 @@ def poly(points, closed=True):
     return cmds
 
 
+def star(cx, cy, r_out, r_in, n=5, rot=-90):
+    """An n-pointed star's outline, its first point at `rot` degrees."""
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + 180 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return poly(pts)
+
+
 def band(cmds, fill, width, id=None):
     """A thick line in the picture's style: a dark outline LINE wide on each side of a
     coloured core. Returns the two shapes, outline first."""

@@ -23,7 +23,7 @@ from doodle_art import (  # noqa: E402
     BROWN, BROWN_SHADE, CORAL, CORAL_SHADE, CREAM, DUSK, DUST, DUST_SHADE, FROST, FROST_SHADE,
     INK, LINE, MINT, MINT_SHADE, MURK, MURK_SHADE, ORANGE, ORANGE_SHADE, PINK, SAND, SAND_SHADE,
     SILVER, SILVER_SHADE, SKY, SKY_SHADE, WHITE, YELLOW, YELLOW_SHADE, Circle, Ellipse, Part, Path,
-    Picture, Rect, arc, band, cheeks, eyes_closed, poly, preview_svg, smile, smooth)
+    Picture, Rect, arc, band, cheeks, eyes_closed, poly, preview_svg, smile, smooth, star)
 from make_pictures import A, R, S, T, alpha, anim, blink, hop  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -51,15 +51,6 @@ def eye_pair(pts, r, ids=()):
 
 def eye_wink(pts, r):
     return eye_pair(pts[:1], r) + eyes_closed(pts[1:], r)
-
-
-def star(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + 180 * i / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
 
 
 def gone():

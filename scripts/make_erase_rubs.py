@@ -12,7 +12,11 @@ level is started directly through the EditorLevel key (README), so play begins w
 Run from the repository root: scripts/make_erase_rubs.py
 """
 import json
-import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from finger_walk import along  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 CAMERA_SIZE = 5.0
@@ -25,27 +29,6 @@ ppu = HEIGHT / (2 * CAMERA_SIZE)
 
 def window(p):
     return round(WIDTH / 2 + p[0] * ppu, 1), round(HEIGHT / 2 - p[1] * ppu, 1)
-
-
-def along(path, step):
-    """The finger one frame apart along the path, ending on its last point."""
-    out = [path[0]]
-    seg, at = 1, 0.0
-    while seg < len(path):
-        left = step
-        while seg < len(path):
-            a, b = path[seg - 1], path[seg]
-            d = math.dist(a, b)
-            if at + left < d:
-                at += left
-                out.append((a[0] + (b[0] - a[0]) * at / d, a[1] + (b[1] - a[1]) * at / d))
-                break
-            left -= d - at
-            at = 0.0
-            seg += 1
-            if seg == len(path):
-                out.append(b)
-    return out
 
 
 def events(points):

@@ -164,27 +164,28 @@ mix "$tmp/skin_raw.wav" "$tmp/sw.wav" "$tmp/sd.wav"
 "${SOX[@]}" "$tmp/skin_raw.wav" "$tmp/Skin.wav" reverb 25 trim 0 0.5 fade t 0 0.5 0.1
 finish "$tmp/Skin.wav" Skin -19
 
-# pen: a soft felt-tip scratch that loops while the finger moves. 1 s of band-passed noise
-# with a slight grain; its tail is cross-faded over its start so the loop has no seam.
+# noise_loop OUT NOISE... - LOOP seconds of the noise sox makes from the synth arguments, its
+# tail cross-faded over its start (XF seconds) so the loop has no seam.
 LOOP=1.0
 XF=0.25
-"${SOX[@]}" -n -r "$RATE" -c 1 "$tmp/scr.wav" synth "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l+x}')" \
-  pinknoise sinc 1800-6000 tremolo 16 35 gain -6
-"${SOX[@]}" "$tmp/scr.wav" "$tmp/scr_head.wav" trim 0 "$XF" fade t "$XF"
-"${SOX[@]}" "$tmp/scr.wav" "$tmp/scr_tail.wav" trim "$LOOP" "$XF" fade t 0 "$XF" "$XF"
-mix "$tmp/scr_join.wav" "$tmp/scr_head.wav" "$tmp/scr_tail.wav"
-"${SOX[@]}" "$tmp/scr.wav" "$tmp/scr_body.wav" trim "$XF" "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l-x}')"
-"${SOX[@]}" "$tmp/scr_join.wav" "$tmp/scr_body.wav" "$tmp/pen.wav"
+noise_loop() {
+  local o="$1"; shift
+  local n="$tmp/loop"
+  "${SOX[@]}" -n -r "$RATE" -c 1 "$n.wav" synth "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l+x}')" "$@"
+  "${SOX[@]}" "$n.wav" "${n}_head.wav" trim 0 "$XF" fade t "$XF"
+  "${SOX[@]}" "$n.wav" "${n}_tail.wav" trim "$LOOP" "$XF" fade t 0 "$XF" "$XF"
+  mix "${n}_join.wav" "${n}_head.wav" "${n}_tail.wav"
+  "${SOX[@]}" "$n.wav" "${n}_body.wav" trim "$XF" "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l-x}')"
+  "${SOX[@]}" "${n}_join.wav" "${n}_body.wav" "$o"
+}
+
+# pen: a soft felt-tip scratch that loops while the finger moves: band-passed noise with a
+# slight grain.
+noise_loop "$tmp/pen.wav" pinknoise sinc 1800-6000 tremolo 16 35 gain -6
 finish "$tmp/pen.wav" pen -23 2
 
 # rub: an eraser rubbing to and fro, lower and softer than the pen, looping the same way.
-"${SOX[@]}" -n -r "$RATE" -c 1 "$tmp/rb.wav" synth "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l+x}')" \
-  brownnoise sinc 250-2200 tremolo 6 55 gain -4
-"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_head.wav" trim 0 "$XF" fade t "$XF"
-"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_tail.wav" trim "$LOOP" "$XF" fade t 0 "$XF" "$XF"
-mix "$tmp/rb_join.wav" "$tmp/rb_head.wav" "$tmp/rb_tail.wav"
-"${SOX[@]}" "$tmp/rb.wav" "$tmp/rb_body.wav" trim "$XF" "$(awk -v l=$LOOP -v x=$XF 'BEGIN{print l-x}')"
-"${SOX[@]}" "$tmp/rb_join.wav" "$tmp/rb_body.wav" "$tmp/rub.wav"
+noise_loop "$tmp/rub.wav" brownnoise sinc 250-2200 tremolo 6 55 gain -4
 finish "$tmp/rub.wav" rub -24 2
 
 # ---------------------------------------------------------------------------------------

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from doodle_art import (  # noqa: E402
     BROWN, CORAL, CORAL_SHADE, CREAM, INK, LINE, PAPER, PAPER_DOODLE, PINK, SKY, SKY_SHADE, WHITE,
     YELLOW, YELLOW_SHADE, Circle, Ellipse, Path, Rect, arc, capsule, oval, poly, rotated,
-    smooth, sprite_svg)
+    smooth, sprite_svg, star)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "Sprites")
@@ -156,15 +156,6 @@ def bulb():
     ]
 
 
-def star(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + 180 * i / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
-
-
 def coin():
     c = 64
     return [
@@ -234,26 +225,12 @@ def pattern():
     ]
 
 
-def erase_brush(path, size=64):
-    """A soft round eraser brush: a wide opaque core that fades at the rim, so a rub has soft
-    edges and still takes the cover away where it passes."""
+def soft_dot(path, core, rim, size=64):
+    """A soft round white dot with alpha: opaque out to `core`, a smooth falloff to clear at
+    `rim` (both as fractions of the size)."""
     im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
     c = (size - 1) / 2
-    core, rim = size * 0.36, size * 0.5
-    px = im.load()
-    for y in range(size):
-        for x in range(size):
-            r = math.hypot(x - c, y - c)
-            t = min(1.0, max(0.0, (rim - r) / (rim - core)))
-            px[x, y] = (255, 255, 255, round(255 * t * t * (3 - 2 * t)))
-    im.save(path, optimize=True)
-
-
-def brush_dot(path, size=64):
-    """A soft round white dot: opaque core, smooth falloff to clear at the rim."""
-    im = Image.new("RGBA", (size, size), (255, 255, 255, 0))
-    c = (size - 1) / 2
-    core, rim = size * 0.28, size * 0.48
+    core, rim = size * core, size * rim
     px = im.load()
     for y in range(size):
         for x in range(size):
@@ -297,8 +274,10 @@ def main():
     for name, (shapes, w, h) in plain.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sprite_svg(shapes, w, h))
-    brush_dot(os.path.join(OUT, "brush_dot.png"))
-    erase_brush(os.path.join(OUT, "erase_brush.png"))
+    # The ink's dot, and the eraser's wider core, so a rub has soft edges and still takes the
+    # cover away where it passes.
+    soft_dot(os.path.join(OUT, "brush_dot.png"), 0.28, 0.48)
+    soft_dot(os.path.join(OUT, "erase_brush.png"), 0.36, 0.5)
     for name, (u, v) in tips.items():
         print(f"{name}: working point at ({u:.3f}, {v:.3f}) of the image from its top-left")
 

@@ -11,17 +11,9 @@
 #include "engine/core/json.h"
 #include "framework/save/i_save_data.h"
 #include "framework/singleton.h"
+#include "services/ads/ads_type.h"
 
 namespace ZelkFramework::Ads {
-
-enum class AdsType : int32_t {
-  Banner = 0,
-  Interstitial = 1,
-  RewardedVideo = 2,
-  InterstitialRewardedVideo = 3,
-  OfferWall = 4,
-  NUM = 5,
-};
 
 // Offer-wall credit name -> credits granted and not yet consumed.
 using OfferwallCreditRewardData = engine::SerializableDictionary<std::string, int32_t>;

@@ -13,6 +13,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
+#include "engine/sdk/stand_ins.h"
 
 namespace engine::testing {
 
@@ -86,7 +87,10 @@ void LogCapture::Clear() { sink_->Clear(); }
 
 // ---- TestApp -----------------------------------------------------------------------------
 
-TestApp::TestApp(TestAppOptions options) : urls_(std::make_shared<std::vector<std::string>>()) {
+TestApp::TestApp(TestAppOptions options)
+    : urls_(std::make_shared<std::vector<std::string>>()),
+      executor_(std::make_shared<sdk::ManualExecutor>()) {
+  sdk::ResetStandIns();
   EngineOptions e;
   e.headless = true;
   e.dataDir = dataDir_.path();
@@ -104,6 +108,7 @@ TestApp::TestApp(TestAppOptions options) : urls_(std::make_shared<std::vector<st
   engine_ = Engine::Create(e, &error);
   if (!engine_) throw std::runtime_error("test app not created: " + error);
   Clock::SetFixedUtc(options.utcNow);
+  sdk::AttachExecutor(engine_->app(), executor_);
   auto urls = urls_;
   Platform::SetUrlOpener([urls](const std::string& url) {
     urls->push_back(url);
@@ -114,6 +119,7 @@ TestApp::TestApp(TestAppOptions options) : urls_(std::make_shared<std::vector<st
 
 TestApp::~TestApp() {
   engine_.reset();
+  sdk::ResetStandIns();
   Platform::SetUrlOpener(nullptr);
   Clock::SetFixedUtc(std::nullopt);
   Clock::SetOffsetSeconds(0);

@@ -1,6 +1,7 @@
 // The test harness: a headless app as the game runs it (the engine's modules, a fixed step), with
 // a fake wall clock, a seeded random source, a temporary data folder, injected input, a URL
-// recorder and a log capture.
+// recorder, a log capture, and the outside services' stand-ins on a manual executor that the
+// frames tick (their work falls due on the fixed-step clock, on the test's own thread).
 //
 //   engine::testing::TestApp t;                  // 1080 x 1920, 2025-01-15 10:00:00 UTC
 //   auto* go = engine::GameObject::Create("x");
@@ -24,6 +25,7 @@
 #include "engine/core/math.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/sdk/task_executor.h"
 
 namespace engine::testing {
 
@@ -98,6 +100,8 @@ class TestApp {
   LogCapture& log() { return log_; }
   // Addresses the game asked to open, in order (nothing is opened).
   const std::vector<std::string>& openedUrls() const { return *urls_; }
+  // The stand-ins' executor; tests may also run or advance it by hand.
+  sdk::ManualExecutor& executor() { return *executor_; }
 
   void Step() { app().Step(); }
   void StepFrames(int frames) { app().StepFrames(frames); }
@@ -118,6 +122,7 @@ class TestApp {
   TempDir dataDir_;
   LogCapture log_;
   std::shared_ptr<std::vector<std::string>> urls_;
+  std::shared_ptr<sdk::ManualExecutor> executor_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -20,7 +20,7 @@
 #include "game/gameplay/level_resolution.h"
 #include "game/gameplay/modes/mode_table.h"
 #include "game/gameplay/tutorial_manager.h"
-#include "services/game_tracking.h"
+#include "services/analytics/game_tracking.h"
 
 namespace {
 

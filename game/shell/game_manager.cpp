@@ -21,7 +21,8 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads_manager.h"
-#include "services/game_tracking.h"
+#include "services/analytics/firebase_instance.h"
+#include "services/analytics/game_tracking.h"
 #include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::BaseUIMenu;
@@ -303,7 +304,8 @@ engine::Routine GameManager::CRAutoSave() {
 }
 
 engine::Routine GameManager::CRFirstOpen() {
-  // The analytics platform is ready at once here: there is no outside service to wait for.
+  while (!ZelkFramework::FirebaseService::FirebaseInstance::HasInstance())
+    co_await engine::NextFrame();
   if (auto* data = GameData::I()) data->SetFirstOpenGame(false);
   GameTracking::TrackingFirstOpen();
   GameTracking::TrackLanguage();

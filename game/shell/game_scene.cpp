@@ -15,6 +15,8 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads_manager.h"
+#include "services/analytics/game_tracking.h"
+#include "services/push/firebase_messaging.h"
 #include "services/remote_config/game_remote_config.h"
 
 using engine::GameObject;
@@ -48,6 +50,9 @@ void BuildGameScene(engine::Scene&) {
 
   Manager<ZelkFramework::SoundController>("SoundController");
   Manager<ZelkFramework::MainThreadDispatcher>("MainThreadDispatcher");
+  // The analytics hub wakes before the screens report, and the push service with it.
+  Manager<GameTracking>("GameTracking");
+  Manager<ZelkFramework::FirebaseService::FirebaseMessaging>("FirebaseMessaging");
 
   // The owners of the saved records; the start-up registers them in its own order.
   Manager<GameData>("GameData");

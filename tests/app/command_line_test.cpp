@@ -35,20 +35,36 @@ TEST(CommandLine, FlagsReachTheOptions) {
   engine::testing::TempDir tmp;
   std::string script = (tmp.path() / "s.jsonl").string();
   std::ofstream(script) << "\n";
-  auto p = Parse({"--headless",     "--tester",
-                  "--data-dir",     "d",
-                  "--assets",       tmp.path().string(),
-                  "--seconds",      "2.5",
-                  "--screenshot",   (tmp.path() / "out.png").string(),
-                  "--size",         "720x1280",
-                  "--seed",         "42",
-                  "--input-script", script,
-                  "--clock-offset", "-86400",
-                  "--lang",         "zh_TW",
-                  "--region",       "tw",
-                  "--network",      "carrier",
-                  "--log-level",    "debug",
-                  "--safe-area",    "0,80,10,40"});
+  auto p = Parse({"--headless",
+                  "--tester",
+                  "--data-dir",
+                  "d",
+                  "--assets",
+                  tmp.path().string(),
+                  "--seconds",
+                  "2.5",
+                  "--screenshot",
+                  (tmp.path() / "out.png").string(),
+                  "--size",
+                  "720x1280",
+                  "--seed",
+                  "42",
+                  "--input-script",
+                  script,
+                  "--clock-offset",
+                  "-86400",
+                  "--lang",
+                  "zh_TW",
+                  "--region",
+                  "tw",
+                  "--network",
+                  "carrier",
+                  "--log-level",
+                  "debug",
+                  "--safe-area",
+                  "0,80,10,40",
+                  "--analytics-check",
+                  "fail"});
   ASSERT_FALSE(p.code) << p.err;
   const EngineOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -71,6 +87,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(o.safeArea->top, 80);
   EXPECT_EQ(o.safeArea->right, 10);
   EXPECT_EQ(o.safeArea->bottom, 40);
+  EXPECT_EQ(o.serviceSettings, (std::map<std::string, std::string>{{"AnalyticsCheck", "fail"}}));
 
   // The largest frame the renderer holds is still accepted.
   auto largest = Parse({"--size", "8192x8192"});
@@ -86,6 +103,7 @@ TEST(CommandLine, FlagsReachTheOptions) {
   EXPECT_EQ(defaults.options.network, NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_EQ(defaults.options.logLevel, spdlog::level::info);
   EXPECT_FALSE(defaults.options.safeArea);
+  EXPECT_TRUE(defaults.options.serviceSettings.empty()) << "the store or the default decides";
 }
 
 TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
@@ -114,6 +132,9 @@ TEST(CommandLine, BadInputGetsOneClearErrorAndExitCode2) {
       {{"--region", "USA"}, "--region"},
       {{"--network", "wifi"}, "--network"},
       {{"--log-level", "loud"}, "--log-level"},
+      {{"--analytics-check", "maybe"}, "--analytics-check"},
+      // The developer key is never a flag: a command line is visible to other users.
+      {{"--attribution-key", "abc"}, "--attribution-key"},
       {{"--input-script", "/no/such/file"}, "--input-script"},
       {{"--assets", "/no/such/folder"}, "--assets"},
       {{"--screenshot", "/no/such/folder/x.png"}, "--screenshot"},
@@ -136,7 +157,7 @@ TEST(CommandLine, HelpListsEveryFlagAndVersionPrintsIt) {
   for (const char* flag :
        {"--headless", "--tester", "--data-dir", "--assets", "--seconds", "--frames", "--screenshot",
         "--size", "--safe-area", "--seed", "--input-script", "--clock-offset", "--lang", "--region",
-        "--network", "--log-level", "--help", "--version"})
+        "--network", "--log-level", "--analytics-check", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   auto version = Parse({"--version"});
   EXPECT_EQ(version.code, 0);

@@ -10,30 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "e2e_support.h"
 #include "engine/core/json.h"
 #include "engine/testing/harness.h"
 #include "framework/save/save_game_manager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace e2e;
 
-const fs::path kGame = fs::path(DOODLEWIT_BINARY_DIR) / "app" / "doodlewit";
 const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 const fs::path kStroke = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "story0_draw.jsonl";
-constexpr const char* kDevice = "e2e-device";
-
-// Runs a command line with the test device id, its output (stdout and stderr) collected.
-engine::testing::CommandResult RunCommand(const std::string& command) {
-  return engine::testing::RunCommand("DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " + command +
-                                     " 2>&1");
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
   ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
@@ -44,7 +31,7 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
   auto first =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                  " --seconds 12 --input-script " + Quote(kStroke) + " --screenshot " + Quote(shot));
-  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: LoadingMenu")) << first.output;
   EXPECT_TRUE(Contains(first.output, "screen pushed: GameMenu"));
   EXPECT_FALSE(Contains(first.output, "screen pushed: HomeMenuV2"));
@@ -54,9 +41,28 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
       << first.output;
   EXPECT_TRUE(fs::exists(shot));
 
-  auto dump = RunCommand(Quote(kSaveDump) + " " +
-                         Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
-  ASSERT_EQ(dump.exitCode, 0) << dump.output;
+  // The game's events as the analytics platform got them, in the order the first launch raised
+  // them (others may come between).
+  auto lines = ReadJsonLines(data.path() / "analytics.jsonl");
+  auto events = EventNames(lines);
+  size_t firstOpen = IndexOf(events, "FIRST_LAUNCH");
+  size_t language = IndexOf(events, "LOCALIZATION", firstOpen);
+  size_t play = IndexOf(events, "PLAY", language);
+  size_t tutorial = IndexOf(events, "tutorial_begin", play);
+  size_t complete = IndexOf(events, "tutorial_complete", tutorial);
+  size_t end = IndexOf(events, "END", complete);
+  EXPECT_LT(end, events.size()) << ReadText(data.path() / "analytics.jsonl");
+  for (const auto& l : lines)
+    if (l.value("event", "") == "PLAY") {
+      EXPECT_EQ(l["params"]["mode"], "Story");
+      EXPECT_EQ(l["params"]["level"], 1);
+      break;
+    }
+
+  Result dump =
+      RunCommand(Quote(kSaveDump) + " " +
+                 Quote(data.path() / ZelkFramework::SaveGameManager::MANDATORY_SAVE_NAME));
+  ASSERT_EQ(dump.status, 0) << dump.output;
   auto records = engine::json::Parse(dump.output);
   ASSERT_TRUE(records && records->is_object()) << dump.output;
   std::vector<std::string> names;
@@ -76,7 +82,7 @@ TEST(FirstLaunch, StoryLevelZeroIsWonSavedAndTheNextLaunchGoesHome) {
 
   auto second =
       RunCommand(Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 4");
-  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(Contains(second.output, "screen pushed: HomeMenuV2")) << second.output;
   EXPECT_FALSE(Contains(second.output, "level start: Story")) << second.output;
 }

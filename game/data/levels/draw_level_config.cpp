@@ -94,11 +94,8 @@ void CheckDrawLevelRecord(const DrawLevelConfig& level, ContentReport& report) {
 
 void CheckDrawLevel(const LevelAsset& asset, ContentReport& report,
                     const LevelCheckContext& context) {
-  const auto* level = dynamic_cast<const DrawLevelConfig*>(&asset);
-  if (!level) {
-    report.Error("level-type", fmt::format("{} is not a Draw level", asset.path));
-    return;
-  }
+  const auto* level = LevelRecordOf<DrawLevelConfig>(asset, report, "a Draw level");
+  if (!level) return;
   CheckDrawLevelRecord(*level, report);
   // The task line is the term named like the asset.
   context.requireTerm(level->name, fmt::format("task of {}", level->path));

@@ -148,11 +148,8 @@ void CheckEraseLevelRecord(const EraseLevelConfig& level, ContentReport& report,
 
 void CheckEraseLevel(const LevelAsset& asset, ContentReport& report,
                      const LevelCheckContext& context) {
-  const auto* level = dynamic_cast<const EraseLevelConfig*>(&asset);
-  if (!level) {
-    report.Error("level-type", fmt::format("{} is not an Erase level", asset.path));
-    return;
-  }
+  const auto* level = LevelRecordOf<EraseLevelConfig>(asset, report, "an Erase level");
+  if (!level) return;
   CheckEraseLevelRecord(*level, report, context.teachesByDefault);
   if (context.claimId) {
     std::string first = context.claimId(level->id);

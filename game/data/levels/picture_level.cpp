@@ -35,3 +35,7 @@ std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& lev
   if (level.hasAnim3) animations.push_back(level.Anim3());
   return CheckPictureFile(level.Who(), level.assetAndroid, animations, report, kind);
 }
+
+void ReportWrongLevelType(const LevelAsset& asset, ContentReport& report, std::string_view what) {
+  report.Error("level-type", fmt::format("{} is not {}", asset.path, what));
+}

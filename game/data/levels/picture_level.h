@@ -46,3 +46,15 @@ std::shared_ptr<const engine::SkeletonData> CheckPictureFile(
 std::shared_ptr<const engine::SkeletonData> CheckPicture(const PictureLevel& level,
                                                          ContentReport& report,
                                                          std::string_view kind);
+
+// "level-type": the asset is not the kind's record ("<path> is not <what>", what being "a Draw
+// level").
+void ReportWrongLevelType(const LevelAsset& asset, ContentReport& report, std::string_view what);
+
+// The asset as the kind's record `Level`, or null with the "level-type" error reported.
+template <class Level>
+const Level* LevelRecordOf(const LevelAsset& asset, ContentReport& report, std::string_view what) {
+  const auto* level = dynamic_cast<const Level*>(&asset);
+  if (!level) ReportWrongLevelType(asset, report, what);
+  return level;
+}

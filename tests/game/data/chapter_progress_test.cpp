@@ -279,9 +279,16 @@ TEST_F(DataTest, BuildWithoutThePlayerRecordStillBuilds) {
 }
 
 TEST(ChapterHash, PinnedValue) {
-  // Saved progress is keyed by this value: it must never change.
-  EXPECT_EQ(ChapterHash("Make its through"), 2004991249);
-  EXPECT_EQ(ChapterHash(""), ChapterHash(""));
+  // Saved progress is keyed by these values: they must never change.
+  struct Case {
+    const char* name;
+    int32_t hash;
+  } cases[] = {
+      {"Make its through", 2004991249},
+      {"Reveal summer", 1742822958},
+      {"", -1807071640},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChapterHash(c.name), c.hash) << '"' << c.name << '"';
   EXPECT_NE(ChapterHash("Do the trick"), ChapterHash("Do the trick "));
 }
 

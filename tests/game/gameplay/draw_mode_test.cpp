@@ -7,11 +7,13 @@
 #include "engine/render/render_module.h"
 #include "engine/render/render_texture.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "game/gameplay/game_menu.h"
 #include "level_test_support.h"
 
 namespace {
 
 using leveltest::LevelTest;
+using ZelkFramework::CanvasManager;
 
 TEST(DrawWinRule, LengthMustLieStrictlyBetweenTheShares) {
   struct Case {
@@ -96,6 +98,48 @@ TEST_F(DrawModeTest, TapGivesNoFeedback) {
   EXPECT_EQ(Buzzes(), 0);
   EXPECT_TRUE(PlayingSounds().empty());
   EXPECT_EQ(draw->DrawCount, 2) << "taps are attempts all the same";
+}
+
+TEST_F(DrawModeTest, AStrokeEndingOnAButtonGivesNoFeedback) {
+  auto stroke = Along(DrawLevel().hintLine, 0.3f);  // too short to win
+  ASSERT_NE(GameMenu::I(), nullptr);
+  engine::Vec2 button =
+      engine::testing::UiHarness::ScreenCenter(GameMenu::I()->ButtonCoinHint->gameObject());
+  const engine::Vec2 onButton{button.x,
+                              static_cast<float>(engine::Input::screenHeight()) - button.y};
+  WaitForQuiet();
+  t.TouchDown(Window(stroke[0]));
+  t.Step();
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    t.TouchMove(Window(stroke[i]));
+    t.Step();
+  }
+  t.TouchMove(onButton);
+  t.Step();
+  t.TouchUp(onButton);
+  t.Step();
+  EXPECT_FALSE(Won());
+  EXPECT_EQ(draw->DrawCount, 1);
+  EXPECT_EQ(Buzzes(), 0);
+  EXPECT_TRUE(PlayingSounds().empty());
+  // The same stroke lifted over the picture buzzes.
+  Stroke(stroke);
+  EXPECT_EQ(Buzzes(), 1);
+}
+
+TEST_F(DrawModeTest, ThePainterRestsUnderTheChapterPopup) {
+  t.Step();
+  ASSERT_TRUE(draw->paintManager->enabled());
+  CanvasManager::Push(GlobalInfo::ModeInfoPopup);
+  ASSERT_TRUE(Shown(GlobalInfo::ModeInfoPopup));
+  // Whatever the popup does with play, the painter is off while it shows.
+  levels->isPlaying = true;
+  t.Step();
+  EXPECT_FALSE(draw->paintManager->enabled());
+  CanvasManager::IsSpecificUIShown(GlobalInfo::ModeInfoPopup)->Pop();
+  levels->isPlaying = true;
+  t.Step();
+  EXPECT_TRUE(draw->paintManager->enabled());
 }
 
 TEST_F(DrawModeTest, HandFollowsTheFingerAndInkIsClearedOnRelease) {

@@ -19,12 +19,15 @@ class GameMenuTest : public LevelTest {
 
 TEST_F(GameMenuTest, CoinHintSpendsAFreeHintThenCoinsThenAsksForCoins) {
   data->SetFreeHint(1);
-  data->AddCoin(150);
+  data->AddCoin(200);
   struct Step {
     int level;
     int freeAfter, coinsAfter;
     bool hint;
-  } steps[] = {{0, 0, 150, true}, {1, 0, 50, true}, {0, 0, 50, false}};
+  } steps[] = {{0, 0, 200, true},
+               {1, 0, 100, true},
+               {0, 0, 0, true},  // exactly the price is enough
+               {1, 0, 0, false}};
   for (const auto& s : steps) {
     levels->StopGame();
     Start(Chapter(GameMode::Draw, 1), s.level);

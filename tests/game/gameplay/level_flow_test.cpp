@@ -66,12 +66,11 @@ TEST_F(LevelFlowTest, WinCountsRecordsAndOpensTheWinPopup) {
   EXPECT_EQ(data->CountLevelPlayed(), 1);
   EXPECT_EQ(data->CountLevelProgress(), 1);
   EXPECT_EQ(data->GetUnlockInfo(*story).currentLevel, 1);
-  EXPECT_EQ(GameTracking::RecordedNames(),
+  EXPECT_EQ(analytics.GameNames(),
             (std::vector<std::string>{"PLAY", "tutorial_begin", "tutorial_complete", "END"}));
-  const auto& end = GameTracking::Recorded().back().parameters;
-  EXPECT_EQ(end["mode"], "Story");
-  EXPECT_EQ(end["level"], 1);
-  EXPECT_EQ(end["hint"], 0);
+  EXPECT_EQ(analytics.Param("END", "mode"), "Story");
+  EXPECT_EQ(analytics.Param("END", "level"), "1");
+  EXPECT_EQ(analytics.Param("END", "hint"), "0");
   EXPECT_FALSE(Shown(GlobalInfo::WinPopup)) << "the end animation and the cheer come first";
 
   t.StepSeconds(2.0);
@@ -98,6 +97,41 @@ TEST_F(LevelFlowTest, TenthNewLevelOpensTheCoinRewardFirst) {
   levels->StopGame();
   Start(Story1(), 0);
   EXPECT_EQ(data->CountLevelProgress(), 0);
+}
+
+// A popup of the win that cannot be built (its layout broken) neither holds nor strands the
+// player.
+class BrokenPopupTest : public LevelFlowTest {
+ protected:
+  void Break(const std::string& identifier) {
+    std::filesystem::copy(std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "assets", pack.path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(pack.path() / "UI" / (identifier + ".json"), std::ios::trunc) << "{ not json";
+    engine::PlatformConfig config;
+    config.dataDir = t.dataDir();
+    config.assetsDir = pack.path();
+    engine::Platform::Configure(config);
+  }
+  engine::testing::TempDir pack;
+};
+
+TEST_F(BrokenPopupTest, TheCoinRewardIsLeftOutAndTheWinPopupComes) {
+  Break(GlobalInfo::CoinRewardPopup);
+  data->SetCountLevelProgress(9);
+  Start(Story1(), 1);
+  WinByStroke();
+  EXPECT_EQ(t.log().Count(spdlog::level::err, "coin reward: the popup cannot be built"), 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"OnPreComplete", GlobalInfo::WinPopup, "OnComplete"}));
+}
+
+TEST_F(BrokenPopupTest, WithoutTheWinPopupTheWinIsKeptAndTheWayOnIsHome) {
+  Break(GlobalInfo::WinPopup);
+  Start(Story1(), 1);
+  WinByStroke();
+  EXPECT_EQ(t.log().Count(spdlog::level::err, "the win popup cannot be built"), 1);
+  EXPECT_EQ(data->GetStateLevel(*Story1(), 1), LevelState::Finish);
+  EXPECT_TRUE(Shown(GlobalInfo::HomeMenu));
+  EXPECT_FALSE(Shown(GlobalInfo::GameMenu));
 }
 
 TEST_F(LevelFlowTest, ReplayingAFinishedLevelCountsPlayOnly) {
@@ -179,9 +213,7 @@ TEST_F(LevelFlowTest, AWinIsCountedOnce) {
   EXPECT_EQ(data->CountLevelProgress(), 1);
   EXPECT_EQ(data->LevelFinished(), 1);
   EXPECT_EQ(Pushed(GlobalInfo::WinPopup), 1);
-  int ends = 0;
-  for (const auto& n : GameTracking::RecordedNames()) ends += n == "END";
-  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(analytics.Count("END"), 1);
 }
 
 TEST_F(LevelFlowTest, PreCompleteComesOncePerWinEvenWhenTheControllerRaisesIt) {
@@ -445,11 +477,10 @@ TEST_F(LevelFlowTest, EveryPlayableKindHasAModeInTheWorld) {
 
 TEST_F(LevelFlowTest, PlayEventCarriesTheRealLevel) {
   Start(Chapter(GameMode::Draw, 1), 1);
-  ASSERT_FALSE(GameTracking::Recorded().empty());
-  const auto& play = GameTracking::Recorded().front();
-  EXPECT_EQ(play.name, "PLAY");
-  EXPECT_EQ(play.parameters["mode"], "Draw");
-  EXPECT_EQ(play.parameters["level"], 4);
+  ASSERT_FALSE(analytics.GameNames().empty());
+  EXPECT_EQ(analytics.GameNames().front(), "PLAY");
+  EXPECT_EQ(analytics.Param("PLAY", "mode"), "Draw");
+  EXPECT_EQ(analytics.Param("PLAY", "level"), "4");
   EXPECT_EQ(data->KeyChapterNewgame(), "Draw2");
   EXPECT_EQ(data->LastPlayChapter(), Chapter(GameMode::Draw, 1)->ChapterHash);
 }

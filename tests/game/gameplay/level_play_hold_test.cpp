@@ -53,6 +53,13 @@ TEST_F(LevelTest, PlayHoldGivesPlayBackAsItsKindSays) {
     t.StepFrames(2);
     EXPECT_EQ(levels->isPlaying, c.playingAfter);
   }
+  // A level left while the pause closes is not set playing again two frames later.
+  LevelPlayHold pause(Kind::Pause);
+  pause.Begin();
+  pause.End();
+  levels->StopGame();
+  t.StepFrames(2);
+  EXPECT_FALSE(levels->isPlaying);
 }
 
 }  // namespace

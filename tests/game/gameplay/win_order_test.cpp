@@ -70,7 +70,7 @@ class WinOrderTest : public LevelTest {
     for (const auto& floor : floors->Data.floors) s.marks.push_back(floor.markUnlock);
     s.haptics = engine::Haptics::Recorded().size();
     s.sounds = engine::AudioModule::Current()->records().size();
-    s.analytics = GameTracking::Recorded().size();
+    s.analytics = analytics.events.size();
     return s;
   }
 
@@ -113,8 +113,10 @@ class WinOrderTest : public LevelTest {
       if (clip != "Sounds/pen" && clip != "Sounds/common_button")
         items_.push_back("sound " + clip.substr(7));
     }
+    // The screen times are the stack's, not the sequence's.
     for (size_t i = last_.analytics; i < now.analytics; ++i)
-      items_.push_back("analytics " + GameTracking::Recorded()[i].name);
+      if (analytics.events[i].name != "MENU")
+        items_.push_back("analytics " + analytics.events[i].name);
     last_ = std::move(now);
   }
 

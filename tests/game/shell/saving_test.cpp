@@ -3,8 +3,8 @@
 // first-open mark reaching the file.
 #include "engine/core/object.h"
 #include "game/data/game_data.h"
-#include "services/game_tracking.h"
 #include "shell_test_support.h"
+#include "support/analytics_watch.h"
 
 namespace shelltest {
 namespace {
@@ -90,14 +90,15 @@ TEST_F(ShellTest, NothingIsWrittenBeforeTheSaveFileIsLoaded) {
 TEST_F(ShellTest, ClearedFirstOpenMarkReachesTheFileWithTheNextSave) {
   for (bool firstOpen : {true, false}) {
     SCOPED_TRACE(firstOpen);
-    GameTracking::ClearRecorded();
     WriteReturningPlayer([&](GameDataSave& d) { d.First_Open_Game = firstOpen; });
     Open();
     t->Step();
+    testsupport::AnalyticsWatch analytics;
+    // The first-open step waits for the analytics platform, which answers within a second.
+    t->StepSeconds(1);
     EXPECT_FALSE(GameData::I()->FirstOpenGame());
     EXPECT_EQ(GameData::I()->DataChanged(), firstOpen);
-    auto names = GameTracking::RecordedNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "FIRST_LAUNCH"), firstOpen ? 1 : 0);
+    EXPECT_EQ(analytics.Count("FIRST_LAUNCH"), firstOpen ? 1 : 0);
     t->StepSeconds(5.1);
     EXPECT_FALSE(PlayerRecord(MainFile()).First_Open_Game);
     Reset();

@@ -1,0 +1,34 @@
+#include "engine/sdk/stand_ins.h"
+
+#include <atomic>
+#include <memory>
+
+#include "engine/sdk/analytics_platform.h"
+#include "engine/sdk/attribution.h"
+#include "engine/sdk/main_thread.h"
+#include "engine/sdk/push_messaging.h"
+#include "engine/sdk/service_settings.h"
+#include "engine/sdk/task_executor.h"
+
+namespace engine::sdk {
+
+void StartStandIns(App& app, bool headless) {
+  AttachExecutor(app, std::make_shared<WorkerExecutor>(headless));
+}
+
+namespace {
+std::atomic<uint64_t> gEpoch{1};
+}
+
+uint64_t StandInsEpoch() { return gEpoch.load(); }
+
+void ResetStandIns() {
+  ++gEpoch;
+  SetMainThreadPoster(nullptr);
+  ServiceSettings::Reset();
+  AnalyticsPlatform::Reset();
+  Attribution::Reset();
+  PushMessaging::Reset();
+}
+
+}  // namespace engine::sdk
