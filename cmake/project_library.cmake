@@ -7,6 +7,11 @@ function(doodlewit_target_settings target)
   if(DOODLEWIT_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Clang 14's function-type check emits data its own assembler cannot place for some of
+      # our inline functions ("Cannot represent a difference across sections").
+      target_compile_options(${target} PUBLIC -fno-sanitize=function)
+    endif()
   endif()
   if(DOODLEWIT_FUZZ)
     # Coverage for the fuzzer in every library; the targets link libFuzzer itself.

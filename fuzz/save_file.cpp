@@ -15,7 +15,7 @@
 #include "game/data/game_data.h"
 #include "game/data/mission_manager.h"
 #include "services/ads_manager.h"
-#include "services/game_remote_config.h"
+#include "services/remote_config/game_remote_config.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ from doodle_art import (  # noqa: E402
     ORANGE_SHADE, PINK, SKY, SKY_SHADE, WHITE, YELLOW, YELLOW_SHADE, Circle, Ellipse, Part, Path,
     Picture, Rect, arc, band, cheeks, eye_closed, eyes_closed, eyes_open, eyes_wink, poly,
     preview_svg, smile, smooth)
+from story_pictures import write_story_pictures  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -480,6 +481,7 @@ def main(argv):
             with open(os.path.join(preview, pic.name + "_solved.svg"), "w") as fh:
                 fh.write(preview_svg(pic, missing))
         print("wrote", pic.folder)
+    write_story_pictures(assets)
 
 
 if __name__ == "__main__":

@@ -15,9 +15,10 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from doodle_art import (  # noqa: E402
-    BROWN, CORAL, CORAL_SHADE, CREAM, INK, LINE, PAPER, PAPER_DOODLE, PINK, SKY, SKY_SHADE, WHITE,
-    YELLOW, YELLOW_SHADE, Circle, Ellipse, Path, Rect, arc, capsule, oval, poly, rotated,
-    smooth, sprite_svg, star)
+    BROWN, CORAL, CORAL_SHADE, CREAM, INK, LINE, MINT, PAPER, PAPER_DOODLE, PINK, PURPLE, SKY,
+    SKY_SHADE, WHITE, YELLOW, YELLOW_SHADE, Circle, Ellipse, Path, Rect, arc, capsule, oval,
+    poly, rotated, smooth, sprite_svg, star)
+from popup_sprites import popup_sprites  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "Sprites")
@@ -271,7 +272,9 @@ def main():
         "loading_art": (smile_loading(), 1024, 1024),
         "background_pattern": (pattern(), 256, 256),
     }
+    plain.update(popup_sprites(star))
     for name, (shapes, w, h) in plain.items():
+        os.makedirs(os.path.dirname(os.path.join(OUT, name)), exist_ok=True)
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sprite_svg(shapes, w, h))
     # The ink's dot, and the eraser's wider core, so a rub has soft edges and still takes the

@@ -11,6 +11,10 @@ std::vector<GameAds::Request>& RequestList() {
   static std::vector<GameAds::Request> requests;
   return requests;
 }
+int& RateCalls() {
+  static int calls = 0;
+  return calls;
+}
 }  // namespace
 
 void GameAds::ShowReward(std::function<void()> callBack, std::string location, std::string item) {
@@ -23,5 +27,21 @@ void GameAds::ShowReward(std::function<void()> callBack, std::string location, s
   ZelkFramework::CanvasManager::Push(GlobalInfo::NoRewardAdsPopup);
 }
 
+void GameAds::ShowFull(std::function<void()> action, std::string location, std::string item,
+                       int percent) {
+  spdlog::debug("ads: no interstitial for {} / {} ({}%)", location, item, percent);
+  if (action) action();
+}
+
+void GameAds::RateGame() {
+  ++RateCalls();
+  spdlog::info("ads: the store page would open for a rating");
+}
+
+int GameAds::RateGameCalls() { return RateCalls(); }
+
 const std::vector<GameAds::Request>& GameAds::Requests() { return RequestList(); }
-void GameAds::ClearRequests() { RequestList().clear(); }
+void GameAds::ClearRequests() {
+  RequestList().clear();
+  RateCalls() = 0;
+}

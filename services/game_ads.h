@@ -15,6 +15,14 @@ class GameAds {
   // tester switch that blocks rewarded ads on, it runs at once.
   static void ShowReward(std::function<void()> callBack, std::string location, std::string item);
 
+  // An interstitial before `action`; none is ever shown here, so `action` runs at once.
+  // `percent` is the chance of showing one when one is ready.
+  static void ShowFull(std::function<void()> action, std::string location, std::string item,
+                       int percent = 100);
+  // Opens the game's store page for a rating; logged until the store link is wired in.
+  static void RateGame();
+  // How many times RateGame was called.
+  static int RateGameCalls();
   // Hides the banner; there is no banner until the ad network is wired in.
   static void HideBanner() {}
 

@@ -305,20 +305,47 @@ Vec2 RenderContext::PixelSize(const Matrix2D& m, Vec2 localSize) {
 }
 
 ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) const {
+  return Resolve(textures_, sprite, pixelSize);
+}
+
+std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelSize) const {
+  return SolidColor(textures_, sprite, pixelSize);
+}
+
+void RenderContext::Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize,
+                            bool onWorker) {
+  // What DrawSprite and the UI's images ask of the cache.
+  if (!sprite.valid() || sprite.path.empty()) return;
+  if (SolidColor(&textures, sprite, pixelSize)) return;
+  if (!onWorker) {
+    Resolve(&textures, sprite, pixelSize);
+  } else if (auto size = RasterRequest(sprite, pixelSize)) {
+    textures.Prefetch(sprite.path, size->first, size->second);
+  }
+}
+
+std::optional<std::pair<int, int>> RenderContext::RasterRequest(const Sprite& sprite,
+                                                                Vec2 pixelSize) {
+  // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
+  Rect tr = sprite.textureRect();
+  float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
+  float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
+  float fw = pixelSize.x * sx, fh = pixelSize.y * sy;
+  if (!std::isfinite(fw) || !std::isfinite(fh)) return std::nullopt;
+  // The cache caps the raster anyway; keep the request in range of an int.
+  return std::make_pair(static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f))),
+                        static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f))));
+}
+
+ResolvedSprite RenderContext::Resolve(TextureCache* textures, const Sprite& sprite,
+                                      Vec2 pixelSize) {
   ResolvedSprite out;
   if (!sprite.valid()) return out;
   if (!sprite.path.empty()) {
-    if (!textures_) return out;
-    // The raster must cover the shown part at the drawn size, so scale up for a sub-rect.
-    Rect tr = sprite.textureRect();
-    float sx = tr.width > 0 ? sprite.nativeSize.x / tr.width : 1.0f;
-    float sy = tr.height > 0 ? sprite.nativeSize.y / tr.height : 1.0f;
-    float fw = pixelSize.x * sx, fh = pixelSize.y * sy;
-    if (!std::isfinite(fw) || !std::isfinite(fh)) return out;
-    // The cache caps the raster anyway; keep the request in range of an int.
-    int w = static_cast<int>(std::ceil(std::clamp(fw, 1.0f, 16384.0f)));
-    int h = static_cast<int>(std::ceil(std::clamp(fh, 1.0f, 16384.0f)));
-    out.texture = textures_->Get(sprite.path, w, h);
+    if (!textures) return out;
+    auto size = RasterRequest(sprite, pixelSize);
+    if (!size) return out;
+    out.texture = textures->Get(sprite.path, size->first, size->second);
   } else {
     out.texture = sprite.texture;
   }
@@ -329,12 +356,13 @@ ResolvedSprite RenderContext::Resolve(const Sprite& sprite, Vec2 pixelSize) cons
   return out;
 }
 
-std::optional<Color> RenderContext::SolidColor(const Sprite& sprite, Vec2 pixelSize) const {
+std::optional<Color> RenderContext::SolidColor(TextureCache* textures, const Sprite& sprite,
+                                               Vec2 pixelSize) {
   // Below this many pixels the copy is cheap and the test is not worth its small raster.
   constexpr float kFillArea = 256.0f * 256.0f;
-  if (sprite.path.empty() || !textures_ || !(pixelSize.x * pixelSize.y >= kFillArea))
+  if (sprite.path.empty() || !textures || !(pixelSize.x * pixelSize.y >= kFillArea))
     return std::nullopt;
-  return textures_->SolidColor(sprite.path);
+  return textures->SolidColor(sprite.path);
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color,

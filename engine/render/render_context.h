@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -65,6 +66,13 @@ struct LineStyle {
 struct ResolvedSprite {
   std::shared_ptr<Texture> texture;
   UvRect uv;
+};
+
+// A sprite as a frame will draw it, at its size in pixels: what the texture cache can be warmed
+// with before that frame, so the frame finds the raster made.
+struct SpriteDraw {
+  Sprite sprite;
+  Vec2 pixelSize;
 };
 
 class RenderContext {
@@ -130,6 +138,15 @@ class RenderContext {
   // The colour of a plain sprite drawn big (a fill then draws it); none for pictures, and for
   // sprites drawn small, which the ordinary copy draws cheaply.
   std::optional<Color> SolidColor(const Sprite& sprite, Vec2 pixelSize) const;
+  static ResolvedSprite Resolve(TextureCache* textures, const Sprite& sprite, Vec2 pixelSize);
+  static std::optional<Color> SolidColor(TextureCache* textures, const Sprite& sprite,
+                                         Vec2 pixelSize);
+  // Makes in `textures` what drawing `sprite` at `pixelSize` needs (its raster, or the test that
+  // finds it plain), without drawing; `onWorker` starts the raster on a worker thread.
+  static void Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize,
+                      bool onWorker = false);
+  // The pixel size a sprite's file is asked for at that drawn size; none when it is not finite.
+  static std::optional<std::pair<int, int>> RasterRequest(const Sprite& sprite, Vec2 pixelSize);
 
   // Draw calls issued since construction (for benchmarks and tests).
   int drawCalls() const { return drawCalls_; }

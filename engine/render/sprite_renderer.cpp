@@ -10,6 +10,11 @@ void SpriteRenderer::Draw(RenderContext& ctx, const Camera& camera) {
   ctx.DrawSprite(sprite, camera.WorldToPixels() * transform()->LocalToWorld(), color, flipX, flipY);
 }
 
+SpriteDraw SpriteRenderer::PlannedDraw(const Camera& camera) const {
+  Matrix2D m = camera.WorldToPixels() * transform()->LocalToWorld();
+  return {sprite, RenderContext::PixelSize(m, sprite.localBounds().size())};
+}
+
 Rect SpriteRenderer::bounds() const {
   if (!sprite.valid()) return {};
   return TransformedBounds(transform()->LocalToWorld(), sprite.localBounds());

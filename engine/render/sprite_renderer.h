@@ -3,6 +3,7 @@
 // then the transform's scale; SVG sprites are rasterised at the size they come out on screen.
 #pragma once
 
+#include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -17,6 +18,8 @@ class SpriteRenderer : public Renderer {
 
   void Draw(RenderContext& ctx, const Camera& camera) override;
   Rect bounds() const override;
+  // What Draw through `camera` draws, where the object stands now (active or not).
+  SpriteDraw PlannedDraw(const Camera& camera) const;
 };
 
 }  // namespace engine

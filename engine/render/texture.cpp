@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -251,8 +252,6 @@ int TextureCache::SizeBucket(int pixels) {
 
 // --- Cache
 
-TextureCache::~TextureCache() { Clear(); }
-
 void TextureCache::Clear() {
   solid_.clear();
   lru_.clear();
@@ -267,6 +266,7 @@ std::optional<Color> TextureCache::SolidColor(std::string_view path) {
   const ImageSource& src = Lookup(path);
   SDL_Surface* loaded = nullptr;
   if (src.info.nativeSize.x > 0 && src.info.nativeSize.y > 0) {
+    ++rasterCount_;
     if (src.info.vector) {
       // Details finer than this raster's pixels would be blended into their neighbours, so a
       // picture that is not plain does not come out plain.
@@ -318,14 +318,15 @@ void TextureCache::Evict() {
   }
 }
 
-std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth, int pixelHeight) {
-  if (!renderer_) return nullptr;
+std::optional<TextureCache::Raster> TextureCache::Plan(std::string_view path, int pixelWidth,
+                                                       int pixelHeight) const {
   const ImageSource& src = Lookup(path);
   const ImageInfo& info = src.info;
-  if (info.nativeSize.x <= 0 || info.nativeSize.y <= 0) return nullptr;
-
-  std::string key(path);
-  int rw = 0, rh = 0;
+  if (info.nativeSize.x <= 0 || info.nativeSize.y <= 0) return std::nullopt;
+  Raster r;
+  r.key = std::string(path);
+  r.file = src.file;
+  r.vector = info.vector;
   if (info.vector) {
     // Bucket the larger side so the raster is never smaller than drawn; keep the aspect.
     float aspect = info.nativeSize.x / info.nativeSize.y;
@@ -336,29 +337,62 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
     int wantW = capped(std::max(fw, fh * aspect));
     int wantH = capped(std::max(fh, fw / aspect));
     if (aspect >= 1) {
-      rw = SizeBucket(wantW);
-      rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(rw) / aspect)));
+      r.width = SizeBucket(wantW);
+      r.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.width) / aspect)));
     } else {
-      rh = SizeBucket(wantH);
-      rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(rh) * aspect)));
+      r.height = SizeBucket(wantH);
+      r.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.height) * aspect)));
     }
-    key += "@" + std::to_string(std::max(rw, rh));
+    r.key += "@" + std::to_string(std::max(r.width, r.height));
   }
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    Touch(it->second);
-    return it->second->texture;
-  }
-  if (failed_.count(key)) return nullptr;
+  return r;
+}
 
+SDL_Surface* TextureCache::Rasterise(const std::filesystem::path& file, bool vector, int width,
+                                     int height) {
   SDL_Surface* surface = nullptr;
-  if (info.vector) {
-    if (SDL_RWops* ops = SDL_RWFromFile(src.file.string().c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(ops, rw, rh);
+  if (vector) {
+    if (SDL_RWops* ops = SDL_RWFromFile(file.string().c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(ops, width, height);
       SDL_RWclose(ops);
     }
   } else {
-    surface = IMG_Load(src.file.string().c_str());
+    surface = IMG_Load(file.string().c_str());
   }
+  return surface;
+}
+
+void TextureCache::Prefetch(std::string_view path, int pixelWidth, int pixelHeight) {
+  if (!renderer_) return;
+  std::optional<Raster> r = Plan(path, pixelWidth, pixelHeight);
+  if (!r || entries_.count(r->key) || failed_.count(r->key) || pending_.count(r->key)) return;
+  ++rasterCount_;
+  pending_.emplace(r->key, std::async(std::launch::async,
+                                      [file = r->file, vector = r->vector, w = r->width,
+                                       h = r->height] { return Rasterise(file, vector, w, h); }));
+}
+
+void TextureCache::CollectPrefetched() {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    std::string key = it->first;
+    SDL_Surface* surface = it->second.get();
+    it = pending_.erase(it);
+    Store(key, surface);
+  }
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, job] : pending_)
+    if (SDL_Surface* s = job.get()) SDL_FreeSurface(s);
+  pending_.clear();
+  Clear();
+}
+
+std::shared_ptr<Texture> TextureCache::Store(const std::string& key, SDL_Surface* surface) {
   if (!surface) {
     spdlog::error("image '{}': cannot load: {}", key, IMG_GetError());
     failed_[key] = true;
@@ -376,6 +410,25 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
   bytes_ += bytes;
   Evict();
   return tex;
+}
+
+std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth, int pixelHeight) {
+  if (!renderer_) return nullptr;
+  std::optional<Raster> r = Plan(path, pixelWidth, pixelHeight);
+  if (!r) return nullptr;
+  if (auto it = entries_.find(r->key); it != entries_.end()) {
+    Touch(it->second);
+    return it->second->texture;
+  }
+  if (failed_.count(r->key)) return nullptr;
+  if (auto job = pending_.find(r->key); job != pending_.end()) {
+    // Made on the side and not collected yet: waits for it rather than making it twice.
+    SDL_Surface* surface = job->second.get();
+    pending_.erase(job);
+    return Store(r->key, surface);
+  }
+  ++rasterCount_;
+  return Store(r->key, Rasterise(r->file, r->vector, r->width, r->height));
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -88,6 +90,12 @@ class TextureCache {
   // the size; SVG is rasterised at the bucket at or above the larger of the two (keeping the
   // view box's aspect). A size of 0 means the native size.
   std::shared_ptr<Texture> Get(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
+  // Starts making the raster Get would make for that size on a worker thread, so the frame
+  // that first draws it finds it made; a Get that comes first waits for the worker.
+  void Prefetch(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
+  // Turns the rasters the workers have finished into textures (on this, the renderer's thread).
+  void CollectPrefetched();
+  size_t prefetching() const { return pending_.size(); }
 
   // Native size and kind without a renderer; cached, works in logic-only tests. nullopt-like:
   // nativeSize (0, 0) for a missing or broken file.
@@ -109,6 +117,9 @@ class TextureCache {
   size_t bytes() const { return bytes_; }
   void SetBudgetBytes(size_t budget) { budget_ = budget; }
   size_t entryCount() const { return entries_.size(); }
+  // Images read or rasterised so far (textures made, and the small rasters that test for plain
+  // pictures): what a frame that finds everything made adds nothing to.
+  size_t rasterCount() const { return rasterCount_; }
   void Clear();
 
  private:
@@ -117,6 +128,18 @@ class TextureCache {
     std::shared_ptr<Texture> texture;
     size_t bytes = 0;
   };
+  // Which raster a request maps to: the key, the file and the size in pixels.
+  struct Raster {
+    std::string key;
+    std::filesystem::path file;
+    bool vector = false;
+    int width = 0, height = 0;
+  };
+  std::optional<Raster> Plan(std::string_view path, int pixelWidth, int pixelHeight) const;
+  // Reads or rasterises; safe off the renderer's thread. Null on failure.
+  static SDL_Surface* Rasterise(const std::filesystem::path& file, bool vector, int width,
+                                int height);
+  std::shared_ptr<Texture> Store(const std::string& key, SDL_Surface* surface);
   void Touch(std::list<Entry>::iterator it);
   void Evict();
   SDL_Renderer* renderer_;
@@ -124,7 +147,9 @@ class TextureCache {
   std::unordered_map<std::string, std::list<Entry>::iterator> entries_;
   std::unordered_map<std::string, bool> failed_;  // logged once per key
   std::unordered_map<std::string, std::optional<Color>> solid_;
+  std::unordered_map<std::string, std::future<SDL_Surface*>> pending_;
   size_t bytes_ = 0;
+  size_t rasterCount_ = 0;
   size_t budget_ = 256u << 20;
 };
 

@@ -166,15 +166,19 @@ float SkeletonView::AnimationDuration(std::string_view name) const {
 void SkeletonView::CollectDrawItems(std::vector<DrawItem>& out) const {
   out.clear();
   if (!skeleton_) return;
-  float unit = unitScale();
+  CollectDrawItems(*skeleton_, unitScale(), skeleton_->color * color, out);
+}
+
+void SkeletonView::CollectDrawItems(const Skeleton& skeleton, float unit, Color tint,
+                                    std::vector<DrawItem>& out) {
+  out.clear();
   Matrix2D toView = Matrix2D::TRS({0, 0}, 0, {unit, unit});
-  Color tint = skeleton_->color * color;
-  for (int index : skeleton_->drawOrder()) {
-    const Slot& slot = skeleton_->slots()[static_cast<size_t>(index)];
+  for (int index : skeleton.drawOrder()) {
+    const Slot& slot = skeleton.slots()[static_cast<size_t>(index)];
     const AttachmentData* att = slot.Attachment();
     Color c = tint * slot.color;
     if (!att || c.a <= 0) continue;
-    const Bone& bone = skeleton_->bones()[static_cast<size_t>(slot.data->bone)];
+    const Bone& bone = skeleton.bones()[static_cast<size_t>(slot.data->bone)];
     DrawItem item;
     item.attachment = att;
     item.toLocal = toView * bone.world * Matrix2D::TRS({att->x, att->y}, att->rotation, {1, 1});

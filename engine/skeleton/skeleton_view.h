@@ -80,6 +80,9 @@ class SkeletonView {
   };
   // The visible attachments back to front, in the view's local units.
   void CollectDrawItems(std::vector<DrawItem>& out) const;
+  // The same for any posed skeleton, `unit` view-local units per skeleton unit.
+  static void CollectDrawItems(const Skeleton& skeleton, float unit, Color tint,
+                               std::vector<DrawItem>& out);
   Rect LocalBounds() const;
 
  protected:

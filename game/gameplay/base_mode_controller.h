@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/render/render_context.h"
 #include "game/data/game_mode.h"
 #include "game/data/levels/level_asset.h"
 
@@ -40,4 +42,10 @@ class BaseModeController : public engine::Behaviour {
   // Makes what the mode draws with at the view's size (render textures, paint surfaces)
   // before its first level, so that a level start makes none of it; run once while loading.
   virtual void PrepareViews() {}
+  // The pictures the first frames of `asset` and its win draw, at the sizes they are drawn at,
+  // as far as the mode knows them; the loading screen makes them before the level starts.
+  virtual void PlanLevelDraws(const LevelAsset& asset, std::vector<engine::SpriteDraw>& out) const {
+    (void)asset;
+    (void)out;
+  }
 };

@@ -18,7 +18,5 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<SelectWordItem>("SelectWordItem");
   UiRegistry::RegisterBehaviour<ResultWordItem>("ResultWordItem");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderPausePopup>("PlaceholderPausePopup");
   UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderWinPopup>("PlaceholderWinPopup");
 }

@@ -10,7 +10,9 @@
 #include "engine/haptics/haptics.h"
 #include "engine/motion/tween.h"
 #include "engine/pool/spawn_pool.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/utility/utility.h"
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr float kMaskFade = 0.3f;
+// How much the picture grows, relative to its scale, once the level is won.
+constexpr float kWinGrowth = 0.02f;
 
 std::string Describe(const ChapterConfigItem& chapter, int levelIndex, int realLevelIndex) {
   return fmt::format("{} chapter {} level {} (real {})", GameModeName(chapter.Mode),
@@ -102,6 +106,7 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
   }
 
   NewSession();
+  inMinigame = false;
   if (data->CountLevelProgress() > 9) data->SetCountLevelProgress(0);
   if (fx_complete) fx_complete->SetActive(false);
   if (inGame) inGame->SetActive(true);
@@ -215,6 +220,19 @@ void LevelManager::NextLevel() {
   StartGame(CurrentChapter, levelIndex + 1, isTryMode);
 }
 
+void LevelManager::StopMinigame() {
+  inMinigame = false;
+  if (fx_complete) fx_complete->SetActive(false);
+  if (minigameRockController) minigameRockController->SetActive(false);
+  if (inGame) inGame->SetActive(false);
+}
+
+bool LevelManager::IsFinishMiniGame() {
+  GameData* data = GameData::I();
+  return data && data->HadUseMinigame() &&
+         data->NextMinigame() <= ZelkFramework::Utility::GetCurrentTime();
+}
+
 void LevelManager::NextMode() {
   StopGame();
   spdlog::error("TODO");
@@ -286,7 +304,8 @@ engine::Routine LevelManager::CRShowWin(bool skip) {
       &SoundController::dialog_win_3};
   PlayGameSound(kCheers[engine::Random::Range(0, 3)]);
   if (auto* c = controllerRef.get())
-    engine::Tweens::Scale(c->transform(), engine::Vec3{0.02f, 0.02f, 0.02f}, 0.6f).SetRelative();
+    engine::Tweens::Scale(c->transform(), engine::Vec3{kWinGrowth, kWinGrowth, kWinGrowth}, 0.6f)
+        .SetRelative();
 
   co_await engine::WaitForSeconds{0.6f};
   if (session != session_) co_return;
@@ -353,6 +372,54 @@ engine::Routine LevelManager::ForceLoadRequireData() {
   // What each mode draws with is made on the side, a frame each, so the loading frames share
   // the work; the warm-up does not wait for it.
   self->StartCoroutine(PrepareViewsAFrameEach(std::move(controllers)));
+  self->StartCoroutine(self->WarmFirstLevel());
+}
+
+ChapterConfigItem* LevelManager::FirstLaunchChapter() {
+  GameData* data = GameData::I();
+  if (!data || !data->IsFirstPlay()) return nullptr;
+  return GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0);
+}
+
+engine::Routine LevelManager::WarmFirstLevel() {
+  ChapterConfigItem* chapter = FirstLaunchChapter();
+  GameData* data = GameData::I();
+  if (!chapter || !data) co_return;
+  LevelResolution resolved =
+      ResolveLevel(*chapter, 0, data->StoryLevelSort(), GlobalInfo::ModeInfo);
+  BaseModeController* controller =
+      resolved.ok() ? ControllerFor(allControllerList, *resolved.asset) : nullptr;
+  if (!controller) co_return;  // the level start reports it
+  std::vector<engine::SpriteDraw> draws;
+  controller->PlanLevelDraws(*resolved.asset, draws);
+  // The win grows the controller's whole world, so its pictures are drawn that much bigger too
+  // (any size between falls in the bucket of one end or the other).
+  const size_t planned = draws.size();
+  for (size_t i = 0; i < planned; ++i)
+    draws.push_back({draws[i].sprite, draws[i].pixelSize * (1.0f + kWinGrowth)});
+  // The level start's white mask: only the test that finds it plain (it is drawn as a fill).
+  if (whiteMask)
+    if (engine::Camera* main = engine::Camera::main())
+      draws.push_back(whiteMask->PlannedDraw(*main));
+  // The win's burst: small dots, of a picture file that has one raster whatever the size.
+  if (fx_complete)
+    if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>(); fx && fx->texture.valid())
+      draws.push_back({fx->texture, {1, 1}});
+  // One raster at a time on a worker (a big picture takes milliseconds), collected by a
+  // later loading frame; sizes already made cost nothing.
+  size_t next = 0;
+  for (;;) {
+    co_await engine::NextFrame();
+    engine::RenderModule* render = engine::RenderModule::Current();
+    if (!render) co_return;
+    engine::TextureCache& cache = render->textures();
+    cache.CollectPrefetched();
+    if (cache.prefetching() > 0) continue;
+    if (next == draws.size()) co_return;
+    const size_t before = cache.rasterCount();
+    for (; next < draws.size() && cache.rasterCount() == before; ++next)
+      engine::RenderContext::Prepare(cache, draws[next].sprite, draws[next].pixelSize, true);
+  }
 }
 
 engine::Routine LevelManager::PrepareViewsAFrameEach(

@@ -81,6 +81,11 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void StopGame();
   void NextLevel();
   void NextMode();
+  // Leaves the minigame: its controller and the level world are hidden and inMinigame is
+  // cleared (also by StartGame), so the next popups over a level take the ordinary paths.
+  void StopMinigame();
+  // The minigame's 48-hour window has been offered and is over.
+  static bool IsFinishMiniGame();
   // Started by a controller on itself: runs the win sequence on the level manager, waits.
   engine::Routine CRShowWin();
   // The win sequence. Does nothing while a win runs or once the level is finished.
@@ -101,6 +106,9 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   static engine::Routine ForceLoadRequireData();
   // The minigame's 48 hours, begun by its first offer, are over.
   static bool IsFinishMiniGame();
+  // The chapter whose level 0 the launch plays straight after loading (the first play's Story
+  // chapter), or null when the launch opens the home screen.
+  static ChapterConfigItem* FirstLaunchChapter();
   engine::Routine WaitGoToTabMission();
   void GoToTabMission();
 
@@ -131,6 +139,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   engine::Routine CRHideAtStart();
   static engine::Routine PrepareViewsAFrameEach(
       std::vector<engine::Ref<BaseModeController>> controllers);
+  // Makes the rasters the launch's first level draws (PlanLevelDraws), one a frame.
+  engine::Routine WarmFirstLevel();
 
   engine::Ref<BaseModeController> currentController_;
   uint64_t session_ = 0;

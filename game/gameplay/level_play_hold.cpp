@@ -9,6 +9,7 @@ void LevelPlayHold::Begin() {
   if (kind_ == Kind::None) return;
   LevelManager* levels = LevelManager::I();
   holding_ = true;
+  session_ = levels ? levels->session() : 0;
   found_ = levels && levels->isPlaying;
   if (levels) levels->isPlaying = false;
   if (kind_ == Kind::Pause) engine::Time::SetTimeScale(0);
@@ -23,6 +24,9 @@ void LevelPlayHold::End() {
   if (!holding_) return;
   holding_ = false;
   LevelManager* levels = LevelManager::I();
+  if (kind_ == Kind::Pause) engine::Time::SetTimeScale(1);
+  // A level stopped or started while the popup was open keeps the state it has now.
+  if (levels && levels->session() != session_) levels = nullptr;
   switch (kind_) {
     case Kind::None:
       break;
@@ -39,8 +43,13 @@ void LevelPlayHold::End() {
       break;
     }
     case Kind::Pause:
-      engine::Time::SetTimeScale(1);
       if (levels) levels->StartCoroutine(levels->DelaySetPlay());
       break;
   }
+}
+
+void LevelPlayHold::Drop() {
+  if (!holding_) return;
+  holding_ = false;
+  if (kind_ == Kind::Pause) engine::Time::SetTimeScale(1);
 }

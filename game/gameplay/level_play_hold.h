@@ -7,6 +7,8 @@
 //   void Pop() override { hold_.End(); BaseUIMenu::Pop(); }
 #pragma once
 
+#include <cstdint>
+
 class LevelPlayHold {
  public:
   enum class Kind {
@@ -32,11 +34,16 @@ class LevelPlayHold {
 
   void Begin();
   void Tick();
-  // Gives play back as the kind says; a second End does nothing.
+  // Gives play back as the kind says, and only to the level session it held; a second End does
+  // nothing. The pause's time scale goes back to 1 in every case.
   void End();
+  // Ends the hold without giving play back (the popup is leaving the level); the pause's time
+  // scale still goes back to 1.
+  void Drop();
 
  private:
   Kind kind_ = Kind::None;
   bool holding_ = false;
   bool found_ = false;
+  uint64_t session_ = 0;
 };

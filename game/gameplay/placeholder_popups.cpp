@@ -6,11 +6,6 @@
 #include "engine/ui/text.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_ext.h"
-#include "game/data/chapter_config.h"
-#include "game/data/global_info.h"
-#include "game/gameplay/level_manager.h"
-
-using ZelkFramework::CanvasManager;
 
 void PlaceholderPopup::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(Button, "Panel/Button");
@@ -53,33 +48,4 @@ void PlaceholderCoinRewardPopup::OnButton() {
   onClose_ = nullptr;
   Pop();
   if (action) action();
-}
-
-void PlaceholderWinPopup::Init(const ZelkFramework::InitParams& args) {
-  PlaceholderPopup::Init(args);
-  nextChapter = ZelkFramework::ArgAt<ChapterConfigItem*>(args, 0, nullptr);
-  if (LevelManager* lm = LevelManager::I()) lm->nextChapter = nextChapter;
-}
-
-void PlaceholderWinPopup::OnButton() {
-  LevelManager* lm = LevelManager::I();
-  if (!lm || !lm->CurrentChapter) {
-    Pop();
-    return;
-  }
-  if (lm->levelIndex < lm->CurrentChapter->LevelCount - 1) {
-    Pop();
-    lm->NextLevel();
-    return;
-  }
-  if (nextChapter) {
-    Pop();
-    CanvasManager::Push(GlobalInfo::ModeInfoPopup, {nextChapter, false});
-    if (lm->currentMode == GameMode::Story) lm->CurrentChapter = nextChapter;
-    return;
-  }
-  Pop();
-  lm->StopGame();
-  if (auto* menu = CanvasManager::GetCurrentMenuByLayer(ZelkFramework::eUILayer::Menu)) menu->Pop();
-  CanvasManager::Push(GlobalInfo::HomeMenu);
 }

@@ -15,8 +15,6 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
-struct ChapterConfigItem;
-
 class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
  public:
   PlaceholderPopup() { _UILayer = ZelkFramework::eUILayer::Popup; }
@@ -40,16 +38,6 @@ class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::La
   LevelPlayHold hold_;
 };
 
-// The pause popup: also stops game time, and resumes the level two frames after it closes.
-class PlaceholderPausePopup : public PlaceholderPopup {
- public:
-  // The pause popup ignores the back key.
-  void HandleSafeChoice() override {}
-
- protected:
-  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::Pause; }
-};
-
 // The coin reward and floor information popups: run the action they were pushed with when
 // they close.
 class PlaceholderCoinRewardPopup : public PlaceholderPopup {
@@ -62,16 +50,4 @@ class PlaceholderCoinRewardPopup : public PlaceholderPopup {
 
  private:
   std::function<void()> onClose_;
-};
-
-// The win popup: leads on as the real one will: the next level while the chapter has one, else
-// the next chapter's information popup, else the home screen.
-class PlaceholderWinPopup : public PlaceholderPopup {
- public:
-  ChapterConfigItem* nextChapter = nullptr;
-  void Init(const ZelkFramework::InitParams& args) override;
-
- protected:
-  void OnButton() override;
-  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
 };

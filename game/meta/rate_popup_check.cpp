@@ -1,5 +1,6 @@
 #include "game/meta/rate_popup_check.h"
 
+#include "framework/save/save_game_manager.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
@@ -30,4 +31,6 @@ engine::Routine RatePopupCheck::CRCheck(uint64_t session) {
   data->MarkPopupShowed(GameMode::Story, level + 1);
   ZelkFramework::CanvasManager::Push(GlobalInfo::RatePopup);
   data->Save();
+  // At once, not at the next autosave: a game killed before it must not ask again.
+  ZelkFramework::SaveGameManager::I().Save(true, false, true);
 }

@@ -269,8 +269,7 @@ void GameManager::OnLoadingDone() {
     CanvasManager::Push(GlobalInfo::HomeMenu);
   } else {
     if (!data->IsAcceptedPolicy() && !data->HasShowATTaskPopup()) ATTCheck();
-    ChapterConfigItem* first =
-        data->IsFirstPlay() ? GlobalInfo::GetChapterByModeAndLevel(GameMode::Story, 0) : nullptr;
+    ChapterConfigItem* first = LevelManager::FirstLaunchChapter();
     if (data->IsFirstPlay() && !first) {
       // The first play stays pending, so a content pack that has the chapter starts it later.
       spdlog::error(

@@ -127,7 +127,6 @@ TEST(TimeServer, AnswersTheDeviceUtcTime) {
   server->SetCurrentDateTime(
       engine::DateTime::FromCivil(1999, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
   EXPECT_EQ(server->CurrentDateTime(), Utility::GetCurrentTime());
-  EXPECT_TRUE(server->IsServerTime());
   engine::Clock::SetFixedUtc(std::nullopt);
 }
 

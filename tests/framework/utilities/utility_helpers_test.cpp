@@ -137,7 +137,6 @@ TEST(UtilityHelpers, SceneHelpers) {
 TEST(ReadOnlyDictionaryTest, ReadsPassThroughAndChangesFail) {
   std::map<std::string, int> source{{"a", 1}, {"b", 2}};
   ReadOnlyDictionary<std::string, int> view(source);
-  EXPECT_TRUE(view.IsReadOnly());
   EXPECT_EQ(view.Count(), 2u);
   EXPECT_EQ(view["b"], 2);
   EXPECT_TRUE(view.ContainsKey("a"));

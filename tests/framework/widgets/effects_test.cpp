@@ -109,9 +109,12 @@ TEST_F(EffectsTest, ImageFlipBookKeepsItsPlaceAcrossInitsAndSurvivesShorterLists
   EXPECT_FALSE(flip->isAnimating());
   app.StepFrames(30);
   EXPECT_EQ(img->sprite().path, "0");
+  // No sprites: nothing runs and the image keeps what it shows.
   flip->Init({});
   flip->StopAnim();
   app.StepFrames(2);
+  EXPECT_FALSE(flip->isAnimating());
+  EXPECT_EQ(img->sprite().path, "0");
 }
 
 TEST_F(EffectsTest, AutoDespawnReturnsOnlyPooledEffectsAfterItsDuration) {

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_module.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/gameplay/game_menu.h"
 #include "level_test_support.h"
@@ -130,7 +131,7 @@ TEST_F(DrawModeTest, AStrokeEndingOnAButtonGivesNoFeedback) {
 TEST_F(DrawModeTest, ThePainterRestsUnderTheChapterPopup) {
   t.Step();
   ASSERT_TRUE(draw->paintManager->enabled());
-  CanvasManager::Push(GlobalInfo::ModeInfoPopup);
+  CanvasManager::Push(GlobalInfo::ModeInfoPopup, {Chapter(GameMode::Draw, 1)});
   ASSERT_TRUE(Shown(GlobalInfo::ModeInfoPopup));
   // Whatever the popup does with play, the painter is off while it shows.
   levels->isPlaying = true;
@@ -265,6 +266,43 @@ TEST_F(DrawInkTest, InkIsMadeWhileLoadingAndReusedUntilTheViewChanges) {
   Start(Chapter(GameMode::Draw, 0), 2);
   EXPECT_EQ(second->targetTexture->width(), 600);
   EXPECT_EQ(surface.width(), 600);
+}
+
+// While loading, the first launch's level has its rasters made on the side: its picture over
+// the idle and end animations and the win's growth, the hand, the hint's dash and the win's
+// burst. Starting the level, drawing it and winning it then rasterise nothing.
+class FirstLevelWarmUpTest : public LevelTest {};
+
+TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
+  ASSERT_TRUE(data->IsFirstPlay());
+  engine::TextureCache& cache = engine::RenderModule::Current()->textures();
+  // The in-level screen is drawn once first: its own art is not part of this warm-up.
+  ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
+  t.StepFrames(1);
+  const size_t menuOnly = cache.rasterCount();
+  levels->StartCoroutine(LevelManager::ForceLoadRequireData());
+  t.StepFrames(120);
+  EXPECT_EQ(cache.prefetching(), 0u);
+  const size_t warmed = cache.rasterCount();
+  EXPECT_GE(warmed, menuOnly + 8);  // the cup's parts, at more than one size each
+
+  Start(Story1(), 0);
+  EXPECT_EQ(cache.rasterCount(), warmed) << "the level's first frames";
+  TraceHint();
+  ASSERT_TRUE(levels->isFinish);
+  t.StepSeconds(1.5);  // the burst, the end animation and the growth, before the popup
+  EXPECT_EQ(cache.rasterCount(), warmed) << "the win";
+}
+
+// A launch that opens the home screen has no first level to make.
+TEST_F(FirstLevelWarmUpTest, NothingIsMadeWhenTheLaunchIsNotTheFirstPlay) {
+  data->SetIsFirstPlay(false);
+  engine::TextureCache& cache = engine::RenderModule::Current()->textures();
+  t.StepFrames(2);  // what the scene draws anyway
+  const size_t before = cache.rasterCount();
+  levels->StartCoroutine(LevelManager::ForceLoadRequireData());
+  t.StepFrames(30);
+  EXPECT_EQ(cache.rasterCount(), before);
 }
 
 class DrawTutorialTest : public LevelTest {};

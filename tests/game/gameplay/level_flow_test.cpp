@@ -192,7 +192,9 @@ TEST_F(LevelFlowTest, UnlockedFloorStaysNamedUntilTheHomeScreenReadsIt) {
   Start(Chapter(GameMode::Draw, 1), 0);
   WinByStroke();
   ASSERT_EQ(levels->unlockBaseIndex, 0);
-  PressPopupButton(GlobalInfo::WinPopup);
+  // The win popup would go home to show the floor; the next level is started without it.
+  CanvasManager::Pop(GlobalInfo::WinPopup);
+  levels->NextLevel();
   t.StepSeconds(0.5);
   ASSERT_EQ(levels->levelIndex, 1);
   WinByStroke();
@@ -433,6 +435,8 @@ TEST_F(LevelFlowTest, WinPopupLeadsToTheNextLevelThenOutOfTheChapter) {
   WinByStroke();
   ChapterConfigItem* next = levels->nextChapter;
   ASSERT_NE(next, nullptr) << "the win popup was handed the next chapter";
+  // The second win unlocked the first floor, which would lead home; this one shows no floor.
+  levels->unlockBaseIndex = -1;
   t.log().Clear();
   PressPopupButton(GlobalInfo::WinPopup);
   EXPECT_FALSE(Shown(GlobalInfo::WinPopup));

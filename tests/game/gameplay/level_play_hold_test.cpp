@@ -62,4 +62,21 @@ TEST_F(LevelTest, PlayHoldGivesPlayBackAsItsKindSays) {
   EXPECT_FALSE(levels->isPlaying);
 }
 
+TEST_F(LevelTest, PlayHoldGivesPlayBackOnlyToTheLevelItHeld) {
+  for (Kind kind : {Kind::RestoreFound, Kind::ResumeIfPlaying, Kind::Animated, Kind::Pause}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    levels->StopGame();
+    Start(Chapter(GameMode::Draw, 1), 0);
+    ASSERT_TRUE(levels->isPlaying);
+    LevelPlayHold hold(kind);
+    hold.Begin();
+    // The way home while the popup is open.
+    levels->StopGame();
+    hold.End();
+    t.StepFrames(3);
+    EXPECT_FALSE(levels->isPlaying);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  }
+}
+
 }  // namespace

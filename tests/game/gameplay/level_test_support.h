@@ -43,6 +43,7 @@
 #include "game/gameplay/modes/erase/erase_mode_controller.h"
 #include "game/gameplay/tutorial_manager.h"
 #include "game/meta/meta_game.h"
+#include "game/shell/shell_screens.h"
 #include "services/analytics/game_tracking.h"
 #include "services/game_ads.h"
 #include "support/analytics_watch.h"
@@ -165,7 +166,8 @@ class LevelTest : public ::testing::Test {
   bool Shown(const std::string& identifier) const {
     return CanvasManager::IsSpecificUIShown(identifier) != nullptr;
   }
-  // Closes a popup through its button, as the player does.
+  // Closes a popup through its button, as the player does: its close (resume, next) button,
+  // once the popup has popped in (a tap in its first frames misses the button still growing).
   void PressPopupButton(const std::string& identifier);
   // A tap on a control's centre.
   void TapControl(const engine::Component* control) {
@@ -189,10 +191,14 @@ class LevelTest : public ::testing::Test {
 };
 
 inline void LevelTest::PressPopupButton(const std::string& identifier) {
+  t.StepSeconds(0.3);
   auto* popup = CanvasManager::IsSpecificUIShown(identifier);
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
-  auto* button = popup->gameObject()->Find("Panel/Button");
-  ASSERT_NE(button, nullptr);
+  engine::GameObject* button = nullptr;
+  for (const char* path :
+       {"Panel/NewUnlockGroup/NewUnlock1/ButtonNext", "Panel/ButtonClose", "Panel/Button"})
+    if (!button) button = popup->gameObject()->Find(path);
+  ASSERT_NE(button, nullptr) << identifier << " has no button to close it";
   ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
 }
 

@@ -76,6 +76,25 @@ void StrokeModeController::SetUpPainter(engine::Transform* pen, float size, engi
 
 void StrokeModeController::PrepareViews() { FitSecondCamera(); }
 
+void StrokeModeController::PlanLevelDraws(const LevelAsset& asset,
+                                          std::vector<engine::SpriteDraw>& out) const {
+  engine::Camera* main = engine::Camera::main();
+  if (!main) return;
+  if (const auto* level = dynamic_cast<const PictureLevel*>(&asset); level && skeleton) {
+    std::vector<std::string> animations = {level->anim1, level->anim2};
+    if (level->hasAnim3) animations.push_back(level->Anim3());
+    // Posed at every frame of the fixed step, so no size a frame reaches is missed.
+    skeleton->PlanDraws(engine::SkeletonData::Load(level->asset()), animations, 1.0f / 60.0f, *main,
+                        out);
+  }
+  // The hint's dash is a picture file: one raster, whatever size it is drawn at.
+  if (hintLineRenderer && hintLineRenderer->texture.valid())
+    out.push_back({hintLineRenderer->texture, {1, 1}});
+  if (hand)
+    for (auto* art : hand->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      if (art->sprite.valid()) out.push_back(art->PlannedDraw(*main));
+}
+
 void StrokeModeController::FitSecondCamera() {
   engine::Camera* cam = secondCamera.get();
   engine::Camera* main = engine::Camera::main();

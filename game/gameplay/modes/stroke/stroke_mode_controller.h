@@ -67,6 +67,8 @@ class StrokeModeController : public BaseModeController {
   engine::Routine CRRunAnimEnd() override;
   // The second camera's canvas at the view's size, so a level start on that view makes none.
   void PrepareViews() override;
+  // The picture over its idle and end animations, and the hand.
+  void PlanLevelDraws(const LevelAsset& asset, std::vector<engine::SpriteDraw>& out) const override;
   std::string GetDescription() override;
 
   // Ends painting for good: the paint cleared, the painter off, the hint gone, the sound paused.
