@@ -353,12 +353,6 @@ engine::Routine LevelManager::DelaySetPlay() {
   if (session == session_) isPlaying = true;
 }
 
-bool LevelManager::IsFinishMiniGame() {
-  const GameData* data = GameData::I();
-  return data && data->HadUseMinigame() &&
-         data->NextMinigame() <= ZelkFramework::Utility::GetCurrentTime();
-}
-
 engine::Routine LevelManager::ForceLoadRequireData() {
   LevelManager* self = I();
   if (!self) co_return;

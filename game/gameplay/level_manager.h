@@ -104,8 +104,6 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   // The loading screen's warm-up: the Erase controller's data, when there is one; it starts
   // making what every mode draws with (PrepareViews) without waiting for it.
   static engine::Routine ForceLoadRequireData();
-  // The minigame's 48 hours, begun by its first offer, are over.
-  static bool IsFinishMiniGame();
   // The chapter whose level 0 the launch plays straight after loading (the first play's Story
   // chapter), or null when the launch opens the home screen.
   static ChapterConfigItem* FirstLaunchChapter();
