@@ -1,16 +1,22 @@
 #include "app/game_scenes.h"
 
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/sdk/service_settings.h"
+#include "framework/zelk_player_filter.h"
 #include "game/shell/game_scene.h"
 #include "game/shell/shell_screens.h"
 
 namespace doodlewit {
 
-// The start-up gate (0) goes straight on to the game scene (1) until the region check exists.
+// Scene 0 holds only the start-up gate, which loads the game scene (1) when the device may play.
 void RegisterGameScenes(engine::App& app) {
   RegisterGameScreens();
-  app.scenes().Register(0, "Start",
-                        [](engine::Scene&) { engine::App::Current().scenes().LoadSceneAsync(1); });
+  app.scenes().Register(0, "Start", [](engine::Scene&) {
+    auto* filter = engine::GameObject::Create("ZelkPlayerFilter")
+                       ->AddComponent<ZelkFramework::ZelkPlayerFilter>();
+    filter->IPSite = engine::sdk::ServiceSettings::Get(engine::sdk::kGeoIpUrl);
+  });
   app.scenes().Register(1, "Game", BuildGameScene);
 }
 

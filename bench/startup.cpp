@@ -10,6 +10,8 @@
 //   own 2.5 s (and its random delay) cost only the frames drawn meanwhile and are not waited
 //   out. The counter overrun_ms is how much later than its animation the loading screen ended:
 //   the time its loading work added.
+// Each runs the start-up gate of the first scene; the in-process ones also with a geo-IP
+// lookup at a loopback server (argument 1), which the gate waits for before the game scene.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,11 +22,15 @@
 #include "app/game_scenes.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/sdk/service_settings.h"
 #include "engine/testing/harness.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/global_info.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/loading_menu.h"
+#ifdef DOODLEWIT_BENCH_HTTPLIB
+#include "support/loopback_server.h"
+#endif
 
 namespace {
 
@@ -58,7 +64,7 @@ BENCHMARK(BM_ProcessToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 struct Launch {
   engine::testing::TempDir data{"doodlewit-bench"};
   std::unique_ptr<engine::Engine> engine;
-  Launch() {
+  explicit Launch(const std::string& geoIpUrl = "") {
     engine::EngineOptions o;
     o.headless = true;
     o.dataDir = data.path();
@@ -67,11 +73,14 @@ struct Launch {
     o.logLevel = spdlog::level::warn;
     std::string error;
     engine = engine::Engine::Create(o, &error);
+    engine::sdk::ServiceSettings::Reset();
+    if (!geoIpUrl.empty()) engine::sdk::ServiceSettings::Set(engine::sdk::kGeoIpUrl, geoIpUrl);
     doodlewit::RegisterGameScenes(engine->app());
     engine->app().scenes().LoadScene(0);
   }
   ~Launch() {
     engine.reset();
+    engine::sdk::ServiceSettings::Reset();
     GlobalInfo::ClearChapterData();
   }
   void StepUntil(bool (*done)()) {
@@ -79,10 +88,25 @@ struct Launch {
   }
 };
 
+// The geo-IP address for argument 1 (a loopback server answering "US"), "" for 0.
+struct GeoIp {
+#ifdef DOODLEWIT_BENCH_HTTPLIB
+  testsupport::LoopbackServer server;
+  explicit GeoIp(bool on) {
+    server.Answer("/geo", 200, R"({"country_code":"US"})");
+    if (on) url = server.Url("/geo");
+  }
+#else
+  explicit GeoIp(bool) {}
+#endif
+  std::string url;
+};
+
 void BM_StartToFirstFrame(benchmark::State& state) {
+  GeoIp geo(state.range(0) != 0);
   for (auto _ : state) {
     auto start = Clock::now();
-    Launch launch;
+    Launch launch(geo.url);
     launch.StepUntil([] { return GameManager::IsInited(); });
     state.SetIterationTime(Since(start));
   }
@@ -91,9 +115,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 void BM_StartToLoadingEnd(benchmark::State& state) {
   double overrun = 0;
   int64_t frames = 0;
+  GeoIp geo(state.range(0) != 0);
   for (auto _ : state) {
     auto start = Clock::now();
-    Launch launch;
+    Launch launch(geo.url);
     launch.StepUntil([] { return GameManager::IsInited(); });
     auto* loading =
         dynamic_cast<LoadingMenu*>(ZelkFramework::CanvasManager::IsSpecificUIShown("LoadingMenu"));
@@ -113,7 +138,17 @@ void BM_StartToLoadingEnd(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_StartToLoadingEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Arg(0)
+    ->Arg(1);
+BENCHMARK(BM_StartToLoadingEnd)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Arg(0)
+    ->Arg(1);
 
 BENCHMARK_MAIN();

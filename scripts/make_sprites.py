@@ -20,6 +20,8 @@ from doodle_art import (  # noqa: E402
     poly, rotated, smooth, sprite_svg, star)
 from popup_sprites import popup_sprites  # noqa: E402
 
+import xray_sprites  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "Sprites")
 
@@ -245,7 +247,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     tips = {}
     for name, make in (("hand_point", hand_point), ("hand_pen", hand_pen), ("hand_eraser", hand_eraser),
-                       ("tool_eraser", tool_eraser)):
+                       ("tool_eraser", tool_eraser), ("xray_hint_hand", hand_point)):
         shapes, (w, h), tip = make()
         tips[name] = tip
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
@@ -272,6 +274,7 @@ def main():
         "loading_art": (smile_loading(), 1024, 1024),
         "background_pattern": (pattern(), 256, 256),
     }
+    plain.update(xray_sprites.SPRITES)
     plain.update(popup_sprites(star))
     for name, (shapes, w, h) in plain.items():
         os.makedirs(os.path.dirname(os.path.join(OUT, name)), exist_ok=True)

@@ -32,4 +32,18 @@ void AdsManager::UpdateAdThread() {
   spdlog::info("ads: no ad network in this build; no ad loading starts");
 }
 
+void AdsManager::SetUseInterstitialForReward(bool allow) {
+  UseInterstitialForRewardAd = allow;
+  if (hasRecord_) {
+    mSaveData.UseInterstitialForReward = allow;
+    dataChanged_ = true;
+  }
+}
+
+void AdsManager::SetAdsDownloadTimeout(int seconds) {
+  if (!hasRecord_) return;
+  mSaveData.AdsDownloadTimeout = seconds;
+  dataChanged_ = true;
+}
+
 }  // namespace ZelkFramework::Ads

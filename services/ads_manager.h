@@ -39,6 +39,10 @@ class AdsManager : public SingletonComponent<AdsManager>, public ISaveData {
   // The record; empty until the save storage has handed it over.
   const SaveData* Record() const { return hasRecord_ ? &mSaveData : nullptr; }
 
+  // The remote configuration's two ad keys; the record's values only once it is handed over.
+  void SetUseInterstitialForReward(bool allow);
+  void SetAdsDownloadTimeout(int seconds);
+
   // ISaveData.
   engine::json::Json GetData() override { return engine::json::Write(mSaveData); }
   void SetData(const std::string& json) override;

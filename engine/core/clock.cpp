@@ -153,6 +153,30 @@ bool DateTime::TryParse(std::string_view text, DateTime& out, DateTimeKind kind)
   return true;
 }
 
+std::string DateTime::ToIsoDateString() const {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", Year(), Month(), Day());
+  return buf;
+}
+
+bool DateTime::TryParseIsoDate(std::string_view text, DateTime& out, DateTimeKind kind) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  int parts[3] = {0, 0, 0};
+  const size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+  for (int p = 0; p < 3; ++p) {
+    for (size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      parts[p] = parts[p] * 10 + (text[i] - '0');
+    }
+  }
+  const int y = parts[0], mo = parts[1], d = parts[2];
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31) return false;
+  DateTime t = FromCivil(y, mo, d, 0, 0, 0, kind);
+  if (t.Day() != d) return false;  // 2025-02-30 and the like
+  out = t;
+  return true;
+}
+
 DateTime Clock::UtcNow() {
   std::lock_guard<std::mutex> lock(gClockMutex);
   if (gFixed) return gFixed->AddSeconds(gOffsetSeconds);

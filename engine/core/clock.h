@@ -57,6 +57,11 @@ class DateTime {
   // Reads either text form; false (and `out` untouched) for anything else.
   static bool TryParse(std::string_view text, DateTime& out,
                        DateTimeKind kind = DateTimeKind::Local);
+  // The calendar date as "yyyy-MM-dd", the same in every language and region.
+  std::string ToIsoDateString() const;
+  // Reads "yyyy-MM-dd" (midnight of that day); false (and `out` untouched) for anything else.
+  static bool TryParseIsoDate(std::string_view text, DateTime& out,
+                              DateTimeKind kind = DateTimeKind::Local);
 
   bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
   auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }

@@ -51,6 +51,7 @@ struct HttpState {
   std::string error;
   long status = 0;
   std::string contentType;
+  std::vector<std::pair<std::string, std::string>> headers;  // of the last response
   std::string body;
 };
 
@@ -232,9 +233,14 @@ class HttpWorker {
     curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &status);
     const char* contentType = nullptr;
     curl_easy_getinfo(s->easy, CURLINFO_CONTENT_TYPE, &contentType);
-    if (contentType) {
+    {
+      std::vector<std::pair<std::string, std::string>> headers;
+      for (curl_header* h = nullptr;
+           (h = curl_easy_nextheader(s->easy, CURLH_HEADER, -1, h)) != nullptr;)
+        headers.emplace_back(h->name, h->value);
       std::lock_guard<std::mutex> lock(s->mutex);
-      s->contentType = contentType;
+      if (contentType) s->contentType = contentType;
+      s->headers = std::move(headers);
     }
     curl_multi_remove_handle(multi_, s->easy);
 
@@ -382,6 +388,19 @@ std::string HttpRequest::contentType() const {
   return state_->contentType;
 }
 
+std::string HttpRequest::header(std::string_view name) const {
+  if (!isDone()) return {};
+  std::lock_guard<std::mutex> lock(state_->mutex);
+  for (const auto& [key, value] : state_->headers)
+    if (key.size() == name.size() &&
+        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        }))
+      return value;
+  return {};
+}
+
 std::string HttpRequest::body() const {
   if (!isDone()) return {};
   std::lock_guard<std::mutex> lock(state_->mutex);
@@ -417,6 +436,52 @@ std::string HttpRequest::RedactedUrl(const std::string& url) {
       out.replace(start, at + 1 - start, "...@");
   }
   return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+
+bool IsLoopbackHost(std::string_view host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  // 127.0.0.0/8 as four decimal parts.
+  if (host.substr(0, 4) != "127.") return false;
+  int parts = 0;
+  for (size_t start = 0; start <= host.size(); ++parts) {
+    size_t end = std::min(host.find('.', start), host.size());
+    std::string_view part = host.substr(start, end - start);
+    if (part.empty() || part.size() > 3 ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::stoi(std::string(part)) > 255)
+      return false;
+    start = end + 1;
+  }
+  return parts == 4;
+}
+
+}  // namespace
+
+std::string CheckServiceUrl(std::string_view url) {
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return "must not hold spaces";
+  bool https = url.substr(0, 8) == "https://";
+  bool http = url.substr(0, 7) == "http://";
+  if (!https && !http) return "must be an https address";
+  std::string_view rest = url.substr(https ? 8 : 7);
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return "must not hold credentials";
+  std::string_view host = authority;
+  if (!host.empty() && host.front() == '[') {
+    host =
+        host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  if (host.empty()) return "must name a host";
+  if (http && !IsLoopbackHost(host)) return "must be https (plain http only to 127.0.0.1)";
+  return "";
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -65,6 +66,8 @@ class HttpRequest {
   long status() const;
   // The response's Content-Type header as sent ("text/csv; charset=utf-8"); "" when none.
   std::string contentType() const;
+  // A header of the last response by name, in any case ("Retry-After"); "" when it sent none.
+  std::string header(std::string_view name) const;
   // The response text of a GET to memory (also kept for error statuses).
   std::string body() const;
   int64_t bytesReceived() const;
@@ -85,5 +88,14 @@ class HttpRequest {
   std::filesystem::path file_;
   std::shared_ptr<detail::HttpState> state_;
 };
+
+}  // namespace engine
+
+namespace engine {
+
+// Whether `url` may be used to reach an outside service: an absolute https address, or plain
+// http to this machine's loopback address (where tests serve). Credentials in the address are
+// refused. "" when it may, else why not (one short clause).
+std::string CheckServiceUrl(std::string_view url);
 
 }  // namespace engine

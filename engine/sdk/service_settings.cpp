@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/net/http.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/platform.h"
 
@@ -40,6 +41,8 @@ std::string CheckStorePrefix(std::string_view v) {
              : "must be empty or an absolute https address";
 }
 
+std::string CheckServiceAddress(std::string_view v) { return v.empty() ? "" : CheckServiceUrl(v); }
+
 const std::vector<SettingSpec> kSpecs = {
     {kAnalyticsCheck, "--analytics-check", "ok|fail", "ok",
      "Answer of the analytics platform's dependency check (fail: UnavailableUpdaterequired)",
@@ -50,6 +53,12 @@ const std::vector<SettingSpec> kSpecs = {
     {kAppId, "", "ID", "com.doodlewit.game", "The app's own identifier", CheckAppId, false},
     {kStorePagePrefix, "", "URL", "", "Store page address that an app id is appended to",
      CheckStorePrefix, false},
+    {kRemoteConfigUrl, "--remote-config-url", "URL", "",
+     "Address the remote configuration is fetched from; empty: the built-in values",
+     CheckServiceAddress, false},
+    {kGeoIpUrl, "--geoip-url", "URL", "",
+     "Geo-IP lookup of the start-up gate, answering {\"country_code\": ...}; empty: skipped",
+     CheckServiceAddress, false},
 };
 
 std::mutex gMutex;

@@ -7,6 +7,7 @@
 #include "engine/sdk/attribution.h"
 #include "engine/sdk/main_thread.h"
 #include "engine/sdk/push_messaging.h"
+#include "engine/sdk/remote_config.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
 
@@ -29,6 +30,7 @@ void ResetStandIns() {
   AnalyticsPlatform::Reset();
   Attribution::Reset();
   PushMessaging::Reset();
+  RemoteConfig::Reset();
 }
 
 }  // namespace engine::sdk

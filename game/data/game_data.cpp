@@ -8,10 +8,7 @@
 #include "framework/save/save_game_manager.h"
 #include "framework/save/saved_record.h"
 #include "framework/utility/utility.h"
-
-namespace {
-constexpr int kDailyRewardDays = 7;
-}  // namespace
+#include "game/data/daily_reward.h"
 
 const std::vector<GameMode> GameData::CurLockMode = {GameMode::Hidden, GameMode::WhoIs};
 const std::vector<GameMode> GameData::CurDisableMode = {GameMode::Tap, GameMode::Move};
@@ -28,12 +25,7 @@ void GameData::SetData(const std::string& data) {
 }
 
 void GameData::RepairAfterLoad() {
-  if (Data.DailyRewardCurrentDay < 0 || Data.DailyRewardCurrentDay >= kDailyRewardDays) {
-    spdlog::warn("{}: daily reward day {} is out of range; back to the first day", kSaveName,
-                 Data.DailyRewardCurrentDay);
-    Data.DailyRewardCurrentDay = 0;
-  }
-  Data.DailyRewardUnlocks.resize(kDailyRewardDays, DailyRewardUnlock{DailyRewardState::NextDay});
+  // Pads or cuts the seven days, repairs the current day, then rolls the cycle.
   RollDailyReward();
   ClampLoadedValues();
 
@@ -82,34 +74,7 @@ void GameData::ClampLoadedValues() {
                  unknown);
 }
 
-void GameData::RollDailyReward() {
-  auto& days = Data.DailyRewardUnlocks;
-  for (auto& d : days)
-    if (d.State != DailyRewardState::Claimed && d.State != DailyRewardState::Ready)
-      d.State = DailyRewardState::NextDay;  // also a stored value outside the three
-  const std::string today = engine::Clock::Now().ToShortDateString();
-  if (Data.DailyRewardDay.empty()) {
-    days[0].State = DailyRewardState::Ready;
-    Data.DailyRewardDay = today;
-    Data.DailyRewardCurrentDay = 0;
-    return;
-  }
-  // A Ready day waits however long the player stays away; a day claimed today stays claimed.
-  if (Data.DailyRewardDay == today) return;
-  DailyRewardState& current = days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State;
-  if (current == DailyRewardState::Ready) return;
-  if (current == DailyRewardState::NextDay) {
-    // Only a padded or repaired list leaves the current day waiting; a new day makes it due.
-    current = DailyRewardState::Ready;
-    return;
-  }
-  Data.DailyRewardCurrentDay += 1;
-  if (Data.DailyRewardCurrentDay >= kDailyRewardDays) {
-    for (auto& d : days) d.State = DailyRewardState::NextDay;
-    Data.DailyRewardCurrentDay = 0;
-  }
-  days[static_cast<size_t>(Data.DailyRewardCurrentDay)].State = DailyRewardState::Ready;
-}
+void GameData::RollDailyReward() { daily_reward::Roll(Data, engine::Clock::Now()); }
 
 void GameData::SetFreeHint(int value) {
   Write(Data.freeHint, static_cast<int16_t>(std::clamp(
@@ -148,7 +113,7 @@ void GameData::SaveClaimDailyReward() {
 }
 
 void GameData::SetDailyRewardDay(const engine::DateTime& localDay) {
-  Write(Data.DailyRewardDay, localDay.ToShortDateString());
+  Write(Data.DailyRewardDay, localDay.ToIsoDateString());
 }
 
 bool GameData::IsModeLocked(GameMode mode) {

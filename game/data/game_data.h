@@ -132,7 +132,7 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void Save() { dataChanged_ = true; }
   DailyRewardState GetCurrentDayDailyRewardState() const;
   void SaveClaimDailyReward();
-  // The day of the last daily reward, as the record keeps it (a local date).
+  // The day of the last daily reward, kept as the ISO local date ("2025-01-15").
   void SetDailyRewardDay(const engine::DateTime& localDay);
   static bool IsModeLocked(GameMode mode);
   static bool IsModeDisable(GameMode mode);

@@ -1,6 +1,6 @@
-// The missions, as far as the level flow and the in-level screen need them: the progress call
-// every producer makes, the current star of a mission, and the saved record "MissionManager".
-// Until the missions themselves are built, each progress call is logged and kept for tests.
+// The missions: the saved record "MissionManager", the configuration the scene builder hands
+// over, the progress call every producer makes, the claims, the daily reset, and the queue of
+// reached stars that the mission popup shows.
 #pragma once
 
 #include <array>
@@ -12,72 +12,74 @@
 #include "engine/core/json.h"
 #include "framework/save/i_save_data.h"
 #include "framework/singleton.h"
-
-enum class NameMission : int32_t {
-  SpecialGift = 0,
-  DailyGift = 1,
-  WatchVideo = 2,
-  Tutorial = 3,
-  Hint = 4,
-  Time = 5,
-  Master = 6,
-  NewGame = 7,
-};
+#include "game/data/mission_config.h"
+#include "game/data/mission_rules.h"
+#include "game/data/mission_save.h"
 
 std::string_view NameMissionName(NameMission name);
 
-// The saved record "MissionManager". Field names and order are the saved form. Lists are
-// filled to their lengths when the record loads.
-struct SaveGameData {
-  int32_t CurrentDay = -1;  // UTC day of the year of the last daily check; -1 unset
-  std::vector<int32_t> missionProgress;
-  std::vector<int32_t> missionStarIndex;
-  std::vector<bool> missionClaimed;
-  int32_t DailyMissionClaimTime = 0;
-  int32_t NumberClainInDay = 0;
-  std::vector<bool> starSpecialGift, starDailyGift, starWatchVideo, starTutorial, starHint,
-      starTime, starMaster, starNewGame;
-  std::vector<int32_t> progressSpecialGift, progressDailyGift, progressWatchVideo, progressTutorial,
-      progressHint, progressTime, progressMaster, progressNewGame;
-};
-ENGINE_RECORD(SaveGameData, CurrentDay, missionProgress, missionStarIndex, missionClaimed,
-              DailyMissionClaimTime, NumberClainInDay, starSpecialGift, starDailyGift,
-              starWatchVideo, starTutorial, starHint, starTime, starMaster, starNewGame,
-              progressSpecialGift, progressDailyGift, progressWatchVideo, progressTutorial,
-              progressHint, progressTime, progressMaster, progressNewGame)
+// "Data/MissionConfig"; an empty configuration (logged) when it is missing or does not read,
+// and a short one is logged: the missions it lacks stay inert.
+MissionConfig LoadMissionConfig();
 
 class MissionManager : public ZelkFramework::SingletonComponent<MissionManager>,
                        public ZelkFramework::ISaveData {
  public:
   static constexpr const char* kSaveName = "MissionManager";
-  // Stars of each mission, by NameMission.
-  static constexpr std::array<int, 8> kStarCount = {1, 3, 3, 3, 3, 4, 3, 3};
+  static constexpr std::array<int, 8> kStarCount = missions::kStarCount;
+
+  // Set while a mission popup is shown; the level flow reads it as hasShowMissionPopup. A star
+  // reached meanwhile waits in the list for the next popup.
+  static inline bool hasShowMissionPopup = false;
 
   SaveGameData Data;
+  MissionConfig missionConfig;
+  // Reached stars waiting for the popup; the popup shows and clears this same list.
+  std::vector<MissionPoupInfor> listMissionPopup;
 
   // ISaveData.
   engine::json::Json GetData() override { return engine::json::Write(Data); }
-  // "" or a record that does not read starts afresh; lists are filled, nothing is marked.
+  // "" or a record that does not read starts afresh; lists are repaired, nothing is marked.
   void SetData(const std::string& data) override;
   void OnAllDataLoaded() override {}
   void RegisterSaveData() override;
-
-  struct ProgressCall {
-    NameMission name;
-    int amount;
-    int indexStar;
-    bool hasShowPopup;
-    int repeats = 0;  // the same call made again right after, not logged again
-  };
 
   void UpdateMissionProgress(NameMission name, int amount, int indexStar, bool hasShowPopup);
   int GetMissionStarIndex(NameMission name) const;
   // Marks the record changed.
   void SetMissionStarIndex(NameMission name, int value);
+  // The record's own lists; an empty list for a value outside the eight.
+  std::vector<bool>& GetListStar(NameMission name);
+  std::vector<int32_t>& GetListProgress(NameMission name);
+  int GetValueListProgress(NameMission name, int indexStar) const;
+  void SetValueListProgress(NameMission name, int indexStar, int value);
+  void UpdateStarMission(NameMission name, int id, bool value);
+  bool hasGetAllRewardMission(NameMission name) const;
+  void UpdateMissionClaim(int id, bool value);
+  bool GetMissionClaim(int id) const;
+  // Pays nothing twice: the coins of a reached, unclaimed star (0 otherwise), marking it
+  // claimed. The caller adds the coins.
+  int32_t ClaimStar(NameMission name, int indexStar);
+  bool IsStarClaimable(NameMission name, int indexStar) const;
+  // The daily check: on a new UTC day the daily missions start over.
+  void CheckReset();
+  void ResetMission(NameMission name);
 
+  // The producers' recent calls, newest last (tests read them).
+  struct ProgressCall {
+    NameMission name;
+    int amount;
+    int indexStar;
+    bool hasShowPopup;
+    int repeats = 0;  // the same call made again right after
+  };
   const std::vector<ProgressCall>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
 
  private:
+  void Record(NameMission name, int amount, int indexStar, bool hasShowPopup);
+
   std::vector<ProgressCall> calls_;
+  std::vector<bool> noStars_;
+  std::vector<int32_t> noProgress_;
 };

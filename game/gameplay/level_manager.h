@@ -23,6 +23,7 @@
 #include "game/data/game_mode.h"
 #include "game/data/level_state.h"
 #include "game/data/levels/level_asset.h"
+#include "game/data/mission_manager.h"
 #include "game/gameplay/base_mode_controller.h"
 #include "game/gameplay/level_road.h"
 
@@ -55,7 +56,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   int32_t numberLevelFinishModeStory = 0;
   NameMode currentNameMode = NameMode::OtherMode;
   LevelState currentLevelHasFinish = LevelState::Lock;
-  bool hasShowMissionPopup = false;
+  // The one flag the missions also read (set by the mission popup).
+  static inline bool& hasShowMissionPopup = MissionManager::hasShowMissionPopup;
   int32_t numberLevelPlayMinigame = 0;
   bool hasStartHomeMenu = false;
 

@@ -61,11 +61,10 @@ TutorialManager* BuildTutorial(GameObject* parent) {
   tutorial->TutorialHand = hand;
   tutorial->TutorialAnim = tapAnim;
   tutorial->TutorialIcon = icon;
-  // The scanner's art comes with its mode; until then the pointing hand stands in.
   tutorial->TutorialInfos = {
       ToolInfo{HandSprite("Sprites/tool_eraser", kToolEraserMiddle), 1, {}},
       ToolInfo{HandSprite("Sprites/hand_pen", kPenTip), 1, {}},
-      ToolInfo{point, 1, {}},
+      ToolInfo{HandSprite("Sprites/xray_tool", kFingerTip), 1, {}},
   };
   return tutorial;
 }

@@ -13,6 +13,8 @@
 #include "framework/ui/canvas_manager.h"
 #include "game/data/game_data.h"
 #include "game/gameplay/level_road.h"
+#include "game/gameplay/modes/xray/scanner.h"
+#include "game/gameplay/modes/xray/xray_mode_controller.h"
 
 void TutorialManager::Awake() {
   ManualSingletonComponent::Awake();
@@ -81,6 +83,48 @@ void TutorialManager::SetInfo(int index) {
     icon->transform()->SetLocalPosition(CurrentTutorialInfo.Offset);
   }
   if (auto* hand = TutorialHand.get()) hand->SetActive(true);
+}
+
+void TutorialManager::SelectScanner() {
+  engine::GameObject* hand = TutorialHand.get();
+  if (!hand) return;
+  engine::Tweens::Kill(hand->transform());
+  hand->SetActive(true);
+  if (kScanner < static_cast<int>(TutorialInfos.size())) {
+    CurrentTutorialInfo = TutorialInfos[kScanner];
+    if (auto* icon = TutorialIcon.get()) {
+      icon->sprite = CurrentTutorialInfo.Icon;
+      icon->transform()->SetLocalScale({CurrentTutorialInfo.Scale, CurrentTutorialInfo.Scale, 1});
+    }
+  }
+  if (auto* anim = TutorialAnim.get()) anim->SetEnabled(false);
+  if (hand->childCount() > 0) hand->GetChild(0)->transform()->SetLocalPosition({0, 0, 0});
+}
+
+void TutorialManager::ShowXrayTutorial(const XRayModeController& controller) {
+  SelectScanner();
+  engine::GameObject* hand = TutorialHand.get();
+  if (!hand) return;
+  const Scanner* last = nullptr;
+  for (const auto& s : controller.scanList)
+    if (s && !s->isLock) last = s.get();
+  if (!last) return;
+  const bool normal = !controller.levelConfig || controller.levelConfig->isNormalScan;
+  engine::Vec3 at = last->transform()->position();
+  engine::Vec3 start{at.x + 0.8f, at.y + (normal ? -0.5f : 0.0f), hand->transform()->position().z};
+  hand->transform()->SetPosition(start);
+  // Toward the world's origin; a start on the origin has no direction, and the hand stands.
+  engine::Vec2 toward = -start.xy();
+  const float length = toward.Length();
+  if (!(length > 1e-4f)) return;
+  engine::Vec2 step = toward * (2.0f / length);
+  engine::Vec3 end{start.x + step.x, start.y + step.y, start.z};
+  engine::Tweens::PathOptions options;
+  options.resolution = 10;
+  engine::Tweens::Path(hand->transform(), {end},
+                       engine::Vec2::Distance(start.xy(), end.xy()) * 0.5f, options)
+      .SetEase(engine::Ease::OutSine)
+      .SetLoops(-1, engine::LoopType::Restart);
 }
 
 bool TutorialManager::IsMouseDown() {

@@ -18,6 +18,8 @@ class Animator;
 class SpriteRenderer;
 }  // namespace engine
 
+class XRayModeController;
+
 struct ToolInfo {
   engine::Sprite Icon;
   float Scale = 1;
@@ -52,6 +54,12 @@ class TutorialManager : public ZelkFramework::ManualSingletonComponent<TutorialM
   void HideTutorial();
   void HideHand();
   void SetInfo(int index);
+  // Shows the hand with the scanner tool (its scale and sprite, not its offset), its own
+  // animation stopped and its art at the hand's origin.
+  void SelectScanner();
+  // The X-ray idle hand: from the last free scanner, a little way toward the world's centre and
+  // again, without end. With no free scanner the hand shows nowhere.
+  void ShowXrayTutorial(const XRayModeController& controller);
   // The first touch has just begun and is not over the user interface.
   static bool IsMouseDown();
 

@@ -13,6 +13,11 @@ void Advance(NameMission name) {
 
 }  // namespace
 
+bool TimeStarDue(float played, int star, const std::array<float, 4>& thresholds) {
+  return star >= 0 && star < static_cast<int>(thresholds.size()) &&
+         played >= thresholds[static_cast<size_t>(star)];
+}
+
 void MissionProgress::Awake() {
   ManualSingletonComponent::Awake();
   hintSub_ = LevelRoad::OnHintUsed.Connect([] { Advance(NameMission::Hint); }, this);
@@ -24,9 +29,8 @@ void MissionProgress::Update() {
   MissionManager* missions = MissionManager::I();
   if (!missions) return;
   int star = missions->GetMissionStarIndex(NameMission::Time);
-  if (star < 0 || star >= static_cast<int>(timeGetMission.size())) return;
-  // The mission ignores the call once the star is full, so it repeats harmlessly until the
-  // star is claimed and the next one is compared with the same running total.
-  if (timePlayGame >= timeGetMission[static_cast<size_t>(star)])
+  // The mission ignores the call once the star is full, so it repeats harmlessly (and without
+  // allocating) until the star moves on and the next one is compared with the same total.
+  if (TimeStarDue(timePlayGame, star, timeGetMission))
     missions->UpdateMissionProgress(NameMission::Time, 1, star, true);
 }

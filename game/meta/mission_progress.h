@@ -8,6 +8,10 @@
 #include "engine/core/event.h"
 #include "framework/singleton.h"
 
+// Whether `played` seconds reach the Time mission's star `star` (false for a star outside the
+// thresholds).
+bool TimeStarDue(float played, int star, const std::array<float, 4>& thresholds);
+
 class MissionProgress : public ZelkFramework::ManualSingletonComponent<MissionProgress> {
  public:
   // Seconds of game time played in this run.

@@ -59,7 +59,7 @@ void BuildGameScene(engine::Scene&) {
   Manager<ZelkFramework::Ads::AdsManager>("AdsManager");
   Manager<FloorData>("FloorData");
   Manager<GameRemoteConfig>("GameRemoteConfig");
-  Manager<MissionManager>("MissionManager");
+  Manager<MissionManager>("MissionManager")->missionConfig = LoadMissionConfig();
 
   BuildLevelWorld(nullptr);
   BuildMetaGame(nullptr);

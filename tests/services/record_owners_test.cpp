@@ -55,7 +55,7 @@ TEST_F(RecordOwnersTest, FreshMissionRecordIsFilledForTodayWithoutBeingMarked) {
       R"("starTime":[false,false,false,false],"starMaster":[false,false,false],"starNewGame":[false,false,false],)"
       R"("progressSpecialGift":[0],"progressDailyGift":[0,0,0],"progressWatchVideo":[0,0,0],)"
       R"("progressTutorial":[0,0,0],"progressHint":[0,0,0],"progressTime":[0,0,0,0],"progressMaster":[0,0,0],)"
-      R"("progressNewGame":[0,0,0]})");
+      R"("progressNewGame":[0,0,0],"CurrentYear":2025})");
   EXPECT_FALSE(missions->DataChanged());
 }
 
@@ -65,9 +65,9 @@ TEST_F(RecordOwnersTest, SavedMissionRecordKeepsItsListsAndStarIndex) {
       R"("progressHint":[5,1,0,9]})");
   EXPECT_EQ(missions->Data.CurrentDay, 40);
   EXPECT_EQ(missions->GetMissionStarIndex(NameMission::Time), 2);
-  EXPECT_EQ(missions->Data.starTime,
-            (std::vector<bool>{true, false}));  // kept, whatever its length
-  EXPECT_EQ(missions->Data.progressHint, (std::vector<int32_t>{5, 1, 0, 9}));
+  // Each list is fitted to its mission's stars: padded, or cut.
+  EXPECT_EQ(missions->Data.starTime, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(missions->Data.progressHint, (std::vector<int32_t>{5, 1, 0}));
   EXPECT_EQ(missions->Data.starNewGame.size(), 3u);
   EXPECT_FALSE(missions->DataChanged());
   missions->SetMissionStarIndex(NameMission::Time, 3);

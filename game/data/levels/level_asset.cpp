@@ -8,6 +8,7 @@
 #include "game/data/levels/draw_level_config.h"
 #include "game/data/levels/erase_level_config.h"
 #include "game/data/levels/word_level_config.h"
+#include "game/data/levels/xray_level_config.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr LevelKind kKinds[] = {
      EraseLevelConfig::kWarmUpPath},
     {"Draw", "NewLevels/Draw/", DrawLevelConfig::kType, &ParseDrawLevel, &CheckDrawLevel},
     {"Word", "NewLevels/Word/", WordLevelConfig::kType, &ParseWordLevel, &CheckWordLevel},
-    {"Xray", "NewLevels/Xray/", "XrayLevelConfig"},
+    {"Xray", "NewLevels/Xray/", XrayLevelConfig::kType, &ParseXrayLevel, &CheckXrayLevel},
 };
 
 }  // namespace

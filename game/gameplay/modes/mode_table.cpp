@@ -4,10 +4,12 @@
 #include "game/data/levels/erase_level_config.h"
 #include "game/data/levels/level_asset.h"
 #include "game/data/levels/word_level_config.h"
+#include "game/data/levels/xray_level_config.h"
 #include "game/gameplay/base_mode_controller.h"
 #include "game/gameplay/modes/draw/draw_world.h"
 #include "game/gameplay/modes/erase/erase_world.h"
 #include "game/gameplay/modes/word/word_world.h"
+#include "game/gameplay/modes/xray/xray_world.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr ModeRow kRows[] = {
     {EraseLevelConfig::kType, &BuildEraseWorld, true},
     {DrawLevelConfig::kType, &BuildDrawWorld, false},
     {WordLevelConfig::kType, &BuildWordWorld, false},
+    {XrayLevelConfig::kType, &BuildXrayWorld, false},
 };
 
 }  // namespace

@@ -52,9 +52,9 @@ class DataTest : public ::testing::Test {
     config.assetsDir = assets;
     engine::Platform::Configure(config);
   }
-  static std::string Today() { return engine::Clock::Now().ToShortDateString(); }
+  static std::string Today() { return engine::Clock::Now().ToIsoDateString(); }
   static std::string DaysAgo(int days) {
-    return engine::Clock::Now().AddDays(-days).ToShortDateString();
+    return engine::Clock::Now().AddDays(-days).ToIsoDateString();
   }
 
   engine::App app;

@@ -100,7 +100,7 @@ TEST_F(DataTest, DrawAssetsAreLoadedByTheirType) {
   } cases[] = {
       {"NewLevels/Draw/Draw_01", true},
       {"NewLevels/Draw/Draw_99", false},  // missing
-      {"NewLevels/Xray/Xray_01", false},  // not authored yet
+      {"NewLevels/Xray/Xray_01", true},   // another kind, by its own type
       {"Data/ModeInfo", false},           // not a level folder
       {"", false},
   };

@@ -319,8 +319,8 @@ TEST_F(LevelFlowTest, LevelThatCannotStartSendsThePlayerHome) {
   ASSERT_TRUE(Shown(GlobalInfo::GameMenu));
   std::shared_ptr<LevelAsset> before = levels->levelConfig;
   const int progress = data->CountLevelProgress();
-  // Story level 3 is an X-ray level, which the pack does not have yet.
-  Start(Story1(), 3);
+  // A chapter of a mode without a level list.
+  Start(Chapter(GameMode::Hidden, 0), 0);
   EXPECT_TRUE(t.log().Contains("UnHandle case"));
   EXPECT_EQ(levels->levelConfig, before) << "nothing was handed to a controller";
   EXPECT_EQ(draw->levelConfig, before);

@@ -80,7 +80,7 @@ TEST_F(TesterPanelTest, EachControlChangesWhatItNames) {
   data->SaveClaimDailyReward();
   const int day = data->Data.DailyRewardCurrentDay;
   panel->ButtonShowDaily->Click();
-  EXPECT_EQ(data->Data.DailyRewardDay, engine::Clock::Now().AddDays(-1).ToShortDateString());
+  EXPECT_EQ(data->Data.DailyRewardDay, engine::Clock::Now().AddDays(-1).ToIsoDateString());
   EXPECT_TRUE(data->DataChanged());
   EXPECT_TRUE(log.Contains("tester: daily reward claimable again"));
   data->SetData(engine::json::Dump(data->GetData()));
