@@ -14,7 +14,7 @@
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/mission_manager.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/remote_config/game_remote_config.h"
 
 namespace {

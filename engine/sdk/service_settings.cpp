@@ -7,6 +7,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/platform.h"
+#include "engine/sdk/test_ad_network.h"
 
 namespace engine::sdk {
 
@@ -53,6 +54,11 @@ const std::vector<SettingSpec> kSpecs = {
     {kAppId, "", "ID", "com.doodlewit.game", "The app's own identifier", CheckAppId, false},
     {kStorePagePrefix, "", "URL", "", "Store page address that an app id is appended to",
      CheckStorePrefix, false},
+    {kTestAdsOutcome, "--ads-outcome",
+     "rewarded|skipped|no-fill|never|present-fail|late-reward|too-late|interactive", "",
+     "What the test ad network does with every ad (default: rewarded headless, interactive in a "
+     "window)",
+     [](std::string_view v) { return TestAdNetwork::CheckOutcome(v); }, false},
     {kRemoteConfigUrl, "--remote-config-url", "URL", "",
      "Address the remote configuration is fetched from; empty: the built-in values",
      CheckServiceAddress, false},

@@ -27,6 +27,7 @@ inline constexpr std::string_view kAnalyticsCheck = "AnalyticsCheck";
 inline constexpr std::string_view kAttributionKey = "AttributionKey";
 inline constexpr std::string_view kAppId = "AppId";
 inline constexpr std::string_view kStorePagePrefix = "StorePagePrefix";
+inline constexpr std::string_view kTestAdsOutcome = "TestAdsOutcome";
 inline constexpr std::string_view kRemoteConfigUrl = "RemoteConfigUrl";
 inline constexpr std::string_view kGeoIpUrl = "GeoIpUrl";
 

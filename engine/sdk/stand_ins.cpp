@@ -10,11 +10,13 @@
 #include "engine/sdk/remote_config.h"
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
+#include "engine/sdk/test_ad_network.h"
 
 namespace engine::sdk {
 
 void StartStandIns(App& app, bool headless) {
   AttachExecutor(app, std::make_shared<WorkerExecutor>(headless));
+  TestAdNetwork::UseRunOutcomeAtInit(headless);
 }
 
 namespace {
@@ -30,6 +32,7 @@ void ResetStandIns() {
   AnalyticsPlatform::Reset();
   Attribution::Reset();
   PushMessaging::Reset();
+  TestAdNetwork::Reset();
   RemoteConfig::Reset();
 }
 

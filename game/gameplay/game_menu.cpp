@@ -15,7 +15,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/modes/word/word_mode_ui_helper.h"
 #include "game/gameplay/tutorial_manager.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 void GameMenu::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(ButtonPause, "Top/ButtonPause");

@@ -20,7 +20,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/meta/mission_progress.h"
-#include "services/ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/game_tracking.h"
 #include "services/remote_config/game_remote_config.h"
@@ -252,7 +252,7 @@ engine::Routine GameManager::CRStartup() {
   } else {
     StartCoroutine(CREditorLevel(editorLevel, editorMode));
   }
-  // No banner is ever shown, so there is none to hide.
+  GameAds::HideBanner();
 }
 
 engine::Routine GameManager::CRLoadWithoutScreen() {

@@ -14,7 +14,7 @@
 #include "game/meta/meta_game.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
-#include "services/ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/game_tracking.h"
 #include "services/push/firebase_messaging.h"
 #include "services/remote_config/game_remote_config.h"
@@ -56,7 +56,7 @@ void BuildGameScene(engine::Scene&) {
 
   // The owners of the saved records; the start-up registers them in its own order.
   Manager<GameData>("GameData");
-  Manager<ZelkFramework::Ads::AdsManager>("AdsManager");
+  Manager<GameAds>("AdsManager");
   Manager<FloorData>("FloorData");
   Manager<GameRemoteConfig>("GameRemoteConfig");
   Manager<MissionManager>("MissionManager")->missionConfig = LoadMissionConfig();

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_registry.h"
 #include "framework/widgets/widget_registration.h"
 #include "game/gameplay/gameplay_screens.h"
+#include "game/meta/meta_screens.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
 #include "game/shell/home/home_registration.h"
@@ -52,5 +53,6 @@ void RegisterShellScreens() {
 void RegisterGameScreens() {
   ZelkFramework::RegisterFrameworkWidgets();
   RegisterGameplayScreens();
+  RegisterMetaScreens();
   RegisterShellScreens();
 }

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "framework/main_thread_dispatcher.h"
 #include "framework/utility/utility.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/stand_in_bridge.h"

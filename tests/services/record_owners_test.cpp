@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/testing/harness.h"
 #include "game/data/mission_manager.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::Ads::AdsManager;

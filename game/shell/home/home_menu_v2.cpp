@@ -27,7 +27,7 @@
 #include "game/shell/home/home_rows.h"
 #include "game/shell/home/home_rules.h"
 #include "game/shell/home/home_tab_game.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 using ZelkFramework::CanvasManager;
 using ZelkFramework::SoundExt;

@@ -13,7 +13,7 @@
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/shell/popups/win_popup.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 void GiftPanel::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(winPopup, "/");

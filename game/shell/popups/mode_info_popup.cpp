@@ -11,7 +11,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_index.h"
 #include "game/gameplay/level_manager.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/game_tracking.h"
 
 using ZelkFramework::CanvasManager;

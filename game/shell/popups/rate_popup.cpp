@@ -4,7 +4,7 @@
 #include "framework/save/save_game_manager.h"
 #include "framework/widgets/sound_ext.h"
 #include "game/data/game_data.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 void RatePopup::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(ButtonClose, "Panel/ButtonClose");

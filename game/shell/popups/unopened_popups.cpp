@@ -14,7 +14,7 @@
 #include "framework/widgets/sound_ext.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 using ZelkFramework::CanvasManager;
 using ZelkFramework::SoundExt;

@@ -14,7 +14,7 @@
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 
 using ZelkFramework::CanvasManager;
 using ZelkFramework::eUILayer;

@@ -78,9 +78,7 @@ TEST_F(GameMenuTest, HintDuringABlockingTutorialIsFree) {
 TEST_F(GameMenuTest, AdHintWithoutAnAdGivesNothing) {
   Start(Chapter(GameMode::Draw, 1), 0);
   TapControl(menu()->ButtonHint.get());
-  ASSERT_EQ(GameAds::Requests().size(), 1u);
-  EXPECT_EQ(GameAds::Requests()[0].location, "game_play");
-  EXPECT_EQ(GameAds::Requests()[0].item, "hint");
+  EXPECT_TRUE(t.log().Contains("ads: rewarded requested at game_play / hint: no ad ready"));
   EXPECT_TRUE(Shown(GlobalInfo::NoRewardAdsPopup));
   EXPECT_FALSE(HintShown());
   EXPECT_FALSE(levels->isPlaying) << "the notice holds the level";
@@ -98,7 +96,7 @@ TEST_F(GameMenuTest, AdHintDoesNothingDuringABlockingTutorial) {
   Start(Chapter(GameMode::Draw, 1), 0);
   TutorialManager::I()->IsTutorial = true;
   TapControl(menu()->ButtonHint.get());
-  EXPECT_TRUE(GameAds::Requests().empty());
+  EXPECT_FALSE(t.log().Contains("ads: rewarded requested"));
   EXPECT_FALSE(HintShown());
 }
 
@@ -112,7 +110,7 @@ TEST_F(GameMenuTest, TwoFingersMakeTheButtonsIgnoreThePress) {
     TapControl(b);
   EXPECT_EQ(Pushed(GlobalInfo::PausePopup), 0);
   EXPECT_EQ(data->Coin(), 500);
-  EXPECT_TRUE(GameAds::Requests().empty());
+  EXPECT_FALSE(t.log().Contains("ads: rewarded requested"));
   t.TouchUp(Window({0, 3.5f, 0}), 1);
   t.Step();
   TapControl(menu()->ButtonPause.get());

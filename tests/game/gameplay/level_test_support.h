@@ -45,7 +45,7 @@
 #include "game/meta/meta_game.h"
 #include "game/shell/shell_screens.h"
 #include "services/analytics/game_tracking.h"
-#include "services/game_ads.h"
+#include "services/ads/game_ads.h"
 #include "support/analytics_watch.h"
 
 namespace leveltest {
@@ -55,8 +55,7 @@ using ZelkFramework::CanvasManager;
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameScreens();  // the gameplay's, and the home screen the flow goes back to
-    GameAds::ClearRequests();
+    RegisterGameScreens();
     engine::Haptics::Reset();
 
     camera = engine::Camera::CreateMain();

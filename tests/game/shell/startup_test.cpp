@@ -37,12 +37,15 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   for (auto& [name, record] : SaveGameManager::I().mMandatory) registered.push_back(name);
   EXPECT_EQ(registered, kRecordOrder());
 
-  // Records are loaded before the ad loading and the floor timer are asked to start.
+  // Records are loaded before the floor timer is asked to start.
   auto& log = t->log();
   int loaded = LogIndex(log, "start-up: records loaded from nothing saved");
   ASSERT_GE(loaded, 0);
   EXPECT_LT(LogIndex(log, "start-up: records registered"), loaded);
-  EXPECT_GT(LogIndex(log, "ads: no ad network"), loaded);
+  // The ad manager starts its network when the save hands over the records.
+  const int adsInit = LogIndex(log, "ads: initialising the ad network");
+  EXPECT_GT(adsInit, LogIndex(log, "start-up: records registered"));
+  EXPECT_LT(adsInit, loaded);
   EXPECT_GT(LogIndex(log, "no floor coin timer"), loaded);
 
   // The in-level screen exists, closed; the loading screen is up.

@@ -11,7 +11,7 @@
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "remote_config_rig.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/tracking_manager.h"
 
 namespace {
