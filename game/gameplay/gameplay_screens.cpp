@@ -18,5 +18,5 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<SelectWordItem>("SelectWordItem");
   UiRegistry::RegisterBehaviour<ResultWordItem>("ResultWordItem");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
+  UiRegistry::RegisterBehaviour<PlaceholderActionPopup>("PlaceholderActionPopup");
 }

@@ -34,16 +34,16 @@ void PlaceholderPopup::HandleSafeChoice() {
   if (Button) Button->Click();
 }
 
-void PlaceholderCoinRewardPopup::Init(const ZelkFramework::InitParams& args) {
+void PlaceholderActionPopup::Init(const ZelkFramework::InitParams& args) {
   PlaceholderPopup::Init(args);
-  // The coin reward passes its action first, the floor information popup after the floor.
+  // The floor information popup gets its action after the floor.
   onClose_ = nullptr;
   for (size_t i = 0; i < args.size() && !onClose_; ++i)
     if (const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, i))
       onClose_ = *action;
 }
 
-void PlaceholderCoinRewardPopup::OnButton() {
+void PlaceholderActionPopup::OnButton() {
   auto action = std::move(onClose_);
   onClose_ = nullptr;
   Pop();

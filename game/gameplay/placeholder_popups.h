@@ -38,9 +38,9 @@ class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::La
   LevelPlayHold hold_;
 };
 
-// The coin reward and floor information popups: run the action they were pushed with when
-// they close.
-class PlaceholderCoinRewardPopup : public PlaceholderPopup {
+// The floor information popup until it is built: runs the first action it was pushed with
+// when it closes, so the road "floor popup, then floor screen" can be followed.
+class PlaceholderActionPopup : public PlaceholderPopup {
  public:
   void Init(const ZelkFramework::InitParams& args) override;
 

@@ -17,7 +17,7 @@
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/scroll_rect_snap.h"
 #include "framework/widgets/sound_ext.h"
-#include "game/data/floor_time_controller.h"
+#include "game/meta/floor_time_controller.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/gameplay/level_manager.h"

@@ -42,8 +42,8 @@ bool GamesBadge(const CustomChapterLevelUnlock& saved,
   return false;
 }
 
-bool FloorBadge(const std::vector<float>& coinsPerFloor) {
-  return std::any_of(coinsPerFloor.begin(), coinsPerFloor.end(), [](float v) { return v >= 1; });
+bool FloorBadge(const std::vector<double>& coinsPerFloor) {
+  return std::any_of(coinsPerFloor.begin(), coinsPerFloor.end(), [](double v) { return v >= 1; });
 }
 
 int IconFrame(double gameTime, int frames) {

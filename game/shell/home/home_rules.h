@@ -40,7 +40,7 @@ bool GamesBadge(const CustomChapterLevelUnlock& saved,
                 const std::vector<ChapterConfigItem*>& catalogue);
 
 // The floor button's badge: some floor has a whole coin waiting.
-bool FloorBadge(const std::vector<float>& coinsPerFloor);
+bool FloorBadge(const std::vector<double>& coinsPerFloor);
 
 // The icon frame at `gameTime` seconds for `frames` frames: 5 frames a second, every card in
 // step; -1 when there are no frames.

@@ -86,8 +86,8 @@ TEST(HomeRules, GamesBadgeWantsAnUnbegunChapterOfAnOpenModeInTheCatalogue) {
 }
 
 TEST(HomeRules, FloorBadgeWantsOneWholeCoin) {
-  EXPECT_FALSE(home::FloorBadge({0.99f, 0.99f, 0.99f}));
-  EXPECT_TRUE(home::FloorBadge({0.99f, 1.0f, 0.0f}));
+  EXPECT_FALSE(home::FloorBadge({0.99, 0.99, 0.99}));
+  EXPECT_TRUE(home::FloorBadge({0.99, 1.0, 0.0}));
   EXPECT_FALSE(home::FloorBadge({}));
 }
 
