@@ -33,19 +33,3 @@ void PlaceholderPopup::Pop() {
 void PlaceholderPopup::HandleSafeChoice() {
   if (Button) Button->Click();
 }
-
-void PlaceholderActionPopup::Init(const ZelkFramework::InitParams& args) {
-  PlaceholderPopup::Init(args);
-  // The floor information popup gets its action after the floor.
-  onClose_ = nullptr;
-  for (size_t i = 0; i < args.size() && !onClose_; ++i)
-    if (const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, i))
-      onClose_ = *action;
-}
-
-void PlaceholderActionPopup::OnButton() {
-  auto action = std::move(onClose_);
-  onClose_ = nullptr;
-  Pop();
-  if (action) action();
-}

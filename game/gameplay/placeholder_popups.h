@@ -37,17 +37,3 @@ class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::La
  private:
   LevelPlayHold hold_;
 };
-
-// The floor information popup until it is built: runs the first action it was pushed with
-// when it closes, so the road "floor popup, then floor screen" can be followed.
-class PlaceholderActionPopup : public PlaceholderPopup {
- public:
-  void Init(const ZelkFramework::InitParams& args) override;
-
- protected:
-  void OnButton() override;
-  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
-
- private:
-  std::function<void()> onClose_;
-};

@@ -21,6 +21,7 @@
 #include "game/data/global_info.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/ui_tutorial.h"
+#include "game/meta/floor_info_popup.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/home/home_chapter_card.h"
@@ -272,8 +273,9 @@ engine::Routine HomeMenuV2::CRPostLevel() {
     std::function<void()> onClose = [floorButton] {
       if (floorButton) floorButton->onClick.Invoke();
     };
-    CanvasManager::Push(GlobalInfo::FloorInfoPopup, {floor, onClose});
-    // The floor screens' popup marks the floor as unlocked here once it is the real one.
+    auto* info = dynamic_cast<FloorInfoPopup*>(
+        CanvasManager::Push(GlobalInfo::FloorInfoPopup, {floor, onClose}));
+    if (info) info->SetUnlockedInfo();
     level->unlockBaseIndex = -1;
     co_return;
   }

@@ -162,7 +162,7 @@ TEST_F(HomeTest, PostLevelStepShowsTheUnlockedFloorElseQueuesTheDailyReward) {
       t->StepSeconds(0.5);
       EXPECT_EQ(PageOf(home), 0) << "the games page comes into view";
       // Closing the floor's popup opens the floor screen.
-      ASSERT_TRUE(UiHarness::ClickProgrammatic("FloorInfoPopup/Panel/Button"));
+      ASSERT_TRUE(UiHarness::ClickProgrammatic("FloorInfoPopup/Panel/ButtonOk"));
       t->Step();
       EXPECT_NE(CanvasManager::IsSpecificUIShown("FloorMenu"), nullptr);
       CanvasManager::Pop("FloorMenu");
