@@ -70,6 +70,8 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "level-count",
       "name-mode",
       "icons",
+      "icon-sprite",
+      "chapter-row",
       "hashtag",
       "hashtag-config",
       "mode-info",
