@@ -10,6 +10,9 @@
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/home_tab_mission.h"
+#include "game/meta/home_tab_shop.h"
+#include "game/meta/mission_item.h"
 #include "game/meta/mission_popup.h"
 #include "game/meta/mission_popup_item.h"
 
@@ -26,4 +29,9 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
   UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
   UiRegistry::RegisterBehaviour<MissionPopupItem>("MissionPopupItem");
+  UiRegistry::RegisterBehaviour<MissionItem>("MissionItem");
+  UiRegistry::RegisterBehaviour<HomeMenuV2_TabMission>("HomeMenuV2_TabMission");
+  UiRegistry::RegisterBehaviour<HomeMenuV2_TabShop>("HomeMenuV2_TabShop");
+  UiRegistry::RegisterBehaviour<BaseShopItem>("BaseShopItem");
+  UiRegistry::RegisterBehaviour<AdsCoinPack>("AdsCoinPack");
 }

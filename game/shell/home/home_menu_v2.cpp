@@ -93,7 +93,11 @@ void HomeMenuV2::OnEnable() {
   shownHooks_.push_back(GlobalInfo::lockUIHomeMenu.Connect([this](bool on) { LockUI(on); }, this));
 }
 
-void HomeMenuV2::OnDisable() { shownHooks_.clear(); }
+void HomeMenuV2::OnDisable() {
+  shownHooks_.clear();
+  // A page's coin flight cut short by the close releases its lock after the hooks are gone.
+  LockUI(false);
+}
 
 void HomeMenuV2::OnDestroy() {
   shownHooks_.clear();

@@ -1,19 +1,8 @@
-// A page of the home screen's strip. Pages without behaviour of their own (the artwork page,
-// and the missions and shop pages until they get theirs) are plain pages of this class.
+// The home screen's pages share their base with the pages of game/meta (missions, shop).
 #pragma once
 
 #include "framework/ui/base_ui_comp.h"
-
-class HomeMenuV2_TabBase : public ZelkFramework::BaseUIComp {
- public:
-  bool IsInited() const { return isInited_; }
-
-  virtual void Init() { isInited_ = true; }
-  virtual void Refresh() {}
-
- protected:
-  bool isInited_ = false;
-};
+#include "game/meta/home_tab_base.h"
 
 // The minigame card of the games page: a marker; its content comes with the minigame.
 class HomeMenuV2_minigameRockMode : public ZelkFramework::BaseUIComp {};
