@@ -11,6 +11,7 @@
 #include "engine/sdk/test_ad_network.h"
 #include "game/data/mission_manager.h"
 #include "game/meta/coin_reward_popup.h"
+#include "game/meta/home_tab_shop.h"
 #include "game/shell/popups/gift_panel.h"
 #include "game/shell/popups/small_popups.h"
 #include "popup_test_support.h"
@@ -112,6 +113,13 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
        },
        GlobalInfo::ModeInfoPopup, "Panel/ButtonTryNow",
        [&] { return data->GetUnlockInfo(*draw1).AdsWatched ? 1 : 0; }, 1},
+      {"shop", "free_coin",
+       [&] {
+         OpenHome();
+         GlobalInfo::goToTabShop();
+       },
+       GlobalInfo::HomeMenu, "SafeArea/Pages/Content/PageShop/AdsCoinPack/ButtonWatch",
+       [&] { return data->Coin(); }, AdsCoinPack::kCoins},
   };
   for (const RewardButton& b : buttons) {
     SCOPED_TRACE(b.location);
