@@ -5,6 +5,10 @@ shop button, its lock group and its dimming layer.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_popup_layouts import node, rect  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "UI", "FloorMenu.json")
@@ -14,25 +18,6 @@ YELLOW, MINT, SKY, CORAL = "#FFC93C", "#7FD6A4", "#6EC6E8", "#F2665A"
 GAP = 40  # between two floors
 TOP = 230  # the screen's top panel
 BOTTOM = 133  # the quit button's strip; the list's bottom offset while the shop is closed
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
-    r = {"anchorMin": list(anchor), "anchorMax": list(anchor), "size": list(size), "position": list(pos)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def node(name, r=None, comps=(), children=(), active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["rect"] = r if r is not None else {"fullScreen": True}
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
 
 
 def image(sprite=None, color=None, raycast=False, sliced=False):

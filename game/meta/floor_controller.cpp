@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/motion/ease.h"
+#include "engine/pool/spawn_pool.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,8 +17,11 @@
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
+#include "game/meta/character_coin.h"
+#include "game/meta/coin_bar.h"
 #include "game/meta/floor_info_popup.h"
 #include "game/meta/floor_lock_panel.h"
+#include "game/meta/floor_menu.h"
 #include "game/meta/floor_object_controller.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/floor_top_bar.h"
@@ -90,6 +95,15 @@ void FloorController::OnEnable() {
   if (!_isStarted) return;
   RandomShowMore();
   UpdateFloorState();
+}
+
+void FloorController::OnDisable() {
+  // A flight cut short by the screen closing: the coin was paid at the tap, so only the
+  // counters hear of it and a new coin may come.
+  if (flying_) {
+    flight_.Kill();
+    Landed();
+  }
 }
 
 FloorUnlockInfo* FloorController::unlockInfo() const {
@@ -191,7 +205,84 @@ void FloorController::EnableItem(const FloorItemConfig& bought) {
   }
 }
 
+void FloorController::ShowCoin() {
+  if (_hasCharacterCoin) return;
+  FloorMenu* menu = FloorMenu::I();
+  if (!menu || !menu->pool) return;
+  std::vector<FloorObjectController*> owned;
+  for (FloorObjectController* o : characters)
+    if (o && o->clickRegion && o->IsUnlocked()) owned.push_back(o);
+  // The flag is set only once a coin is placed, so a character bought later gets one.
+  if (owned.empty()) return;
+  engine::Transform* t = menu->pool->Spawn(CharacterCoin::kPrefab, transform());
+  auto* coin = t ? t->gameObject()->GetComponent<CharacterCoin>() : nullptr;
+  if (!coin) return;
+  _hasCharacterCoin = true;
+  GameHelper::Shuffle(owned);
+  coin->controller = this;
+  currentCoin = coin;
+  owned.front()->AddCoinToCharacter(*coin);
+}
+
+void FloorController::RemoveCoin() {
+  CharacterCoin* coin = currentCoin.get();
+  currentCoin = nullptr;
+  if (!coin) return;
+  if (coin->owner) coin->owner->characterCoin = nullptr;
+  coin->owner = nullptr;
+  if (FloorMenu* menu = FloorMenu::I(); menu && menu->pool) menu->pool->Despawn(coin->transform());
+}
+
+void FloorController::ClaimCoin(CharacterCoin& coin) {
+  const engine::Vec3 from = coin.transform()->position();
+  RemoveCoin();
+  // The coin is the player's at the tap; the flight only shows it.
+  if (FloorTimeController* timer = FloorTimeController::I()) timer->AddNumCoins(floorId, -1);
+  if (GameData* data = GameData::I()) data->AddCoinWithoutEvent(1);
+  spdlog::info("floors: floor {} character coin +1", floorId);
+  if (floorTopBar) floorTopBar->UpdateTextCoin();
+  FloorMenu* menu = FloorMenu::I();
+  engine::Transform* fly = menu && menu->pool
+                               ? menu->pool->Spawn(CharacterCoin::kFlyPrefab, menu->transform())
+                               : nullptr;
+  if (!fly) {
+    Landed();
+    return;
+  }
+  flying_ = fly->gameObject();
+  fly->SetPosition(from);
+  fly->SetLocalScale({0.3f, 0.3f, 1});
+  const engine::Vec3 to = menu->coinPos ? menu->coinPos->transform()->position() : from;
+  engine::Ref<FloorController> self = this;
+  auto seq = engine::Tweens::NewSequence();
+  seq.Insert(0, engine::Tweens::Scale(fly, {0.68f, 0.68f, 1}, 0.6f));
+  seq.Insert(0, engine::Tweens::MoveX(fly, from.x + (from.x > 0 ? -2.0f : 2.0f), 1.0f)
+                    .SetEase(engine::Ease::InOutSine));
+  seq.Insert(0, engine::Tweens::MoveY(fly, from.y - 1.5f, 1.0f).SetEase(engine::Ease::OutBounce));
+  seq.Insert(1.5f, engine::Tweens::Move(fly, to, 0.5f));
+  seq.SetEase(engine::Ease::OutQuad);
+  seq.OnComplete([self] {
+    if (self) self->Landed();
+  });
+  seq.SetTarget(fly);
+  flight_ = seq;
+}
+
+void FloorController::Landed() {
+  if (flying_)
+    if (FloorMenu* menu = FloorMenu::I(); menu && menu->pool)
+      menu->pool->Despawn(flying_->transform());
+  flying_ = nullptr;
+  _hasCharacterCoin = false;
+  GameData::OnCoinChanged.Invoke();
+}
+
 void FloorController::OnClaimCoin(FloorTopBar& topBar) {
+  // The claim takes the shown coin too; a new one comes once the floor holds a coin again.
+  if (currentCoin) {
+    RemoveCoin();
+    if (!flying_) _hasCharacterCoin = false;
+  }
   if (FloorTimeController* timer = FloorTimeController::I()) {
     engine::Vec3 from =
         topBar.buttonClaim ? topBar.buttonClaim->transform()->position() : transform()->position();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_comp.h"
 #include "game/data/floor_configs.h"
@@ -20,6 +21,7 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
+class CharacterCoin;
 class FloorLockPanel;
 class FloorObjectController;
 class FloorTopBar;
@@ -39,12 +41,16 @@ class FloorController : public ZelkFramework::BaseUIComp, public engine::ui::Lay
   // The configuration of `floorId`; an id outside it leaves the floor empty and locked.
   const FloorConfig* config = nullptr;
   bool _isStarted = false;
+  // A character coin is shown, or its coin is flying to the counter.
+  bool _hasCharacterCoin = false;
+  engine::Ref<CharacterCoin> currentCoin;
   engine::Ref<FloorObjectController> oldItemItem, oldItemChar;
 
   void BindLayout(engine::ui::LayoutBinder& b) override;
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   FloorUnlockInfo* unlockInfo() const;
   bool IsUnlocked() const;
@@ -53,6 +59,11 @@ class FloorController : public ZelkFramework::BaseUIComp, public engine::ui::Lay
   void InitFloor();
   // Called when an object of this floor has been bought.
   void EnableItem(const FloorItemConfig& config);
+  // Puts a coin on a random owned character unless one is shown (the top bar asks every
+  // frame while the floor holds a whole coin).
+  void ShowCoin();
+  // The tap on a character coin: one coin from the floor to the player, then its flight.
+  void ClaimCoin(CharacterCoin& coin);
   // The claim button of the top bar: the whole coins go to the player.
   void OnClaimCoin(FloorTopBar& topBar);
   void OnShopButton();
@@ -61,5 +72,9 @@ class FloorController : public ZelkFramework::BaseUIComp, public engine::ui::Lay
 
  private:
   void AddObject(const FloorItemConfig& object);
+  void RemoveCoin();
+  void Landed();
+  engine::Ref<engine::GameObject> flying_;
+  engine::TweenHandle flight_;
   std::string skeletonPath_;
 };

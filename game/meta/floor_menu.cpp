@@ -11,6 +11,7 @@
 #include "framework/widgets/sound_ext.h"
 #include "game/data/floor_data.h"
 #include "game/data/global_info.h"
+#include "game/meta/character_coin.h"
 #include "game/meta/coin_bar.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_lock_panel.h"
@@ -34,6 +35,8 @@ void FloorMenu::BindLayout(engine::ui::LayoutBinder& b) {
 
 void FloorMenu::Awake() {
   pool = gameObject()->AddComponent<engine::SpawnPool>();
+  pool->RegisterPrefab(CharacterCoin::kPrefab, &CharacterCoin::BuildCoin);
+  pool->RegisterPrefab(CharacterCoin::kFlyPrefab, &CharacterCoin::BuildFly);
   gInstance = this;
   if (top) top->SetActive(true);
   floorController = gameObject()->GetComponentsInChildren<FloorController>(true);

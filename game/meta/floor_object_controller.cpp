@@ -13,8 +13,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/widgets/sound_controller.h"
 #include "framework/widgets/sound_ext.h"
 #include "game/data/floor_data.h"
+#include "game/meta/character_coin.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_screen_rules.h"
 
@@ -120,8 +122,26 @@ void FloorObjectController::HideBuyMore(bool atOnce) {
 
 void FloorObjectController::OnPointerClick(engine::ui::PointerEventData& /*e*/) { Tap(); }
 
+void FloorObjectController::AddCoinToCharacter(CharacterCoin& coin) {
+  engine::Transform* t = coin.transform();
+  t->SetParent(clickRegion ? clickRegion->transform() : transform(), true);
+  t->SetLocalScale({0, 0, 1});
+  coin.gameObject()->SetActive(true);
+  engine::Tweens::Scale(t, 1.0f, kSignSeconds).SetEase(engine::Ease::OutBack);
+  if (coinPos) t->SetPosition(coinPos->position());
+  characterCoin = &coin;
+  coin.owner = this;
+}
+
 void FloorObjectController::Tap() {
+  // Locked or busy: the tap is lost, and a coin on the character stays.
   if (_isBlockClick || !IsUnlocked() || config.anims.empty()) return;
+  if (CharacterCoin* coin = characterCoin.get()) {
+    if (auto* sound = ZelkFramework::SoundController::I())
+      ZelkFramework::SoundExt::PlaySound(sound->getCoin);
+    characterCoin = nullptr;
+    if (controller) controller->ClaimCoin(*coin);
+  }
   _isBlockClick = true;
   StartCoroutine(RunAction());
 }

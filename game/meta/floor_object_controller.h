@@ -15,6 +15,7 @@ namespace engine {
 class SkeletonGraphic;
 }
 
+class CharacterCoin;
 class FloorController;
 struct FloorItemUnlockInfo;
 
@@ -32,6 +33,7 @@ class FloorObjectController : public engine::Behaviour, public engine::ui::Point
   engine::Vec2 _defaultAnchorPosition;
   bool _canMove = false;
   engine::Ref<engine::Transform> coinPos;
+  engine::Ref<CharacterCoin> characterCoin;
   int _oldIndex = 0;
 
   void Awake() override;
@@ -39,6 +41,7 @@ class FloorObjectController : public engine::Behaviour, public engine::ui::Point
   FloorItemUnlockInfo* unlockInfo() const;
   bool IsUnlocked() const;
   void EnableAnim();
+  void AddCoinToCharacter(CharacterCoin& coin);
   void ShowBuyMore();
   void HideBuyMore(bool atOnce = false);
   void OnPointerClick(engine::ui::PointerEventData& e) override;

@@ -109,6 +109,7 @@ void FloorTopBar::Update() {
   } else {
     if (notify) notify->SetActive(true);
     if (imgButton) imgButton->SetColor(colorClaimOn);
+    if (controller) controller->ShowCoin();
   }
 }
 

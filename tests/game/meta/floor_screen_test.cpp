@@ -28,6 +28,7 @@
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/gameplay/gameplay_screens.h"
+#include "game/meta/character_coin.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_info_popup.h"
 #include "game/meta/floor_lock_panel.h"
@@ -325,6 +326,49 @@ TEST_F(FloorScreenTest, AnObjectBoughtIdlesOnItsOwnTrackAndOneThatRunsByItselfKe
   EXPECT_EQ(idle->animation().name, stove->config.anims[0]);
   EXPECT_TRUE(stove->clickRegion->activeSelf());
   EXPECT_FALSE(stove->buyMore->activeSelf());
+}
+
+TEST_F(FloorScreenTest, ACharacterCoinPaysAtTheTapAndItsFlightOnlyShowsIt) {
+  Own(0, {0});
+  FloorMenu* menu = Open();
+  FloorController* f0 = menu->GetFloorController(0);
+  EXPECT_FALSE(f0->currentCoin) << "no whole coin, no character coin";
+  timer->SetNumCoin(0, 3.5);
+  t.StepFrames(2);
+  ASSERT_TRUE(f0->currentCoin);
+  FloorObjectController* cook = f0->currentCoin->owner.get();
+  ASSERT_TRUE(cook);
+  EXPECT_EQ(cook->config.objectName, "Cook");
+  int events = 0;
+  auto sub = GameData::OnCoinChanged.Connect([&] { ++events; });
+  data->SetCoin(10);
+  cook->Tap();
+  EXPECT_EQ(data->Coin(), 11) << "paid at the tap";
+  EXPECT_EQ(timer->GetNumCoins(0), 2);
+  EXPECT_EQ(events, 0) << "the counters hear of it when the coin lands";
+  EXPECT_TRUE(t.log().Contains("floors: floor 0 character coin +1"));
+  t.StepSeconds(2.2);
+  EXPECT_EQ(events, 1);
+  EXPECT_TRUE(f0->currentCoin) << "a new coin while the floor still holds coins";
+
+  // The claim takes the shown coin, and none comes while the floor is empty.
+  f0->floorTopBar->buttonClaim->onClick.Invoke();
+  EXPECT_FALSE(f0->currentCoin);
+  EXPECT_EQ(data->Coin(), 13);
+  t.StepSeconds(3);  // the claim's own flight lands meanwhile
+  EXPECT_FALSE(f0->currentCoin);
+
+  // A flight cut short by the screen closing still lets the counters know.
+  timer->SetNumCoin(0, 2);
+  t.StepFrames(2);
+  ASSERT_TRUE(f0->currentCoin);
+  events = 0;
+  f0->currentCoin->owner->Tap();
+  menu->Pop();
+  t.Step();
+  EXPECT_EQ(events, 1);
+  EXPECT_FALSE(f0->_hasCharacterCoin);
+  EXPECT_EQ(data->Coin(), 14);
 }
 
 TEST_F(FloorScreenTest, TheTopBarCountsRatesAndSubscribesOnce) {
