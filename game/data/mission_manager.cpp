@@ -44,6 +44,9 @@ void MissionManager::Record(NameMission name, int amount, int indexStar, bool ha
 void MissionManager::UpdateMissionProgress(NameMission name, int amount, int indexStar,
                                            bool hasShowPopup) {
   Record(name, amount, indexStar, hasShowPopup);
+  // The day's check first: progress made early on a new day counts for that day, and the
+  // missions page's own check later that day does not wipe it.
+  CheckReset();
   missions::ProgressResult result =
       missions::AddProgress(Data, missionConfig, name, amount, indexStar, hasShowPopup);
   if (result.changed) dataChanged_ = true;

@@ -52,6 +52,17 @@ TEST_F(MissionManagerTest, StarsReachedWhileThePopupIsShownWaitInTheList) {
   EXPECT_EQ(missions->ClaimStar(NameMission::Hint, 0), 0) << "no star pays twice";
 }
 
+TEST_F(MissionManagerTest, ProgressOnANewDayIsKeptByThatDaysLaterCheck) {
+  MissionManager::hasShowMissionPopup = true;  // no screen stack here: keep the list
+  missions->UpdateMissionProgress(NameMission::SpecialGift, 1, 0, true);
+  engine::Clock::Advance(86400);
+  missions->UpdateMissionProgress(NameMission::Hint, 1, 0, true);
+  missions->CheckReset();  // the missions page, later that day
+  EXPECT_TRUE(missions->IsStarClaimable(NameMission::Hint, 0));
+  EXPECT_FALSE(missions->IsStarClaimable(NameMission::SpecialGift, 0))
+      << "yesterday's daily star went with its day";
+}
+
 TEST_F(MissionManagerTest, LoadRepairsTheRecordWithoutMarkingIt) {
   missions->SetData(
       R"({"CurrentDay":131,"missionStarIndex":[0,9],"starHint":[true,true,false,false,false]})");
