@@ -98,7 +98,6 @@ void MissionItem::Build() {
   hasClaim = progress >= target;
   if (buttonGoNow) buttonGoNow->gameObject()->SetActive(!hasClaim);
   if (buttonClaim) buttonClaim->gameObject()->SetActive(hasClaim);
-  if (chooseObject) chooseObject->SetActive(hasClaim);
 
   const bool allClaimed = missions->hasGetAllRewardMission(nameMission);
   if (missions->GetMissionClaim(static_cast<int>(nameMission)) != allClaimed)
@@ -107,6 +106,8 @@ void MissionItem::Build() {
   if (imageButtonClaim) imageButtonClaim->SetColor(arrayColorButtonClaim[allClaimed ? 1 : 0]);
   if (buttonClaim) buttonClaim->SetInteractable(!allClaimed);
   if (localizeButtonClaim) localizeButtonClaim->SetTerm(allClaimed ? "TXT_CLAIMED" : "TXT_CLAIM1");
+  // The highlight and the badge mark a star to claim, not a mission done.
+  if (chooseObject) chooseObject->SetActive(hasClaim);
   if (notifyObject) notifyObject->SetActive(hasClaim);
   ShowMissionStars(arrayStar, missions->Data, nameMission, spriteStarNormal, spriteStarHasGet);
 }

@@ -114,6 +114,7 @@ TEST_F(MissionPagesTest, RowsShowTheirStarProgressAndTheButtonItOffers) {
     EXPECT_EQ(Active(row->buttonClaim), c.claim);
     EXPECT_EQ(Active(row->buttonGoNow), c.goNow);
     EXPECT_EQ(Active(row->notifyObject), c.badge);
+    EXPECT_EQ(Active(row->chooseObject), c.badge);
     EXPECT_EQ(row->hasClaim, c.badge);
     EXPECT_EQ(row->buttonClaim->interactable(), c.interactable);
     EXPECT_EQ(row->localizeButtonClaim->term(), c.label);
