@@ -14,10 +14,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_pass.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/utility/utility.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
+#include "game/gameplay/game_menu.h"
 #include "game/gameplay/game_sound.h"
 #include "game/gameplay/level_resolution.h"
 #include "game/gameplay/modes/mode_table.h"
@@ -401,6 +403,8 @@ engine::Routine LevelManager::WarmFirstLevel() {
   if (fx_complete)
     if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>(); fx && fx->texture.valid())
       draws.push_back({fx->texture, {1, 1}});
+  // The in-level screen opens with the level, closed until then: its art at today's sizes.
+  if (GameMenu* menu = GameMenu::I()) engine::ui::PlanImageDraws(*menu->gameObject(), draws);
   // One raster at a time on a worker (a big picture takes milliseconds), collected by a
   // later loading frame; sizes already made cost nothing.
   size_t next = 0;
