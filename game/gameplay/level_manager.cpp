@@ -94,8 +94,9 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     return;
   }
   // Everything that can fail is settled before anything changes.
-  LevelResolution resolved =
-      ResolveLevel(*chapter, level, data->StoryLevelSort(), GlobalInfo::ModeInfo);
+  LevelResolution resolved = ResolveLevel(*chapter, level, data->StoryLevelSort(),
+                                          GlobalInfo::ModeInfo, std::move(warmedLevel_));
+  warmedLevel_.reset();
   if (!resolved.warning.empty()) spdlog::warn("{}", resolved.warning);
   const int realLevel = resolved.realLevelIndex;
   BaseModeController* chosen =
@@ -388,6 +389,7 @@ engine::Routine LevelManager::WarmFirstLevel() {
   BaseModeController* controller =
       resolved.ok() ? ControllerFor(allControllerList, *resolved.asset) : nullptr;
   if (!controller) co_return;  // the level start reports it
+  warmedLevel_ = resolved.asset;
   std::vector<engine::SpriteDraw> draws;
   controller->PlanLevelDraws(*resolved.asset, draws);
   // The win grows the controller's whole world, so its pictures are drawn that much bigger too
