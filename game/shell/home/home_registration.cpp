@@ -3,6 +3,7 @@
 #include "engine/ui/ui_registry.h"
 #include "game/shell/home/home_chapter_card.h"
 #include "game/shell/home/home_menu_v2.h"
+#include "game/shell/home/home_promo_card.h"
 #include "game/shell/home/home_rows.h"
 #include "game/shell/home/home_tab_base.h"
 #include "game/shell/home/home_tab_game.h"
@@ -16,4 +17,5 @@ void RegisterHomeScreen() {
   UiRegistry::RegisterBehaviour<HomeMenuV2_GameTabSeeAll>("HomeMenuV2_GameTabSeeAll");
   UiRegistry::RegisterBehaviour<HomeMenuV2_GameChapterInfo>("HomeMenuV2_GameChapterInfo");
   UiRegistry::RegisterBehaviour<HomeMenuV2_minigameRockMode>("HomeMenuV2_minigameRockMode");
+  UiRegistry::RegisterBehaviour<HomeMenuV2_promoMode>("HomeMenuV2_promoMode");
 }
