@@ -145,3 +145,23 @@ def popups():
         p.wide_button("ButtonOk", "TXT_OK", (0, 60), p.YELLOW, (480, 150)),
         p.close_button(),
     ], title="UNLOCKED")
+    # The booster and double-coin offers: the offer, or the countdown while its half hour runs.
+    # The coin icon's place here is the English one; the popups move it per language.
+    for file, icon, coin_x, title in (("BoosterPopup", "icon_booster", -169, "FloorBoosterTitle"),
+                                      ("X2CoinPopup", "icon_x2", -116, "FloorX2CoinTitle")):
+        kind = file[:-5].replace("Popup", "")
+        offer = node("Offer", None, [], [
+            node("CoinIcon", rect((84, 84), (coin_x, 30.2)), [image("Sprites/coin")]),
+            node("Times", rect((260, 90), (coin_x + 180, 30.2)), [text(64, p.CORAL, raw="x2", align="MiddleLeft")]),
+            p.body(f"Floor{kind}Offer", -100, 140, 42),
+            p.wide_button("ButtonWatch", "FloorWatchVideo", (0, 60), p.CORAL, (520, 150),
+                          icon="Sprites/Popup/icon_video", text_color=WHITE),
+        ])
+        running = node("Running", None, [], [
+            p.body(f"Floor{kind}Running", 0, 140, 42),
+            node("TextCountdown", rect((600, 130), (0, -150)), [text(88, INK, raw="00:30:00")]),
+        ], active=False)
+        p.popup(file, file, (860, 900), [
+            node("Icon", rect((200, 200), (0, 175)), [image(f"Sprites/Floors/{icon}")]),
+            offer, running, p.close_button(),
+        ], title=title)

@@ -9,6 +9,7 @@
 #include "game/meta/floor_info_popup.h"
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
+#include "game/meta/floor_reward_popups.h"
 #include "game/meta/floor_top_bar.h"
 
 void RegisterMetaScreens() {
@@ -22,4 +23,6 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorLockPanel>("FloorLockPanel");
   UiRegistry::RegisterBehaviour<FloorTopBar>("FloorTopBar");
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
+  UiRegistry::RegisterBehaviour<BoosterPopup>("BoosterPopup");
+  UiRegistry::RegisterBehaviour<X2CoinPopup>("X2CoinPopup");
 }
