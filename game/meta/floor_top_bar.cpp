@@ -96,30 +96,39 @@ void FloorTopBar::ShowCoins(int32_t coins) {
 }
 
 void FloorTopBar::X2Coin(int32_t from) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (claimParticle) claimParticle->SetActive(true);
+  engine::Ref<FloorTopBar> self = this;
+  CountUp(from, 1.2f, 0.5f, [self] {
+    if (!self) return;
+    if (self->claimParticle) self->claimParticle->SetActive(false);
+    if (GameData* data = GameData::I()) data->SetDataChanged(true);
+    if (self->buttonClaim) self->buttonClaim->onClick.Invoke();
+  });
+}
+
+void FloorTopBar::CountUp(int32_t from, float delay, float seconds, std::function<void()> done) {
   FloorTimeController* timer = FloorTimeController::I();
   if (!timer || !gameObject()->activeInHierarchy()) return;
-  if (claimParticle) claimParticle->SetActive(true);
   x2_.Kill();
   countUp_ = from;
   ShowCoins(0);
   const int32_t to = timer->GetNumCoins(floorId());
   engine::Ref<FloorTopBar> self = this;
-  x2_ = engine::Tweens::Float(0, static_cast<float>(from), 0.5f,
-                              [self, from, to](float v) {
+  x2_ = engine::Tweens::Float(static_cast<float>(from), static_cast<float>(to), seconds,
+                              [self, to](float v) {
                                 if (!self) return;
-                                const int64_t shown =
-                                    static_cast<int64_t>(from) + static_cast<int64_t>(v);
-                                self->countUp_ = static_cast<int32_t>(std::min<int64_t>(shown, to));
+                                // A float near the int32 limit may round past it.
+                                self->countUp_ = static_cast<int32_t>(
+                                    std::min(static_cast<double>(v), static_cast<double>(to)));
                                 self->ShowCoins(0);
                               })
-            .SetDelay(1.2f)
+            .SetDelay(delay)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([self] {
+            .OnComplete([self, done = std::move(done)] {
               if (!self) return;
               self->countUp_ = -1;
-              if (self->claimParticle) self->claimParticle->SetActive(false);
-              if (GameData* data = GameData::I()) data->SetDataChanged(true);
-              if (self->buttonClaim) self->buttonClaim->onClick.Invoke();
+              if (done) done();
             });
   x2_.SetTarget(this);
 }

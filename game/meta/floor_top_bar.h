@@ -3,6 +3,8 @@
 // While the floor holds a whole coin it keeps a character coin on one of its characters.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -59,6 +61,9 @@ class FloorTopBar : public ZelkFramework::BaseUIComp, public engine::ui::LayoutB
   // The double-coin reward's count-up: the pool already holds the doubled coins, so only the
   // number counts, from `from` up to the pool, before the claim button takes them.
   void X2Coin(int32_t from);
+  // The shown number counts from `from` up to the pool's whole coins after `delay` in
+  // `seconds`, then `done` runs.
+  void CountUp(int32_t from, float delay, float seconds, std::function<void()> done);
   bool IsCountingUp() const { return countUp_ >= 0; }
 
   engine::Routine UpSpeedAnim();

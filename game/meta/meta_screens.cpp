@@ -10,6 +10,8 @@
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_reward_popups.h"
+#include "game/meta/floor_shop_item.h"
+#include "game/meta/floor_shop_popup.h"
 #include "game/meta/floor_top_bar.h"
 
 void RegisterMetaScreens() {
@@ -23,6 +25,8 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorLockPanel>("FloorLockPanel");
   UiRegistry::RegisterBehaviour<FloorTopBar>("FloorTopBar");
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
+  UiRegistry::RegisterBehaviour<FloorShopPopup>("FloorShopPopup");
+  UiRegistry::RegisterBehaviour<FloorShopItem>("FloorShopItem");
   UiRegistry::RegisterBehaviour<BoosterPopup>("BoosterPopup");
   UiRegistry::RegisterBehaviour<X2CoinPopup>("X2CoinPopup");
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/render_images.h"
 #include "engine/testing/ui_harness.h"
@@ -41,8 +42,13 @@ class FloorScreenTest : public ::testing::Test {
     RegisterGameplayScreens();
     RegisterMetaScreens();
     auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("UICanvas");
+    // As the game has it: the canvas fills the main camera's view, so UI world positions are
+    // scene units (the shop's view edges and the coin flights are given in them).
+    engine::Camera::CreateMain()->orthographicSize = 5;
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
     canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetMatchWidthOrHeight(1.0f);
     canvasObject->AddComponent<CanvasManager>();
     engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
     data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
