@@ -3,7 +3,7 @@
 bars and backgrounds, the tab icons (white, so they take the tab colours), the floor, settings,
 gift and back buttons, the badges, the lock, the play and coming-soon buttons, see-all, the
 hashtag chip (white, tinted by its tag's colour), the views icon, the card and row backgrounds,
-the minigame card and the gallery page's artwork.
+the minigame card, the promoted-chapter card's backgrounds and the gallery page's artwork.
 
     scripts/make_home_sprites.py
 """
@@ -109,6 +109,12 @@ def sprites():
     s["home_background"] = ([Rect(0, 0, 1080, 1920, fill=PAPER, stroke="none")] +
                             [Circle(120 + 300 * (i % 4), 160 + 420 * (i // 4), 26, fill="none", stroke=PAPER_DOODLE, width=8) for i in range(20)] +
                             [Path(star(270 + 300 * (i % 3), 370 + 420 * (i // 3), 24, 10), fill="none", stroke=PAPER_DOODLE, width=8) for i in range(12)], 1080, 1920)
+    # The promoted-chapter card's backgrounds: one picked at random, never the last one twice.
+    for i, (fill, shade) in enumerate([(SKY, SKY_SHADE), (MINT, MINT_SHADE), (YELLOW, YELLOW_SHADE)]):
+        s[f"promo_bg_{i}"] = ([Rect(6, 12, 1020, 402, rx=44, fill=shade, stroke="none"),
+                               Rect(6, 6, 1020, 400, rx=44, fill=fill, width=6)] +
+                              [Path(star(90 + 200 * k + 60 * i, 70 + 260 * (k % 2), 26, 10), fill=WHITE, width=5)
+                               for k in range(5)], 1032, 420)
     return s
 
 

@@ -7,6 +7,7 @@
 #include "game/data/global_info.h"
 #include "game/shell/home/home_chapter_card.h"
 #include "game/shell/home/home_menu_v2.h"
+#include "game/shell/home/home_promo_card.h"
 #include "game/shell/home/home_rows.h"
 #include "game/shell/home/home_tab_base.h"
 #include "game/shell/home/home_tab_game.h"
@@ -20,6 +21,7 @@ void RegisterHomeScreen() {
   UiRegistry::RegisterBehaviour<HomeMenuV2_GameTabSeeAll>("HomeMenuV2_GameTabSeeAll");
   UiRegistry::RegisterBehaviour<HomeMenuV2_GameChapterInfo>("HomeMenuV2_GameChapterInfo");
   UiRegistry::RegisterBehaviour<HomeMenuV2_minigameRockMode>("HomeMenuV2_minigameRockMode");
+  UiRegistry::RegisterBehaviour<HomeMenuV2_promoMode>("HomeMenuV2_promoMode");
   // The floor tutorial's last step points at a chapter card on the home screen.
   GlobalInfo::ShowTutorialPlay = [] {
     auto* home = dynamic_cast<HomeMenuV2*>(

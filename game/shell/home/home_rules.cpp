@@ -62,4 +62,25 @@ float EnsureVisibilityDelta(float viewportHeight, float contentY, float childTop
   return 0;
 }
 
+bool ShowsPromo(int daysSinceInstall, int lastShownDay) {
+  return daysSinceInstall % 2 == 1 && daysSinceInstall != lastShownDay;
+}
+
+std::vector<int> PromoCandidates(const std::vector<int>& levelsWon) {
+  std::vector<int> fresh, all;
+  for (size_t i = 0; i < levelsWon.size(); ++i) {
+    all.push_back(static_cast<int>(i));
+    if (levelsWon[i] == 0) fresh.push_back(static_cast<int>(i));
+  }
+  return fresh.empty() ? all : fresh;
+}
+
+int OtherIndex(int count, int last, int roll) {
+  if (count <= 0) return -1;
+  roll = std::max(roll, 0);
+  if (count == 1 || last < 0 || last >= count) return roll % count;
+  const int i = roll % (count - 1);
+  return i >= last ? i + 1 : i;
+}
+
 }  // namespace home

@@ -52,4 +52,15 @@ int IconFrame(double gameTime, int frames);
 float EnsureVisibilityDelta(float viewportHeight, float contentY, float childTop, float childHeight,
                             float padding);
 
+// The promoted-chapter card shows on odd whole days since installation, each such day once.
+bool ShowsPromo(int daysSinceInstall, int lastShownDay);
+
+// The positions the promoted chapter is picked from, given the levels won of each candidate:
+// those with none won, else all of them.
+std::vector<int> PromoCandidates(const std::vector<int>& levelsWon);
+
+// An index below `count` other than `last` (any when there is only one), chosen by `roll` (a
+// non-negative random number); -1 when `count` is 0.
+int OtherIndex(int count, int last, int roll);
+
 }  // namespace home

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -15,6 +17,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/shell/home/home_chapter_card.h"
 #include "game/shell/home/home_menu_v2.h"
+#include "game/shell/home/home_promo_card.h"
 #include "game/shell/home/home_rows.h"
 #include "game/shell/home/home_rules.h"
 #include "game/shell/home/home_text.h"
@@ -31,6 +34,11 @@ std::vector<ChapterConfigItem*> ChaptersOf(GameMode mode) {
   return out;
 }
 
+// Whole days since the game was installed.
+int DaysSinceInstall(const GameData& data) {
+  return static_cast<int>(engine::Clock::Now().SecondsSince(data.DateTimeInstallGame) / 86400.0);
+}
+
 }  // namespace
 
 void HomeMenuV2_TabGame::BindLayout(engine::ui::LayoutBinder& b) {
@@ -38,6 +46,7 @@ void HomeMenuV2_TabGame::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(GameTabInfo_medium, "Rows/Viewport/Content/RowMedium");
   b.Bind(GameTabInfo_big, "Rows/Viewport/Content/RowBig");
   b.BindOptional(minigameRockMode, "Rows/Viewport/Content/MinigameCard");
+  b.BindOptional(promoMode, "Rows/Viewport/Content/PromoCard");
   b.Bind(selectedGroup, "SeeAll");
 }
 
@@ -102,6 +111,14 @@ void HomeMenuV2_TabGame::Init() {
     tabMode.emplace_back(row);
   }
 
+  if (promoMode)
+    promoPlayed_ = promoMode->EventPlayed.Connect(
+        [this] {
+          promoMode->gameObject()->SetActive(false);
+          if (tabNewGame) tabNewGame->gameObject()->SetActive(true);
+        },
+        this);
+
   if (GameTabInfo_medium) GameTabInfo_medium->gameObject()->SetActive(false);
   if (GameTabInfo_big) GameTabInfo_big->gameObject()->SetActive(false);
   HideSeeAll();
@@ -126,6 +143,7 @@ void HomeMenuV2_TabGame::Refresh() {
     row->Refresh();
     if (row->ShownCards() == 0) row->gameObject()->SetActive(false);
   }
+  if (promoMode && promoMode->gameObject()->activeSelf()) promoMode->Refresh();
   UpdateInProgress();
   if (tabStory) tabStory->Refresh();
   for (auto& row : tabMode)
@@ -224,6 +242,31 @@ void HomeMenuV2_TabGame::OnSeeAllSelected(HomeMenuV2_GameTabInfo* tab) {
   selectedGroup->SetData(tab->Data);
   selectedGroup->Refresh();
   ShowSeeAll();
+}
+
+bool HomeMenuV2_TabGame::HasShowPromoMode() const {
+  GameData* data = GameData::I();
+  return promoMode && data &&
+         home::ShowsPromo(DaysSinceInstall(*data), data->AmountDayAfterInstall());
+}
+
+void HomeMenuV2_TabGame::SetDataPromoMode() {
+  GameData* data = GameData::I();
+  if (!promoMode || !tabNewGame || !data) return;
+  std::vector<HomeMenuV2_GameChapterInfo*> cards;
+  std::vector<int> won;
+  for (auto& card : tabNewGame->currentChapters)
+    if (card && card->gameObject()->activeSelf() && card->Config()) {
+      cards.push_back(card.get());
+      won.push_back(card->LevelCompletedNum());
+    }
+  const std::vector<int> candidates = home::PromoCandidates(won);
+  if (candidates.empty()) return;
+  const int pick = candidates[static_cast<size_t>(
+      engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  promoMode->SetData(cards[static_cast<size_t>(pick)], DaysSinceInstall(*data));
+  promoMode->gameObject()->SetActive(true);
+  tabNewGame->gameObject()->SetActive(false);
 }
 
 void HomeMenuV2_TabGame::ShowSeeAll() {

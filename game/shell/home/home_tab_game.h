@@ -19,6 +19,7 @@ class ScrollRect;
 
 class HomeMenuV2_GameTabInfo;
 class HomeMenuV2_GameTabSeeAll;
+class HomeMenuV2_promoMode;
 
 class HomeMenuV2_TabGame : public HomeMenuV2_TabBase, public engine::ui::LayoutBound {
  public:
@@ -32,6 +33,7 @@ class HomeMenuV2_TabGame : public HomeMenuV2_TabBase, public engine::ui::LayoutB
   engine::Ref<HomeMenuV2_GameTabSeeAll> selectedGroup;
   engine::Ref<HomeMenuV2_GameTabInfo> tabNewGame, tabRecommend, tabStory, tabInProgress;
   std::vector<engine::Ref<HomeMenuV2_GameTabInfo>> tabMode;
+  engine::Ref<HomeMenuV2_promoMode> promoMode;  // hidden: nothing in the game shows it
   engine::Ref<HomeMenuV2_minigameRockMode> minigameRockMode;
   bool hasScrollToCurrentMode = false;
 
@@ -41,6 +43,10 @@ class HomeMenuV2_TabGame : public HomeMenuV2_TabBase, public engine::ui::LayoutB
   void HideSeeAll();
   bool SeeAllShown() const;
   void OnSeeAllSelected(HomeMenuV2_GameTabInfo* tab);
+  // Whether the promoted-chapter card would stand in for the new-games row today.
+  bool HasShowPromoMode() const;
+  // Fills the promoted-chapter card from the new-games row and shows it in the row's place.
+  void SetDataPromoMode();
 
   // Scrolls the vertical list `scrollRect` so that `child` lies inside its viewport, `padding`
   // units clear of its edges.
@@ -61,4 +67,5 @@ class HomeMenuV2_TabGame : public HomeMenuV2_TabBase, public engine::ui::LayoutB
   engine::Routine CRFocusMode(GameMode mode);
 
   std::vector<ChapterConfigItem*> inProgress_;
+  engine::Subscription promoPlayed_;
 };

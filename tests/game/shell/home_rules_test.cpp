@@ -119,4 +119,32 @@ TEST(HomeRules, EnsureVisibilityMovesTheListOnlyAsFarAsNeeded) {
         << c.what;
 }
 
+TEST(HomeRules, PromotedCardOnOddDaysOncePickingAnUnbegunChapterAndAFreshBackground) {
+  struct Day {
+    int day, last;
+    bool shows;
+  } days[] = {{0, 0, false}, {1, 0, true}, {1, 1, false},
+              {2, 1, false}, {3, 1, true}, {3, 3, false}};
+  for (const Day& d : days)
+    EXPECT_EQ(home::ShowsPromo(d.day, d.last), d.shows) << "day " << d.day << " last " << d.last;
+
+  EXPECT_EQ(home::PromoCandidates({3, 0, 5, 0}), (std::vector<int>{1, 3}));
+  EXPECT_EQ(home::PromoCandidates({3, 2}), (std::vector<int>{0, 1}));  // all begun: any
+  EXPECT_TRUE(home::PromoCandidates({}).empty());
+
+  struct Pick {
+    int count, last;
+  } picks[] = {{3, 0}, {3, 1}, {3, 2}, {2, 1}, {3, -1}, {3, 9}};
+  for (const Pick& p : picks)
+    for (int roll : {0, 1, 2, 7, 1 << 29}) {
+      const int i = home::OtherIndex(p.count, p.last, roll);
+      EXPECT_GE(i, 0);
+      EXPECT_LT(i, p.count);
+      EXPECT_NE(i, p.last) << p.count << " " << p.last << " roll " << roll;
+    }
+  EXPECT_EQ(home::OtherIndex(1, 0, 5), 0);  // the only one, even if shown last
+  EXPECT_EQ(home::OtherIndex(0, 0, 5), -1);
+  EXPECT_EQ(home::OtherIndex(3, 1, -4), 0);  // a negative roll counts as 0
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/shell/home/home_chapter_card.h"
 #include "game/shell/home/home_menu_v2.h"
+#include "game/shell/home/home_promo_card.h"
 #include "game/shell/home/home_rows.h"
 #include "game/shell/home/home_tab_game.h"
 #include "shell_test_support.h"
@@ -287,6 +288,49 @@ TEST_F(HomeTest, CardsShowProgressBadgesChipsAndOpenTheirPopups) {
   EXPECT_EQ(chip->gameObject()->GetComponent<engine::ui::Image>()->color(), style->Color);
   EXPECT_EQ(story1->nameHashTag, style->Display);
   story1->Init(GlobalInfo::GetChapter(GameMode::Story, 0));
+}
+
+TEST_F(HomeTest, PromotedCardStandsInForTheNewGamesRowUntilItsChapterIsPlayed) {
+  HomeMenuV2* home = OpenHome();
+  ASSERT_NE(home, nullptr);
+  CloseAllPopups();
+  HomeMenuV2_TabGame* games = home->tabGame.get();
+  HomeMenuV2_promoMode* promo = games->promoMode.get();
+  ASSERT_NE(promo, nullptr);
+  EXPECT_FALSE(promo->gameObject()->activeSelf()) << "nothing in the game shows it";
+  EXPECT_FALSE(games->HasShowPromoMode()) << "the day of installation is day 0";
+
+  // Every new-games chapter begun but one: that one is promoted, whatever the random pick.
+  GameData* data = GameData::I();
+  ChapterConfigItem* fresh = GlobalInfo::CustomChapterConfig_NewGame.back();
+  for (ChapterConfigItem* c : GlobalInfo::CustomChapterConfig_NewGame)
+    if (c != fresh) {
+      LevelUnlockHolder h;
+      h.LevelUnlockData.assign(static_cast<size_t>(c->LevelCount), LevelState::Lock);
+      h.LevelUnlockData[0] = LevelState::Finish;
+      data->Data.CustomChapterData[c->ChapterHash] = h;
+    }
+  games->tabNewGame->Refresh();
+  data->SetIndexBGPromoMode(1);
+  games->SetDataPromoMode();
+  ASSERT_TRUE(promo->gameObject()->activeSelf());
+  EXPECT_FALSE(games->tabNewGame->gameObject()->activeSelf());
+  ASSERT_NE(promo->Card(), nullptr);
+  EXPECT_EQ(promo->Card()->Config(), fresh);
+  EXPECT_NE(promo->BackgroundIndex(), 1) << "never the background shown last";
+  EXPECT_EQ(data->IndexBGPromoMode(), promo->BackgroundIndex());
+  EXPECT_EQ(promo->progressText->text(), "0/" + std::to_string(fresh->LevelCount));
+  EXPECT_EQ(promo->hashTagImage->color(), promo->Card()->colorHashTag);
+
+  // Play opens the chapter's popup, records the day and brings the row back.
+  data->SetAmountDayAfterInstall(-1);
+  promo->buttonPlay->onClick.Invoke();
+  t->Step();
+  auto* info = CanvasManager::IsSpecificUIShown("Popup/ModeInfoPopup");
+  EXPECT_NE(info, nullptr);
+  EXPECT_EQ(data->AmountDayAfterInstall(), 0);
+  EXPECT_FALSE(promo->gameObject()->activeSelf());
+  EXPECT_TRUE(games->tabNewGame->gameObject()->activeSelf());
 }
 
 }  // namespace
