@@ -13,6 +13,13 @@
 #include "game/meta/floor_shop_item.h"
 #include "game/meta/floor_shop_popup.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/minigame/game_menu_minigame.h"
+#include "game/meta/minigame/minigame_rock_lose_popup.h"
+#include "game/meta/minigame/minigame_rock_main_item.h"
+#include "game/meta/minigame/minigame_rock_popup.h"
+#include "game/meta/minigame/minigame_rock_win_popup.h"
+#include "game/meta/minigame/result_item.h"
+#include "game/meta/minigame/reward_close_minigame_popup.h"
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
@@ -29,4 +36,11 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorShopItem>("FloorShopItem");
   UiRegistry::RegisterBehaviour<BoosterPopup>("BoosterPopup");
   UiRegistry::RegisterBehaviour<X2CoinPopup>("X2CoinPopup");
+  UiRegistry::RegisterBehaviour<GameMenuMinigame>("GameMenuMinigame");
+  UiRegistry::RegisterBehaviour<ResultItem>("ResultItem");
+  UiRegistry::RegisterBehaviour<MinigameRockPopup>("MinigameRockPopup");
+  UiRegistry::RegisterBehaviour<MinigameRockWinPopup>("MinigameRockWinPopup");
+  UiRegistry::RegisterBehaviour<MinigameRockLosePopup>("MinigameRockLosePopup");
+  UiRegistry::RegisterBehaviour<RewardCloseMiniGamePopup>("RewardCloseMiniGamePopup");
+  UiRegistry::RegisterBehaviour<MinigameRockMainItem>("MinigameRockMainItem");
 }
