@@ -21,6 +21,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/floor_marks.h"
 #include "game/meta/floor_time_controller.h"
+#include "game/meta/floor_tutorial.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads/game_ads.h"
 #include "services/analytics/firebase_instance.h"
@@ -237,6 +238,7 @@ engine::Routine GameManager::CRStartup() {
     timer->Init();
   else
     spdlog::error("start-up: the scene has no floor coin timer; the floors earn nothing");
+  floor_tutorial::ResetAfterLoad();
   StartCoroutine(CRAutoSave());
   SetIsInited(true);
   if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;
