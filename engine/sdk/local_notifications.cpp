@@ -68,7 +68,8 @@ bool WriteLocked(const State& s) {
     out << json::Dump(ToJson(s)) << '\n';
     out.flush();
     if (!out) {
-      fs::remove(temp, ec);
+      // Only a file of ours: something else in the way is left as it is.
+      if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
       spdlog::error("notifications: cannot write {}; the reminders are not booked", file.string());
       return false;
     }

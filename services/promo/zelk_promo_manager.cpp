@@ -176,8 +176,7 @@ engine::Routine ZelkPromoManager::CRDownloadAll(PromoList list) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (mWebRequest) {
       // Left in flight by a routine that was stopped: two requests never share the file.
-      std::shared_ptr<engine::HttpRequest> left = mWebRequest;
-      co_await engine::WaitUntil{[left] { return left->isDone(); }};
+      co_await engine::WaitUntil{[this] { return RequestDone(); }};
       mWebRequest.reset();
       std::error_code ec;
       fs::remove(temp, ec);
@@ -195,11 +194,12 @@ engine::Routine ZelkPromoManager::CRDownloadAll(PromoList list) {
       const std::string name = FileName(slot.path);
       spdlog::info("promo: downloading {}", name);
       mWebRequest = engine::HttpRequest::Download(slot.url, temp, DownloadOptions(k == 0));
+      // Trivial captures only: g++ 12 mishandles awaited temporaries that own objects.
+      co_await engine::WaitUntil{[this] { return RequestDone(); }};
       std::shared_ptr<engine::HttpRequest> request = mWebRequest;
-      co_await engine::WaitUntil{[request] { return request->isDone(); }};
-      if (!request->succeeded()) {
+      if (!request || !request->succeeded()) {
         spdlog::warn("promo: download of {} failed: {} (next slot in {:g} s)", name,
-                     request->error(), ErrorWaitTime);
+                     request ? request->error() : "stopped", ErrorWaitTime);
         mWebRequest.reset();
         std::error_code ec;
         fs::remove(temp, ec);

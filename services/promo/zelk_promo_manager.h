@@ -82,6 +82,7 @@ class ZelkPromoManager : public SingletonComponent<ZelkPromoManager> {
  private:
   engine::Routine CRDownloadAll(PromoList list);
   engine::HttpOptions DownloadOptions(bool video) const;
+  bool RequestDone() const { return !mWebRequest || mWebRequest->isDone(); }
 };
 
 }  // namespace ZelkFramework::Promo

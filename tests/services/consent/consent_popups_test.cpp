@@ -76,14 +76,17 @@ TEST_F(ConsentPopups, RemindPopupsStepsGrowOneASecondThenItsButtons) {
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(popup->instructionImage.size(), 3u);
   for (const auto& image : popup->instructionImage) ASSERT_TRUE(image);
+  for (const auto& image : popup->instructionImage) EXPECT_EQ(Scale(image.get()), 0.0f);
+  EXPECT_EQ(Scale(popup->NextButton.get()), 0.0f);
   // Each step starts to grow i seconds in and is whole 0.3 s later; the buttons start at 3 s.
   struct Mark {
     double at;
     float steps[3];
     float buttons;
   } marks[] = {
-      {0.05, {0.0f, 0.0f, 0.0f}, 0.0f}, {0.4, {1.0f, 0.0f, 0.0f}, 0.0f},
-      {1.4, {1.0f, 1.0f, 0.0f}, 0.0f},  {2.4, {1.0f, 1.0f, 1.0f}, 0.0f},
+      {0.4, {1.0f, 0.0f, 0.0f}, 0.0f},
+      {1.4, {1.0f, 1.0f, 0.0f}, 0.0f},
+      {2.4, {1.0f, 1.0f, 1.0f}, 0.0f},
       {2.95, {1.0f, 1.0f, 1.0f}, 0.0f},
   };
   double now = 0;
