@@ -21,6 +21,7 @@ from doodle_art import (  # noqa: E402
 from popup_sprites import popup_sprites  # noqa: E402
 
 import service_sprites  # noqa: E402
+import test_ad_sprites  # noqa: E402
 import xray_sprites  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -276,6 +277,7 @@ def main():
         "background_pattern": (pattern(), 256, 256),
     }
     plain.update(xray_sprites.SPRITES)
+    plain.update(test_ad_sprites.SPRITES)
     plain.update(popup_sprites(star))
     plain.update(service_sprites.SPRITES)
     for name, (shapes, w, h) in plain.items():

@@ -162,6 +162,7 @@ void GameManager::Awake() {
   CurrentUI = nullptr;
   IsStarted = false;
   attChecked = false;
+  GameData::HasPushLastModePopup = false;
   sIsInited = false;
   engine::Time::SetTargetFrameRate(60);
   GlobalInfo::LoadConfig();

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/main_thread_dispatcher.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/widgets/canvas_follow_device.h"
 #include "framework/widgets/sound_controller.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/level_world.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/meta_game.h"
+#include "game/meta/minigame/minigame_world.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads/game_ads.h"
@@ -45,10 +47,20 @@ void BuildGameScene(engine::Scene&) {
 
   // The screen stack sits on the UI canvas; it must exist before anything asks for it.
   GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("UICanvas");
+  // Inactive while the fitting gets its table: it fits as soon as it wakes.
+  canvasObject->SetActive(false);
   auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
   canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
   canvas->SetReferenceResolution({1080, 1920});
   canvas->SetMatchWidthOrHeight(1.0f);
+  // Every portrait shape from the tablets' 3:4 to the tall phones' 9:21 keeps the view the
+  // content is made for and follows the screen's height; it fits again on a resized window.
+  auto* fitting = canvasObject->AddComponent<ZelkFramework::CanvasFollowDevice>();
+  fitting->IsInvert = true;
+  fitting->Resolutions = {{4.0f / 3.0f, kCameraSize, 60, 1.0f},
+                          {16.0f / 9.0f, kCameraSize, 60, 1.0f},
+                          {21.0f / 9.0f, kCameraSize, 60, 1.0f}};
+  canvasObject->SetActive(true);
   canvasObject->AddComponent<ZelkFramework::CanvasManager>();
 
   Manager<ZelkFramework::SoundController>("SoundController");
@@ -67,7 +79,7 @@ void BuildGameScene(engine::Scene&) {
   Manager<GameRemoteConfig>("GameRemoteConfig");
   Manager<MissionManager>("MissionManager")->missionConfig = LoadMissionConfig();
 
-  BuildLevelWorld(nullptr);
+  BuildMinigameWorld(BuildLevelWorld(nullptr));
   BuildMetaGame(nullptr);
   // Before the game manager, so that its pause stamps the pools before the pause save.
   Manager<FloorTimeController>("FloorTimeController");

@@ -6,6 +6,7 @@
 #include "game/meta/meta_screens.h"
 #include "game/shell/cheat_popup.h"
 #include "game/shell/debug_log_console.h"
+#include "game/shell/home/home_registration.h"
 #include "game/shell/loading_menu.h"
 #include "game/shell/popups/coming_soon_popups.h"
 #include "game/shell/popups/cross_promote_popup.h"
@@ -49,6 +50,7 @@ void RegisterShellScreens() {
   UiRegistry::RegisterBehaviour<StoryPopup>("StoryPopup");
   UiRegistry::RegisterBehaviour<SettingPanel>("SettingPanel");
   UiRegistry::RegisterBehaviour<GenderTab>("GenderTab");
+  RegisterHomeScreen();
 }
 
 void RegisterGameScreens() {
