@@ -33,6 +33,7 @@ class ConsentPopups : public ShellTest {
     WriteReturningPlayer();
     Open();
     ASSERT_TRUE(StepPastLoading());
+    SettleHome();
     ui = std::make_unique<UiHarness>(t->app());
   }
   void Keep(const char* name) {

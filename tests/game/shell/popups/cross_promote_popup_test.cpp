@@ -34,6 +34,7 @@ class CrossPromote : public ShellTest {
     WriteReturningPlayer();
     Open();
     ASSERT_TRUE(StepPastLoading());
+    SettleHome();
     ui = std::make_unique<UiHarness>(t->app());
   }
   CrossPromotePopup* OpenFor(const std::string& id) {
