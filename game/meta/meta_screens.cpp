@@ -10,6 +10,13 @@
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/minigame/game_menu_minigame.h"
+#include "game/meta/minigame/minigame_rock_lose_popup.h"
+#include "game/meta/minigame/minigame_rock_main_item.h"
+#include "game/meta/minigame/minigame_rock_popup.h"
+#include "game/meta/minigame/minigame_rock_win_popup.h"
+#include "game/meta/minigame/result_item.h"
+#include "game/meta/minigame/reward_close_minigame_popup.h"
 #include "game/meta/mission_popup.h"
 #include "game/meta/mission_popup_item.h"
 
@@ -26,4 +33,11 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
   UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
   UiRegistry::RegisterBehaviour<MissionPopupItem>("MissionPopupItem");
+  UiRegistry::RegisterBehaviour<GameMenuMinigame>("GameMenuMinigame");
+  UiRegistry::RegisterBehaviour<ResultItem>("ResultItem");
+  UiRegistry::RegisterBehaviour<MinigameRockPopup>("MinigameRockPopup");
+  UiRegistry::RegisterBehaviour<MinigameRockWinPopup>("MinigameRockWinPopup");
+  UiRegistry::RegisterBehaviour<MinigameRockLosePopup>("MinigameRockLosePopup");
+  UiRegistry::RegisterBehaviour<RewardCloseMiniGamePopup>("RewardCloseMiniGamePopup");
+  UiRegistry::RegisterBehaviour<MinigameRockMainItem>("MinigameRockMainItem");
 }

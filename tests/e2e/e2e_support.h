@@ -65,4 +65,14 @@ inline size_t IndexOf(const std::vector<std::string>& names, const std::string& 
   return names.size();
 }
 
+// The position of each line of `lines` in `text`, in order; the first missing one's index.
+inline size_t FirstOutOfOrder(const std::string& text, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    at = text.find(lines[i], at);
+    if (at == std::string::npos) return i;
+  }
+  return lines.size();
+}
+
 }  // namespace e2e

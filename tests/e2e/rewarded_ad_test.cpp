@@ -53,16 +53,6 @@ class RewardedAdEndToEnd : public ::testing::Test {
   engine::testing::TempDir data{"doodlewit-e2e-ads"};
 };
 
-// The position of each line of `lines` in `text`, in order; the first missing one's index.
-size_t FirstOutOfOrder(const std::string& text, const std::vector<std::string>& lines) {
-  size_t at = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    at = text.find(lines[i], at);
-    if (at == std::string::npos) return i;
-  }
-  return lines.size();
-}
-
 TEST_F(RewardedAdEndToEnd, TheAdHintShowsTheTestAdThenPaysWithTheHint) {
   {
     engine::KeyValueStore store(data.path() / engine::KeyValueStore::kFileName);
