@@ -5,8 +5,13 @@
 per_job_kb=1500000
 [ "${1:-}" = "test" ] && per_job_kb=700000
 cpus="$(nproc 2>/dev/null || echo 2)"
+# Other builds and test runs on the machine take their share first.
+busy="$(pgrep -c -x 'cc1plus|ld|test_.*|doodlewit' 2>/dev/null)" || true
+busy="${busy:-0}"
+cpus=$(( cpus - busy ))
 mem_kb="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null)"
 jobs=$(( ${mem_kb:-0} / per_job_kb ))
 [ "$jobs" -ge 1 ] || jobs=1
 [ "$jobs" -le "$cpus" ] || jobs="$cpus"
+[ "$jobs" -ge 1 ] || jobs=1
 echo "$jobs"
