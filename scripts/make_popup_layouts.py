@@ -127,8 +127,8 @@ def body(term, y=0, h=200, size=44, w=-120):
 
 
 def small_popups():
-    popup("PausePopupV2", "PausePopup", (820, 640), [
-        node("Art", rect((200, 200), (0, 40)), [{"component": "Image", "sprite": "Sprites/icon_pause",
+    popup("PausePopupV2", "PausePopup", (820, 720), [
+        node("Art", rect((160, 160), (0, 70)), [{"component": "Image", "sprite": "Sprites/icon_pause",
                                                  "color": SKY, "raycastTarget": False}]),
         wide_button("ButtonClose", "PopupResume", (0, 200), MINT, icon="Sprites/Popup/icon_play"),
         wide_button("ButtonMenu", "PopupHome", (0, 50), YELLOW, (460, 130), icon="Sprites/Popup/icon_home"),
@@ -142,10 +142,10 @@ def small_popups():
                     icon="Sprites/Popup/icon_video", text_color=WHITE),
         close_button(),
     ], title="PopupNotEnoughCoinTitle")
-    popup("NoRewardAdsPopup", "NoRewardAdsPopup", (820, 560), [
-        node("Art", rect((140, 140), (0, 70)), [{"component": "Image", "sprite": "Sprites/Popup/icon_video",
+    popup("NoRewardAdsPopup", "NoRewardAdsPopup", (820, 600), [
+        node("Art", rect((140, 140), (0, 90)), [{"component": "Image", "sprite": "Sprites/Popup/icon_video",
                                                 "raycastTarget": False}]),
-        body("PopupNoAdMessage", -60, 120),
+        body("PopupNoAdMessage", -40, 120),
         wide_button("ButtonOk", "PopupOk", (0, 50), YELLOW, (360, 130)),
         close_button(),
     ], title="PopupNoAdTitle")

@@ -169,8 +169,9 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   }
   Rect clip = pass.ctx.clipRect();
   if (x1 < clip.x || y1 < clip.y || x0 > clip.xMax() || y0 > clip.yMax()) return;
-  bool upright = toPixels.b == 0 && toPixels.c == 0;
-  if (!textured || (upright && pass.mesh.quadsOnly)) {
+  // Rectangles, turned or not, go whole to the render context, which copies them (turned if
+  // need be); split into triangles, a turned picture or text would lose its texture.
+  if (!textured || pass.mesh.quadsOnly) {
     pass.ctx.DrawTriangles(textured ? texture.get() : nullptr, pass.vertices, pass.mesh.indices);
     return;
   }

@@ -14,6 +14,7 @@
 #include "engine/resources/content_limits.h"
 #include "engine/resources/resources.h"
 #include "game/data/chapter_assets.h"
+#include "game/data/floor_config_check.h"
 #include "game/data/floor_configs.h"
 #include "game/data/floor_shop_item_theme.h"
 #include "game/data/game_data_save.h"
@@ -371,12 +372,11 @@ class Validator {
     if (!engine::Resources::LoadRecord("Data/FloorConfigs", floors)) {
       report_.Error("floor-config", "Data/FloorConfigs is missing or broken");
     } else {
-      for (size_t i = 0; i < floors.floors.size(); ++i) {
-        if (floors.floors[i].id != static_cast<int32_t>(i))
-          report_.Error("floor-config", fmt::format("floor {} has id {}; a floor's id is its index",
-                                                    i, floors.floors[i].id));
-        CheckSprite(floors.floors[i].icon, fmt::format("floor {}", i), "floor-config");
-      }
+      FloorCheckHooks hooks;
+      hooks.hasTerm = [this](const std::string& term) { return terms_.contains(term); };
+      hooks.checkSprite = [this](const std::string& path, std::string_view owner,
+                                 const char* rule) { CheckSprite(path, owner, rule); };
+      CheckFloorConfigs(floors, report_, hooks);
     }
     FloorShopItemTheme theme;
     if (!engine::Resources::LoadRecord("Data/FloorShopItemTheme", theme))

@@ -42,5 +42,11 @@ ENGINE_RECORD(FloorConfig, id, maxCoins, icon, levelUnlock, modeUnlockIndex, ite
 
 struct FloorConfigs {
   std::vector<FloorConfig> floors;
+
+  // The count of levels played at which the floor unlocks; 0 for a floor not configured.
+  int32_t GetLevelUnlock(int floorId) const {
+    if (floorId < 0 || static_cast<size_t>(floorId) >= floors.size()) return 0;
+    return floors[static_cast<size_t>(floorId)].levelUnlock;
+  }
 };
 ENGINE_RECORD(FloorConfigs, floors)

@@ -89,11 +89,20 @@ void GameData::SetInstallDay(const engine::DateTime& local) {
   Write(Data.installDay, local.ToFileTime());
 }
 
+int32_t GameData::SaturatingAdd(int32_t coins, int64_t amount) {
+  // Far enough to saturate either way, and small enough that the sum cannot overflow.
+  constexpr int64_t kReach = int64_t{1} << 40;
+  int64_t sum = static_cast<int64_t>(coins) + std::clamp<int64_t>(amount, -kReach, kReach);
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void GameData::AddCoinWithoutEvent(int32_t amount) {
+  Write(Data.Coin, SaturatingAdd(Data.Coin, amount));
+}
+
 void GameData::AddCoin(int32_t amount) {
-  int64_t sum = static_cast<int64_t>(Data.Coin) + amount;
-  sum = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
-  Write(Data.Coin, static_cast<int32_t>(sum));
+  AddCoinWithoutEvent(amount);
   OnCoinChanged.Invoke();
 }
 

@@ -128,6 +128,10 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
 
   // Adds (or, negative, spends) coins, saturating at the 32-bit limits; raises OnCoinChanged.
   void AddCoin(int32_t amount);
+  // The same add without the event: the coin-flight effect raises it when its coins land.
+  void AddCoinWithoutEvent(int32_t amount);
+  // int32 coins plus an amount, saturating at the int32 limits.
+  static int32_t SaturatingAdd(int32_t coins, int64_t amount);
   // Marks the record changed; the save storage writes it at its next save.
   void Save() { dataChanged_ = true; }
   DailyRewardState GetCurrentDayDailyRewardState() const;

@@ -18,5 +18,4 @@ void RegisterGameplayScreens() {
   UiRegistry::RegisterBehaviour<SelectWordItem>("SelectWordItem");
   UiRegistry::RegisterBehaviour<ResultWordItem>("ResultWordItem");
   UiRegistry::RegisterBehaviour<PlaceholderPopup>("PlaceholderPopup");
-  UiRegistry::RegisterBehaviour<PlaceholderCoinRewardPopup>("PlaceholderCoinRewardPopup");
 }

@@ -33,16 +33,3 @@ void PlaceholderPopup::Pop() {
 void PlaceholderPopup::HandleSafeChoice() {
   if (Button) Button->Click();
 }
-
-void PlaceholderCoinRewardPopup::Init(const ZelkFramework::InitParams& args) {
-  PlaceholderPopup::Init(args);
-  const auto* action = ZelkFramework::ArgPtr<std::function<void()>>(args, 0);
-  onClose_ = action ? *action : std::function<void()>{};
-}
-
-void PlaceholderCoinRewardPopup::OnButton() {
-  auto action = std::move(onClose_);
-  onClose_ = nullptr;
-  Pop();
-  if (action) action();
-}

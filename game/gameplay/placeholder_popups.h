@@ -37,16 +37,3 @@ class PlaceholderPopup : public ZelkFramework::BaseUIMenu, public engine::ui::La
  private:
   LevelPlayHold hold_;
 };
-
-// The coin reward popup: runs the action it was pushed with when it closes.
-class PlaceholderCoinRewardPopup : public PlaceholderPopup {
- public:
-  void Init(const ZelkFramework::InitParams& args) override;
-
- protected:
-  void OnButton() override;
-  LevelPlayHold::Kind HoldKind() const override { return LevelPlayHold::Kind::None; }
-
- private:
-  std::function<void()> onClose_;
-};

@@ -8,27 +8,29 @@
 #include "game/gameplay/level_manager.h"
 
 void FloorMarks::Awake() {
-  wonSub_ = LevelRoad::OnLevelWon.Connect([this](const LevelWon& won) { OnLevelWon(won); }, this);
+  wonSub_ = LevelRoad::OnLevelWon.Connect([](const LevelWon&) { MarkReached(true); }, this);
 }
 
-void FloorMarks::OnLevelWon(const LevelWon&) {
+int FloorMarks::MarkReached(bool fromWin) {
   GameData* data = GameData::I();
   FloorData* floors = FloorData::I();
   if (!floors) {
-    spdlog::warn("win: no floor record, so no floor is marked");
-    return;
+    spdlog::warn("floors: no floor record, so no floor is marked");
+    return 0;
   }
-  if (!data) return;
+  if (!data) return 0;
   LevelManager* levels = LevelManager::I();
   const int played = data->CountLevelPlayed();
+  int marked = 0;
   for (const FloorConfig& config : GlobalInfo::FloorConfigs.floors) {
     if (config.levelUnlock > played) continue;
     FloorUnlockInfo* floor = floors->GetFloorUnlockInfo(config.id);
-    // A threshold passed without a mark (an older save, a changed configuration) is marked too.
     if (!floor || floor->isUnlocked || floor->markUnlock) continue;
     floor->markUnlock = true;
     floors->SetDataChanged(true);
-    if (levels) levels->unlockBaseIndex = config.id;
-    spdlog::info("win: floor {} marked for unlocking at {} levels played", config.id, played);
+    ++marked;
+    if (fromWin && levels) levels->unlockBaseIndex = config.id;
+    spdlog::info("floors: floor {} marked for unlocking at {} levels played", config.id, played);
   }
+  return marked;
 }

@@ -1,6 +1,7 @@
-// A win that brings the count of levels played to a floor's threshold marks that floor for
-// unlocking (the floor screen unlocks it when it next shows it) and leaves its id in the level
-// flow for the home screen.
+// A floor whose threshold the count of levels played has reached is marked for unlocking (the
+// floor screen unlocks it when it next shows it). Every win runs the rule and leaves the last
+// floor it marked in the level flow for the home screen; the end of loading runs it too, so a
+// floor passed without a mark (an older save, a raised count) is never skipped.
 #pragma once
 
 #include "engine/core/event.h"
@@ -12,7 +13,10 @@ class FloorMarks : public engine::Behaviour {
  public:
   void Awake() override;
 
+  // Marks every floor neither unlocked nor marked whose threshold is at or below the count;
+  // `fromWin` also names the last one in the level flow. Returns how many were marked.
+  static int MarkReached(bool fromWin);
+
  private:
-  void OnLevelWon(const LevelWon& won);
   engine::Subscription wonSub_;
 };

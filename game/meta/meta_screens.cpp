@@ -1,11 +1,15 @@
 #include "game/meta/meta_screens.h"
 
 #include "engine/ui/ui_registry.h"
+#include "game/meta/coin_bar.h"
+#include "game/meta/coin_reward_popup.h"
 #include "game/meta/daily_reward_item.h"
 #include "game/meta/daily_reward_popup.h"
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
+  UiRegistry::RegisterBehaviour<CoinRewardPopup>("CoinRewardPopup");
+  UiRegistry::RegisterBehaviour<CoinBar>("CoinBar");
   UiRegistry::RegisterBehaviour<DailyRewardPopup>("DailyRewardPopup");
   UiRegistry::RegisterBehaviour<DailyRewardItem>("DailyRewardItem");
 }

@@ -19,6 +19,8 @@
 #include "game/data/global_info.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/meta/floor_marks.h"
+#include "game/meta/floor_time_controller.h"
 #include "game/meta/mission_progress.h"
 #include "services/ads/game_ads.h"
 #include "services/analytics/firebase_instance.h"
@@ -230,8 +232,10 @@ engine::Routine GameManager::CRStartup() {
   spdlog::info("start-up: records loaded from {}",
                SourceName(SaveGameManager::I().LastMandatorySource()));
   ZelkFramework::Ads::AdsManager::I()->UpdateAdThread();
-  // The floor coin timer is not part of the game yet; its Init goes here.
-  spdlog::info("start-up: no floor coin timer in this build");
+  if (auto* timer = FloorTimeController::I())
+    timer->Init();
+  else
+    spdlog::error("start-up: the scene has no floor coin timer; the floors earn nothing");
   StartCoroutine(CRAutoSave());
   SetIsInited(true);
   if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;
@@ -262,6 +266,8 @@ engine::Routine GameManager::CRLoadWithoutScreen() {
 }
 
 void GameManager::OnLoadingDone() {
+  // The catalogue has raised the count of levels played to the levels finished.
+  FloorMarks::MarkReached(false);
   GameData* data = GameData::I();
   if (!data) {
     spdlog::error("start-up: the scene has no GameData; opening the home screen");
@@ -313,6 +319,7 @@ engine::Routine GameManager::CRFirstOpen() {
 engine::Routine GameManager::CREditorLevel(int editorLevel, GameMode mode) {
   CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::GameMenu);
   co_await engine::NextFrame();
+  FloorMarks::MarkReached(false);
   ChapterConfigItem* chapter = GlobalInfo::GetChapterByModeAndLevel(mode, editorLevel);
   if (!chapter) {
     spdlog::warn("start-up: no {} chapter holds editor level {}; no level starts",

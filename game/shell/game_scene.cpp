@@ -11,6 +11,7 @@
 #include "game/data/game_data.h"
 #include "game/data/mission_manager.h"
 #include "game/gameplay/level_world.h"
+#include "game/meta/floor_time_controller.h"
 #include "game/meta/meta_game.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
@@ -63,6 +64,8 @@ void BuildGameScene(engine::Scene&) {
 
   BuildLevelWorld(nullptr);
   BuildMetaGame(nullptr);
+  // Before the game manager, so that its pause stamps the pools before the pause save.
+  Manager<FloorTimeController>("FloorTimeController");
   TesterTools::AddToScene();
 
   // Last, so that its start-up finds every manager in place.

@@ -5,6 +5,6 @@
 
 void RegisterShellScreens();
 
-// Every behaviour a layout of the game may name: the framework's widgets, the gameplay's and
-// the shell's screens. The app and the content validator both register through this.
+// Every behaviour a layout of the game may name: the framework's widgets, the gameplay's, the
+// meta-game's and the shell's screens. The app and the content validator both register through this.
 void RegisterGameScreens();

@@ -83,7 +83,7 @@ namespace engine::ui {
 namespace {
 
 // Large textured triangles that are not upright rectangles (a rotated picture, a radial fill)
-// once made SDL's software rasteriser read outside the texture.
+// once made SDL's software rasteriser read outside the texture; turned, they keep their texture.
 TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
   test::UiApp app(test::FixtureAssets());
   GameObject* root = test::MakeCanvas();
@@ -100,6 +100,14 @@ TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
   ASSERT_TRUE(frame.has_value());
   const uint8_t* centre = frame->Pixel(540, 960 - 300);
   EXPECT_GT(centre[0] + centre[1] + centre[2], 200);  // the picture's white middle is there
+  // and the turned picture keeps its blue rim, not a plain block of its tint.
+  int blue = 0;
+  for (int y = 0; y < frame->height; y += 4)
+    for (int x = 0; x < frame->width; x += 4) {
+      const uint8_t* p = frame->Pixel(x, y);
+      blue += p[2] > 150 && p[0] < 100;
+    }
+  EXPECT_GT(blue, 100);
 }
 
 }  // namespace

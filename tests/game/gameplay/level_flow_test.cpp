@@ -156,8 +156,10 @@ TEST_F(LevelFlowTest, AMigratedUnlockLevelCountsItsFirstWin) {
 }
 
 TEST_F(LevelFlowTest, WinMarksEveryFloorWhoseThresholdIsReached) {
-  // The shipped floors open at 2 and 10 levels played.
-  ASSERT_EQ(GlobalInfo::FloorConfigs.floors.size(), 2u);
+  // The first two shipped floors open at 2 and 8 levels played, the third at 16.
+  ASSERT_EQ(GlobalInfo::FloorConfigs.GetLevelUnlock(0), 2);
+  ASSERT_EQ(GlobalInfo::FloorConfigs.GetLevelUnlock(1), 8);
+  ASSERT_EQ(GlobalInfo::FloorConfigs.GetLevelUnlock(2), 16);
   struct Case {
     int playedBefore;
     bool floor0Unlocked;

@@ -193,9 +193,11 @@ inline void LevelTest::PressPopupButton(const std::string& identifier) {
   auto* popup = CanvasManager::IsSpecificUIShown(identifier);
   ASSERT_NE(popup, nullptr) << identifier << " is not open";
   engine::GameObject* button = nullptr;
-  for (const char* path :
-       {"Panel/NewUnlockGroup/NewUnlock1/ButtonNext", "Panel/ButtonClose", "Panel/Button"})
+  for (const char* path : {"Panel/NewUnlockGroup/NewUnlock1/ButtonNext", "Panel/ButtonClose",
+                           "Panel/Button", "Panel/ButtonNo"})
     if (!button) button = popup->gameObject()->Find(path);
+  // The coin reward popup's way on is its decline button, pressed once it has grown in.
+  if (button) engine::Tweens::Complete(button->transform());
   ASSERT_NE(button, nullptr) << identifier << " has no button to close it";
   ui.TapScreen(engine::testing::UiHarness::ScreenCenter(button));
 }

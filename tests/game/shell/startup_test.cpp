@@ -46,7 +46,7 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   const int adsInit = LogIndex(log, "ads: initialising the ad network");
   EXPECT_GT(adsInit, LogIndex(log, "start-up: records registered"));
   EXPECT_LT(adsInit, loaded);
-  EXPECT_GT(LogIndex(log, "no floor coin timer"), loaded);
+  EXPECT_GT(LogIndex(log, "floors: coin timer started"), loaded);
 
   // The in-level screen exists, closed; the loading screen is up.
   EXPECT_NE(CanvasManager::GetMenu("GameMenu", false), nullptr);
