@@ -177,6 +177,31 @@ bool DateTime::TryParseIsoDate(std::string_view text, DateTime& out, DateTimeKin
   return true;
 }
 
+std::string DateTime::ToIsoUtcString() const {
+  const DateTime u = kind_ == DateTimeKind::Local ? ToUniversalTime() : *this;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", u.Year(), u.Month(), u.Day(),
+                u.Hour(), u.Minute(), u.Second());
+  return buf;
+}
+
+bool DateTime::TryParseIsoUtc(std::string_view text, DateTime& out) {
+  if (text.size() != 20 || text[10] != 'T' || text[13] != ':' || text[16] != ':' || text[19] != 'Z')
+    return false;
+  DateTime day;
+  if (!TryParseIsoDate(text.substr(0, 10), day, DateTimeKind::Utc)) return false;
+  int parts[3] = {0, 0, 0};
+  for (size_t p = 0; p < 3; ++p) {
+    for (size_t i = 11 + 3 * p; i < 13 + 3 * p; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      parts[p] = parts[p] * 10 + (text[i] - '0');
+    }
+  }
+  if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return false;
+  out = day.AddSeconds(parts[0] * 3600.0 + parts[1] * 60.0 + parts[2]);
+  return true;
+}
+
 DateTime Clock::UtcNow() {
   std::lock_guard<std::mutex> lock(gClockMutex);
   if (gFixed) return gFixed->AddSeconds(gOffsetSeconds);

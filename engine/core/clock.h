@@ -62,6 +62,11 @@ class DateTime {
   // Reads "yyyy-MM-dd" (midnight of that day); false (and `out` untouched) for anything else.
   static bool TryParseIsoDate(std::string_view text, DateTime& out,
                               DateTimeKind kind = DateTimeKind::Local);
+  // The moment in UTC as "yyyy-MM-ddTHH:mm:ssZ" (a local time is converted, any other is taken
+  // as UTC), so a stored end time reads the same in every language and region.
+  std::string ToIsoUtcString() const;
+  // Reads "yyyy-MM-ddTHH:mm:ssZ" as UTC; false (and `out` untouched) for anything else.
+  static bool TryParseIsoUtc(std::string_view text, DateTime& out);
 
   bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
   auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }

@@ -9,6 +9,7 @@
 #include "framework/save/saved_record.h"
 #include "framework/utility/utility.h"
 #include "game/data/daily_reward.h"
+#include "game/data/global_info.h"
 
 const std::vector<GameMode> GameData::CurLockMode = {GameMode::Hidden, GameMode::WhoIs};
 const std::vector<GameMode> GameData::CurDisableMode = {GameMode::Tap, GameMode::Move};
@@ -36,20 +37,49 @@ void GameData::RepairAfterLoad() {
     DateTimeInstallGame = engine::Clock::Now();
     Data.dateTimeInstallGame = DateTimeInstallGame.ToString();
   }
-  if (engine::DateTime::TryParse(Data.timeMiniGame, parsed, engine::DateTimeKind::Utc)) {
-    nextMinigame_ = parsed;
-  } else {
-    // In the past, so the cooldown is over.
-    nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddDays(-365);
-    Data.timeMiniGame = nextMinigame_.ToString();
-  }
+  ReadMinigameEnd();
 
   if (Data.keyChapterNewgame.empty()) Data.keyChapterNewgame = "Xray1";
   if (Data.keyChapterRecommend.empty()) Data.keyChapterRecommend = "Word2";
   if (Data.keyChapterStory.empty()) Data.keyChapterStory = "Story1";
 }
 
+void GameData::ReadMinigameEnd() {
+  // ISO UTC, or the older "MM/dd/yyyy HH:mm:ss" text (also UTC): neither depends on the
+  // language or region, so a change of either never moves the window's end.
+  engine::DateTime parsed;
+  if (engine::DateTime::TryParseIsoUtc(Data.timeMiniGame, parsed) ||
+      engine::DateTime::TryParse(Data.timeMiniGame, parsed, engine::DateTimeKind::Utc)) {
+    nextMinigame_ = parsed;
+    return;
+  }
+  if (!Data.timeMiniGame.empty())
+    spdlog::warn("{}: minigame end \"{}\" is not a date; the window counts as over", kSaveName,
+                 Data.timeMiniGame);
+  nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddDays(-365);
+  Data.timeMiniGame = nextMinigame_.ToIsoUtcString();
+}
+
+void GameData::ClampMinigameCounters() {
+  auto clamp = [](const char* name, int32_t& value, int32_t lo, int32_t hi) {
+    const int32_t fixed = std::clamp(value, lo, hi);
+    if (fixed == value) return;
+    spdlog::info("minigame: saved {} {} clamped to {}", name, value, fixed);
+    value = fixed;
+  };
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  clamp("IndexLevelMinigame", Data.indexLevelMiniGame, 0, 3);
+  clamp("IndexLevelMinigameCurrent", Data.indexLevelMinigameCurrent, 0, 2);
+  clamp("AmountCoinMinigame", Data.amountCoinMiniGame, 0, kMax);
+  clamp("AmountHintMinigame", Data.amountHintMiniGame, 0, kMax);
+  minigameWonSinceClaim =
+      Data.amountCoinMiniGame / std::max<int32_t>(1, GlobalInfo::amountCoinMinigame);
+  if (minigameWonSinceClaim > 0)
+    spdlog::info("minigame: pending count restored to {}", minigameWonSinceClaim);
+}
+
 void GameData::ClampLoadedValues() {
+  ClampMinigameCounters();
   // The setter keeps hints in range; a stored text may not have gone through it.
   if (Data.freeHint < 0) {
     spdlog::warn("{}: free hint count {} is negative; 0 is used", kSaveName, Data.freeHint);
@@ -171,5 +201,6 @@ void GameData::MarkPopupShowed(GameMode mode, int level) { Mark(Data.popupShowSa
 
 void GameData::UseMinigame(double countdownTime) {
   nextMinigame_ = ZelkFramework::Utility::GetCurrentTime().AddSeconds(countdownTime);
-  Write(Data.timeMiniGame, nextMinigame_.ToString());
+  Write(Data.timeMiniGame, nextMinigame_.ToIsoUtcString());
+  spdlog::info("minigame: window open until {}", Data.timeMiniGame);
 }

@@ -33,6 +33,9 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   static const std::vector<GameMode> CurDisableMode;
   // Set by every level start and by the home screen's first in-progress refresh; not saved.
   static inline bool HasPushLastModePopup = false;
+  // Minigame levels won since the last reward claim: not saved, restored at load from the
+  // pending coins so that a restart between two wins still pays for both.
+  static inline int32_t minigameWonSinceClaim = 0;
 
   // ISaveData.
   engine::json::Json GetData() override;
@@ -146,7 +149,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void MarkIsTutorial(GameMode mode, int level);
   bool IsPopupShowed(GameMode mode, int level);
   void MarkPopupShowed(GameMode mode, int level);
-  // Starts the minigame cooldown of `countdownTime` seconds from now (UTC).
+  // Starts the minigame's window of `countdownTime` seconds from now (UTC), stored as an ISO
+  // UTC text.
   void UseMinigame(double countdownTime);
 
   // Chapter progress.
@@ -177,6 +181,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   void RollDailyReward();
   // Stored values outside what the record allows: hints below 0, unknown level states.
   void ClampLoadedValues();
+  void ClampMinigameCounters();
+  void ReadMinigameEnd();
   // The mode's entry, added (and the record marked) when missing.
   LevelTutorialSave& MarksFor(std::vector<LevelTutorialSave>& list, GameMode mode);
   bool IsMarked(std::vector<LevelTutorialSave>& list, GameMode mode, int level);

@@ -20,6 +20,7 @@
 #include "engine/core/routine.h"
 #include "framework/singleton.h"
 #include "game/data/chapter_config.h"
+#include "game/data/game_data.h"
 #include "game/data/game_mode.h"
 #include "game/data/level_state.h"
 #include "game/data/levels/level_asset.h"
@@ -58,7 +59,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   LevelState currentLevelHasFinish = LevelState::Lock;
   // The one flag the missions also read (set by the mission popup).
   static inline bool& hasShowMissionPopup = MissionManager::hasShowMissionPopup;
-  int32_t numberLevelPlayMinigame = 0;
+  // Minigame levels won since the last reward claim (kept by GameData, which restores it at load).
+  static inline int32_t& numberLevelPlayMinigame = GameData::minigameWonSinceClaim;
   bool hasStartHomeMenu = false;
 
   ChapterConfigItem* CurrentChapter = nullptr;

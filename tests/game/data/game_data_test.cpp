@@ -285,6 +285,57 @@ TEST_F(DataTest, MinigameCooldownSurvivesReload) {
   EXPECT_EQ(data->NextMinigame(), end);
 }
 
+TEST_F(DataTest, MinigameEndIsStoredAsIsoUtcAndReadInBothForms) {
+  data->SetData("");
+  data->UseMinigame(172800);
+  EXPECT_EQ(data->Data.timeMiniGame, "2024-05-12T12:00:00Z");
+
+  const auto reloadWith = [&](const std::string& text) {
+    auto record = data->Data;
+    record.timeMiniGame = text;
+    data->SetData(engine::json::ToText(record));
+    return data->NextMinigame();
+  };
+  const auto end = engine::DateTime::FromCivil(2025, 1, 17, 10, 0, 0, engine::DateTimeKind::Utc);
+  EXPECT_EQ(reloadWith("2025-01-17T10:00:00Z"), end);
+  EXPECT_EQ(reloadWith("01/17/2025 10:00:00"), end) << "the older text, as UTC";
+
+  // Another language and region read the same end.
+  engine::PlatformConfig config = engine::Platform::config();
+  config.language = "de";
+  config.region = "DE";
+  engine::Platform::Configure(config);
+  EXPECT_EQ(reloadWith("2025-01-17T10:00:00Z"), end);
+
+  for (const char* bad : {"17.01.2025 10:00", "2025-01-17 10:00:00", "2025-02-30T10:00:00Z"}) {
+    EXPECT_LT(reloadWith(bad), engine::Clock::UtcNow()) << bad << ": a past end";
+    engine::DateTime stored;
+    EXPECT_TRUE(engine::DateTime::TryParseIsoUtc(data->Data.timeMiniGame, stored))
+        << "rewritten as ISO UTC";
+  }
+}
+
+TEST_F(DataTest, MinigameCountersClampedAndPendingCountRestoredAtLoad) {
+  auto record = GameDataSave{};
+  record.indexLevelMiniGame = 7;
+  record.indexLevelMinigameCurrent = 5;
+  record.amountCoinMiniGame = 100;
+  record.amountHintMiniGame = -3;
+  GameData::minigameWonSinceClaim = 0;
+  data->SetData(engine::json::ToText(record));
+  EXPECT_EQ(data->IndexLevelMinigame(), 3);
+  EXPECT_EQ(data->IndexLevelMinigameCurrent(), 2);
+  EXPECT_EQ(data->AmountCoinMinigame(), 100);
+  EXPECT_EQ(data->AmountHintMinigame(), 0);
+  EXPECT_EQ(GameData::minigameWonSinceClaim, 2) << "two wins owed survive a restart";
+
+  record = GameDataSave{};
+  record.indexLevelMinigameCurrent = -1;
+  data->SetData(engine::json::ToText(record));
+  EXPECT_EQ(data->IndexLevelMinigameCurrent(), 0);
+  EXPECT_EQ(GameData::minigameWonSinceClaim, 0);
+}
+
 TEST_F(DataTest, SavedThroughTheSaveStorage) {
   auto& storage = ZelkFramework::SaveGameManager::I();
   data->RegisterSaveData();
