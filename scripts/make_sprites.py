@@ -20,6 +20,7 @@ from doodle_art import (  # noqa: E402
     poly, rotated, smooth, sprite_svg, star)
 from popup_sprites import popup_sprites  # noqa: E402
 
+import test_ad_sprites  # noqa: E402
 import xray_sprites  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -275,6 +276,7 @@ def main():
         "background_pattern": (pattern(), 256, 256),
     }
     plain.update(xray_sprites.SPRITES)
+    plain.update(test_ad_sprites.SPRITES)
     plain.update(popup_sprites(star))
     for name, (shapes, w, h) in plain.items():
         os.makedirs(os.path.dirname(os.path.join(OUT, name)), exist_ok=True)

@@ -28,6 +28,8 @@ struct State {
   std::vector<Pending> queue;
   std::vector<Touch> touches;
   std::array<bool, kKeyCount> held{}, pressed{}, released{};
+  bool keysCaptured = false;
+  std::array<bool, kKeyCount> unseen{};  // held when a capture ended; hidden until let go
   std::string inputString;
   bool textInput = false;
   std::function<void(bool)> textInputListener;
@@ -74,9 +76,20 @@ Touch Input::GetTouch(int index) {
   return t[static_cast<size_t>(index)];
 }
 
-bool Input::GetKey(Key k) { return S().held[KeyIndex(k)]; }
-bool Input::GetKeyDown(Key k) { return S().pressed[KeyIndex(k)]; }
-bool Input::GetKeyUp(Key k) { return S().released[KeyIndex(k)]; }
+bool Input::GetKey(Key k) {
+  const size_t i = KeyIndex(k);
+  return !S().keysCaptured && !S().unseen[i] && S().held[i];
+}
+bool Input::GetKeyDown(Key k) { return !S().keysCaptured && S().pressed[KeyIndex(k)]; }
+bool Input::GetKeyUp(Key k) { return !S().keysCaptured && S().released[KeyIndex(k)]; }
+
+void Input::SetKeysCaptured(bool captured) {
+  State& s = S();
+  if (s.keysCaptured && !captured) s.unseen = s.held;
+  s.keysCaptured = captured;
+}
+bool Input::keysCaptured() { return S().keysCaptured; }
+bool Input::GetCapturedKeyDown(Key k) { return S().keysCaptured && S().pressed[KeyIndex(k)]; }
 
 void Input::InjectTouchDown(int finger, Vec2 windowPos) {
   Queue({EventKind::Down, finger, ToScreen(windowPos)});
@@ -182,7 +195,9 @@ void Input::Poll() {
           later.push_back(e);
         } else {
           s.held[k] = false;
-          s.released[k] = true;
+          // The release of a press nobody saw is not seen either.
+          s.released[k] = !s.unseen[k];
+          s.unseen[k] = false;
         }
       }
       continue;
@@ -254,6 +269,8 @@ void Input::Reset() {
   s.held.fill(false);
   s.pressed.fill(false);
   s.released.fill(false);
+  s.keysCaptured = false;
+  s.unseen.fill(false);
   s.inputString.clear();
 }
 

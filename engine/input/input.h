@@ -32,6 +32,13 @@ class Input {
   static bool GetKey(Key k);      // held
   static bool GetKeyDown(Key k);  // pressed this frame
   static bool GetKeyUp(Key k);
+  // A full-screen layer over the game may take the keys for itself while it shows, as an ad of
+  // the real network does in a window of its own: while they are captured, GetKey, GetKeyDown
+  // and GetKeyUp answer false, and the holder reads presses with GetCapturedKeyDown. A key still
+  // held when the capture ends stays unseen until it is let go, so it reaches nothing beneath.
+  static void SetKeysCaptured(bool captured);
+  static bool keysCaptured();
+  static bool GetCapturedKeyDown(Key k);
 
   // Injection (window events, scripts, tests). Positions are window pixels with the origin at
   // the top-left, as SDL gives them; the input converts them to screen points.

@@ -11,12 +11,14 @@
 #include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
 #include "engine/sdk/test_ad_network.h"
+#include "engine/sdk/test_ad_overlay.h"
 
 namespace engine::sdk {
 
 void StartStandIns(App& app, bool headless) {
   AttachExecutor(app, std::make_shared<WorkerExecutor>(headless));
   TestAdNetwork::UseRunOutcomeAtInit(headless);
+  TestAdNetwork::SetOverlay(TestAdOverlay::Hooks());
 }
 
 namespace {

@@ -110,7 +110,7 @@ void AdClient::Show() {
     });
     return;
   }
-  TestAdNetwork::OpenOverlay(self, script.lengthSeconds);
+  const bool overlay = TestAdNetwork::OpenOverlay(self, script.lengthSeconds);
   const AdValue value{script.paidMicros, script.currency};
   PostTask(0, [self, value] {
     self->Deliver([&](const AdClientEvents& e, AdClientHandle h) {
@@ -129,7 +129,6 @@ void AdClient::Show() {
       });
     });
   }
-  bool overlay = static_cast<bool>(gOverlay.open);
   std::optional<double> closeAt = script.closeAt;
   if (!closeAt && !overlay) closeAt = script.lengthSeconds + 0.5;  // nobody to press close
   if (closeAt) PostTask(*closeAt, [self] { self->Close(); });
@@ -270,10 +269,10 @@ TestAdScript TestAdNetwork::ScriptFor(const std::string& adUnitId) {
 
 void TestAdNetwork::SetOverlay(Overlay overlay) { gOverlay = std::move(overlay); }
 
-void TestAdNetwork::OpenOverlay(const std::shared_ptr<AdClient>& client, double lengthSeconds) {
-  if (!gOverlay.open) return;
+bool TestAdNetwork::OpenOverlay(const std::shared_ptr<AdClient>& client, double lengthSeconds) {
+  if (!gOverlay.open) return false;
   std::weak_ptr<AdClient> weak = client;
-  gOverlay.open(client->adUnitId(), lengthSeconds, [weak] {
+  return gOverlay.open(client->adUnitId(), lengthSeconds, [weak] {
     if (auto c = weak.lock()) c->UserClose();
   });
 }

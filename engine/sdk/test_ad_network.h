@@ -143,10 +143,11 @@ class TestAdNetwork {
   static void Script(const std::string& adUnitId, TestAdScript script);
   static void SetDefaultScript(TestAdScript script);
 
-  // The overlay over the game while an ad shows; main thread. Without one, an ad the player
-  // would close closes at the end of its countdown.
+  // The overlay over the game while an ad shows; main thread. `open` answers whether it is on
+  // screen; without one (none installed, or it could not be built), an ad the player would
+  // close closes at the end of its countdown. `close` is the player's close.
   struct Overlay {
-    std::function<void(const std::string& adUnitId, double lengthSeconds,
+    std::function<bool(const std::string& adUnitId, double lengthSeconds,
                        std::function<void()> close)>
         open;
     std::function<void()> close;
@@ -162,7 +163,7 @@ class TestAdNetwork {
  private:
   friend class AdClient;
   static TestAdScript ScriptFor(const std::string& adUnitId);
-  static void OpenOverlay(const std::shared_ptr<AdClient>& client, double lengthSeconds);
+  static bool OpenOverlay(const std::shared_ptr<AdClient>& client, double lengthSeconds);
   static void CloseOverlay();
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/render_module.h"
 #include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -110,6 +111,12 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   RectTransform* rt = g.rectTransform();
   if (!rt) return;
   if (g.drawColor().a * alpha <= 0) return;  // fully transparent: nothing to draw
+  // A skeleton draws its own parts, each a sprite in the graphic's space.
+  if (auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&g)) {
+    const_cast<SkeletonGraphic*>(skeleton)->DrawParts(
+        pass.ctx, pass.worldToPixels * rt->LocalToWorld(), Color::White().WithAlpha(alpha));
+    return;
+  }
   pass.mesh.Clear();
   g.PopulateMesh(pass.mesh);
   if (pass.mesh.indices.empty()) return;

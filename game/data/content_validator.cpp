@@ -22,6 +22,7 @@
 #include "game/data/hash_tag_config.h"
 #include "game/data/levels/level_asset.h"
 #include "game/data/mode_info.h"
+#include "game/data/minigame_content_check.h"
 #include "game/data/reward_content_check.h"
 
 namespace {
@@ -80,6 +81,7 @@ class Validator {
     CheckModeInfo();
     CheckFloors();
     CheckRewardContent(terms_, report_);
+    CheckMinigameContent(report_);
     for (int m = 0; m < kGameModeCount; ++m)
       RequireTerm(GlobalInfo::GetGameModeTerm(static_cast<GameMode>(m)), "mode title");
     CheckPictureSizes();

@@ -343,7 +343,9 @@ bool LevelManager::ShowHint() {
   isHintUsed = true;
   OnHintUsed.Invoke();
   BaseModeController* c = CurrentModeController();
-  return c && c->ShowHint();
+  const bool shown = c && c->ShowHint();
+  spdlog::info("level hint {}: {}", hintCount, shown ? "shown" : "none to show");
+  return shown;
 }
 
 engine::Routine LevelManager::DelaySetPlay() {

@@ -27,6 +27,7 @@
 #include "game/data/mission_manager.h"
 #include "game/gameplay/base_mode_controller.h"
 #include "game/gameplay/level_road.h"
+#include "game/gameplay/minigame_link.h"
 
 namespace engine {
 class SpawnPool;
@@ -90,6 +91,16 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void StopMinigame();
   // The minigame's 48-hour window has been offered and is over.
   static bool IsFinishMiniGame();
+  // The minigame (level_manager_minigame.cpp): entering it hides the mode controllers and shows
+  // the duel; the rest forward to the duel's controller, when there is one.
+  void StartMiniGame(int indexLevel);
+  void StopGameAfterMinigame();
+  void ChooseResult(ResultCharMiniGame result);
+  void ResetMiniGame();
+  void UseHintMiniGame();
+  bool GetUserHasBoy() const;
+  bool HasShowHandInMinigame() const;
+  void SetSkinHas(skinCharacter piece, bool hasBoy, bool hasSkin);
   // Started by a controller on itself: runs the win sequence on the level manager, waits.
   engine::Routine CRShowWin();
   // The win sequence. Does nothing while a win runs or once the level is finished.

@@ -33,3 +33,7 @@ class MinigameHost {
   // The shirt or trousers flag of one character (other pieces: nothing).
   virtual void SetSkinHas(skinCharacter piece, bool hasBoy, bool hasSkin) = 0;
 };
+
+// The duel's controller while it exists (it registers itself when created), else none.
+MinigameHost* RegisteredMinigame();
+void RegisterMinigame(MinigameHost* host);

@@ -5,6 +5,11 @@
 #include "game/meta/coin_reward_popup.h"
 #include "game/meta/daily_reward_item.h"
 #include "game/meta/daily_reward_popup.h"
+#include "game/meta/floor_controller.h"
+#include "game/meta/floor_info_popup.h"
+#include "game/meta/floor_lock_panel.h"
+#include "game/meta/floor_menu.h"
+#include "game/meta/floor_top_bar.h"
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
@@ -12,4 +17,9 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<CoinBar>("CoinBar");
   UiRegistry::RegisterBehaviour<DailyRewardPopup>("DailyRewardPopup");
   UiRegistry::RegisterBehaviour<DailyRewardItem>("DailyRewardItem");
+  UiRegistry::RegisterBehaviour<FloorMenu>("FloorMenu");
+  UiRegistry::RegisterBehaviour<FloorController>("FloorController");
+  UiRegistry::RegisterBehaviour<FloorLockPanel>("FloorLockPanel");
+  UiRegistry::RegisterBehaviour<FloorTopBar>("FloorTopBar");
+  UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
 }

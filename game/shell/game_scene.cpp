@@ -13,6 +13,7 @@
 #include "game/gameplay/level_world.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/meta_game.h"
+#include "game/meta/minigame/minigame_world.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/tester_tools.h"
 #include "services/ads/game_ads.h"
@@ -62,7 +63,7 @@ void BuildGameScene(engine::Scene&) {
   Manager<GameRemoteConfig>("GameRemoteConfig");
   Manager<MissionManager>("MissionManager")->missionConfig = LoadMissionConfig();
 
-  BuildLevelWorld(nullptr);
+  BuildMinigameWorld(BuildLevelWorld(nullptr));
   BuildMetaGame(nullptr);
   // Before the game manager, so that its pause stamps the pools before the pause save.
   Manager<FloorTimeController>("FloorTimeController");

@@ -118,6 +118,31 @@ TEST_F(InputTest, KeysPressedAndReleasedBetweenPollsShowBothEdges) {
   EXPECT_FALSE(Input::GetKeyDown(Key::P));
 }
 
+TEST_F(InputTest, CapturedKeysReachOnlyTheHolderAndAKeyHeldPastTheCaptureStaysUnseen) {
+  Input::SetKeysCaptured(true);
+  Input::InjectKey(Key::Back, true);
+  Input::Poll();
+  EXPECT_TRUE(Input::GetCapturedKeyDown(Key::Back));
+  EXPECT_FALSE(Input::GetKeyDown(Key::Back));
+  EXPECT_FALSE(Input::GetKey(Key::Back));
+
+  // The holder let go of the keys while the back key is still down: nobody else sees it, its
+  // release neither.
+  Input::SetKeysCaptured(false);
+  Input::Poll();
+  EXPECT_FALSE(Input::GetKey(Key::Back));
+  EXPECT_FALSE(Input::GetCapturedKeyDown(Key::Back));
+  Input::InjectKey(Key::Back, false);
+  Input::Poll();
+  EXPECT_FALSE(Input::GetKeyUp(Key::Back));
+
+  // The next press is everybody's again.
+  Input::InjectKey(Key::Back, true);
+  Input::Poll();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Back));
+  EXPECT_TRUE(Input::GetKey(Key::Back));
+}
+
 TEST(InputScript, ParsesEventsInTimeOrder) {
   std::string error;
   auto script = engine::InputScript::Parse(

@@ -135,7 +135,10 @@ TEST_F(RewardedAdsTest, NoFillNoNetworkAndNoSettingsGiveTheNotice) {
 TEST_F(RewardedAdsTest, LoadsBackOffAndTimeOut) {
   TestAdScript never;
   never.load = TestAdScript::Load::Never;
-  Start("rewarded", R"({"AdsDownloadTimeout":45})");
+  Start("rewarded");
+  // As the remote configuration sets it: through the manager the scene's GameAds is.
+  ASSERT_EQ(ZelkFramework::Ads::AdsManager::I(), ads);
+  ZelkFramework::Ads::AdsManager::I()->SetAdsDownloadTimeout(45);
   TestAdNetwork::SetDefaultScript(never);
   t.StepSeconds(46);
   EXPECT_TRUE(t.log().Contains("ads: rewarded rv_hi timed out after 45 s"));

@@ -1,0 +1,10 @@
+// The content checks of the minigame: every outfit has its table entry, and every skin,
+// animation and sprite the duel names exists.
+#pragma once
+
+#include "game/data/content_report.h"
+#include "game/data/minigame_skin_config.h"
+
+void CheckMinigameConfig(const MinigameRockSkinConfig& config, ContentReport& report);
+// Loads the table and checks it.
+void CheckMinigameContent(ContentReport& report);

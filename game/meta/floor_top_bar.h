@@ -1,0 +1,64 @@
+// The top bar of an unlocked floor: its whole coins, its rate, its characters owned, the claim,
+// booster and double-coin buttons, and a guide that invites the player to buy more characters.
+// While the floor holds a whole coin it keeps a character coin on one of its characters.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/layout_binder.h"
+#include "framework/ui/base_ui_comp.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+
+class FloorController;
+struct FloorConfig;
+
+class FloorTopBar : public ZelkFramework::BaseUIComp, public engine::ui::LayoutBound {
+ public:
+  engine::Ref<engine::GameObject> notify;
+  engine::Ref<engine::ui::Text> textFloorCoin, textCoinSpeed, textCharacterCount;
+  engine::Color colorClaimOn = engine::Color::White();
+  engine::Color colorClaimOff{0.7f, 0.7f, 0.7f, 1};
+  engine::Ref<engine::ui::Button> buttonClaim;
+  engine::Ref<engine::GameObject> upSpeedParticle;
+  engine::Ref<engine::ui::Image> upSpeedAvatar;
+  engine::Ref<engine::ui::Image> imgButton;
+  engine::Ref<engine::ui::Button> buttonBooster;
+  engine::Ref<engine::ui::Image> imgBgCoinSpeed;
+  engine::Ref<engine::ui::Button> buttonX2Coin;
+  engine::Ref<engine::GameObject> upSpeedGuide;
+  engine::Ref<engine::ui::RectTransform> rectLayoutCharacterIcon, rectLayoutCoinIcon;
+  engine::Ref<FloorController> controller;
+  bool _isCreated = false;
+  bool isFullCharacter = false;
+  engine::Color activeColor{1, 0.79f, 0.24f, 1};
+
+  void BindLayout(engine::ui::LayoutBinder& b) override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  int floorId() const;
+  void OnInfoChanged(int floorId);
+  void OnEndBoosterTime(int floorId);
+  void UpdateBoosterState();
+  void UpdateTextCoin();
+  void SaveFloor();
+  void StartGuide();
+
+  engine::Routine UpSpeedAnim();
+
+ private:
+  void PlaceIcons();
+  engine::Subscription infoSub_, boosterSub_;
+  engine::RoutineHandle guide_;
+};

@@ -1,0 +1,152 @@
+// Every reward button of the game on the test ad network, run with the outcomes a player
+// meets: a rewarded ad pays once, counts once for the WatchVideo mission and is reported with
+// the button's labels; a skipped one pays nothing and is reported as skipped with the same
+// labels; without a fill the button opens the no-ad notice.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/sdk/test_ad_network.h"
+#include "game/data/mission_manager.h"
+#include "game/meta/coin_reward_popup.h"
+#include "game/shell/popups/gift_panel.h"
+#include "game/shell/popups/small_popups.h"
+#include "popup_test_support.h"
+#include "services/ads/game_ads.h"
+
+namespace {
+
+using engine::sdk::TestAdNetwork;
+using ZelkFramework::CanvasManager;
+
+constexpr const char* kTimesUp = "Popup/TimesUpPopup";  // nothing of the game opens it yet
+
+class RewardButtonsTest : public popuptest::PopupTest,
+                          public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    TestAdNetwork::SetDefaultScript(*TestAdNetwork::ScriptForOutcome(GetParam()));
+    data->SetBlockReward(false);
+    auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
+    ads->SetData("");
+    ads->OnAllDataLoaded();
+    t.StepSeconds(3);
+  }
+
+  // A level of the second Draw chapter (it does not teach), and the win popup over it.
+  void PlayLevel() {
+    ClearScreens();
+    levels->StopGame();
+    Start(Chapter(GameMode::Draw, 1), 0, 0.5);
+  }
+  void OpenWin() {
+    PlayLevel();
+    ChapterConfigItem* chapter = Chapter(GameMode::Draw, 0);
+    levels->CurrentChapter = chapter;
+    levels->currentMode = chapter->Mode;
+    levels->levelIndex = 0;
+    levels->realLevelIndex = 0;
+    CanvasManager::Push(GlobalInfo::WinPopup, {static_cast<ChapterConfigItem*>(nullptr), false});
+  }
+  int WatchVideoCalls() const {
+    int n = 0;
+    for (const auto& c : MissionManager::I()->calls())
+      n += c.name == NameMission::WatchVideo && c.amount == 1 && c.hasShowPopup;
+    return n;
+  }
+};
+
+struct RewardButton {
+  const char* location;
+  const char* item;
+  std::function<void()> open;  // brings the button on screen
+  const char* screen;          // the screen the button is on, and its path there
+  const char* path;
+  std::function<int()> reward;  // what the player has of what it pays
+  int pays;                     // what one rewarded ad adds to that
+};
+
+TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
+  const std::string outcome = GetParam();
+  ChapterConfigItem* draw1 = Chapter(GameMode::Draw, 0);
+  const std::vector<RewardButton> buttons = {
+      {"game_play", "hint", [&] { PlayLevel(); }, GlobalInfo::GameMenu, "Bottom/ButtonHint",
+       [&] { return levels->hintCount; }, 1},
+      {"win_popup", "x4_coin", [&] { OpenWin(); }, GlobalInfo::WinPopup,
+       "Panel/NewUnlockGroup/ButtonWatch", [&] { return data->Coin(); }, 20},
+      {"gift_panel", "coin",
+       [&] {
+         OpenWin();
+         auto* popup = CanvasManager::IsSpecificUIShown(GlobalInfo::WinPopup);
+         popup->gameObject()->Find("Panel/GiftPanel")->GetComponent<GiftPanel>()->Show();
+       },
+       GlobalInfo::WinPopup, "Panel/GiftPanel/ClaimButton", [&] { return data->Coin(); }, 20},
+      {"not_enough_coin_popup", "coin",
+       [&] {
+         ClearScreens();
+         CanvasManager::Push(GlobalInfo::NotEnoughCoinPopup, {100});
+       },
+       GlobalInfo::NotEnoughCoinPopup, "Panel/ButtonWatch", [&] { return data->Coin(); },
+       NotEnoughCoinPopup::kCoinsPerVideo},
+      {"TimesUpPopup", "BonusTime",
+       [&] {
+         PlayLevel();
+         CanvasManager::Push(kTimesUp);
+       },
+       kTimesUp, "Panel/ButtonWatch", [&] { return Shown(kTimesUp) ? 0 : 1; }, 1},
+      {"CoinRewardPopup", "Coin",
+       [&] {
+         PlayLevel();
+         CanvasManager::Push(GlobalInfo::CoinRewardPopup);
+       },
+       GlobalInfo::CoinRewardPopup, "Panel/ButtonClaim", [&] { return data->Coin(); },
+       CoinRewardPopup::kRewardCoins},
+      {"HomeMenuV2", "try_new_mode",
+       [&] {
+         OpenHome();
+         data->GetUnlockInfo(*draw1).AdsWatched = false;
+         CanvasManager::Push(GlobalInfo::ModeInfoPopup, {draw1, true});
+       },
+       GlobalInfo::ModeInfoPopup, "Panel/ButtonTryNow",
+       [&] { return data->GetUnlockInfo(*draw1).AdsWatched ? 1 : 0; }, 1},
+  };
+  for (const RewardButton& b : buttons) {
+    SCOPED_TRACE(b.location);
+    b.open();
+    const int before = b.reward();
+    const int notices = Pushed(GlobalInfo::NoRewardAdsPopup);
+    MissionManager::I()->ClearCalls();
+    analytics.events.clear();
+    Tap(b.screen, b.path);
+    t.StepSeconds(9);  // the ad, and the next one loaded
+
+    const bool rewarded = outcome == "rewarded";
+    EXPECT_EQ(b.reward() - before, rewarded ? b.pays : 0);
+    EXPECT_EQ(WatchVideoCalls(), rewarded ? 1 : 0);
+    if (outcome == "no-fill") {
+      EXPECT_EQ(Pushed(GlobalInfo::NoRewardAdsPopup), notices + 1);
+      EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 0);
+      continue;
+    }
+    EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 1);
+    EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "location"), b.location);
+    EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "type"), b.item);
+    EXPECT_EQ(analytics.Count("ADS_REWARD_SKIP"), rewarded ? 0 : 1);
+    if (!rewarded) {
+      EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "location"), b.location);
+      EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "type"), b.item);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardButtonsTest,
+                         ::testing::Values("rewarded", "skipped", "no-fill"), [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+}  // namespace
