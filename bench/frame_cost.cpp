@@ -67,6 +67,7 @@ struct Scenario {
 constexpr Scenario kScenarios[] = {
     {"story0", "tests/e2e/story0_draw.jsonl", 12.0},
     {"erase05", "tests/e2e/erase_win.jsonl", 6.0, "Erase", 4},  // Erase list level 4
+    {"xray06", "tests/e2e/xray_win.jsonl", 9.0, "Xray", 5},     // X-ray list level 5
 };
 
 enum Phase { kLoading, kFade, kStroke, kWin, kPopup, kOther, kAll, kHandover, kPhases };

@@ -2,7 +2,8 @@
 """Writes the X-ray levels (assets/NewLevels/Xray/Xray_NN.json) from the item geometry that
 scripts/make_xray_pictures.py takes from the art (scripts/xray_items.json): each item's centre,
 its sprite and a closed outline around it; the scanners low on the screen where a thumb
-reaches, the tray squares in a row under the picture, and the task terms in en.json.
+reaches, the tray squares in a row in the free band between the task line and the picture's
+top, and the task terms in en.json.
 
     scripts/make_xray_pictures.py && scripts/author_xray_levels.py
 """
@@ -12,7 +13,10 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 SCANNER_Y = -2.3  # low on the screen, over the picture's foot
-SQUARE_Y = -4.0   # the tray, between the picture and the bottom buttons
+# The tray: the band under the task line (its foot at y 2.865) above the pictures (tops at y
+# 1.12 to 2.07). Below the pictures a narrow screen has no room left of the hint buttons.
+SQUARE_Y = 2.42
+SQUARE_STEP = 1.05  # square centres apart; the squares are 0.85 across
 HAND = {"x": 0.45, "y": 0.55, "z": 0}  # a grabbed scanner sits up and aside of the finger
 
 # Level id -> kind, scanner x positions (with their ids: None = the item's order), task line.
@@ -73,7 +77,7 @@ def main():
             "itemInfos": [{"id": ids[i], "Image": it["image"], "Position": v3(*it["center"])}
                           for i, it in enumerate(items)],
             "squarePosList": [] if spec["kind"] == 1 else
-            [v3((i - (n - 1) / 2) * 1.15, SQUARE_Y) for i in range(n)],
+            [v3((i - (n - 1) / 2) * SQUARE_STEP, SQUARE_Y) for i in range(n)],
         }
         name = f"Xray_{level_id:02d}"
         with open(os.path.join(out_dir, name + ".json"), "w") as fh:

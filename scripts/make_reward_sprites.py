@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the daily reward's and the missions' sprites into assets/Sprites/ (SVG, in the
 pictures' style): the day tile in its three looks, the claimed mark, the glow, the gift box and
-the opened gift.
+the opened gift; the mission stars, the mission row, the first-time explanation's bubble, the
+badge and the free-coins pack.
 
     scripts/make_reward_sprites.py
 """
@@ -56,6 +57,36 @@ def gift_open():
     ]
 
 
+def mission_star(fill, shade):
+    return [Path(star(48, 50, 44, 20), fill=fill, stroke=shade, width=6)]
+
+
+def mission_row():
+    # 192 x 192 with 64-unit corners, sliced; a soft shade along the bottom.
+    return [Rect(6, 14, 180, 172, 40, fill="#E9D9BE", stroke="none", width=0),
+            Rect(6, 6, 180, 172, 40, fill=WHITE, stroke="#E2B866", width=6)]
+
+
+def tip_bubble():
+    # Sliced, so a plain rounded card: a pointer would stretch with the middle.
+    return [Rect(6, 6, 180, 180, 40, fill=CREAM, stroke=YELLOW_SHADE, width=6)]
+
+
+def badge():
+    return [Circle(32, 32, 26, fill=CORAL, stroke=WHITE, width=6)]
+
+
+def coin(cx, cy, r):
+    return [Circle(cx, cy, r, fill=YELLOW, stroke=YELLOW_SHADE, width=6),
+            Circle(cx, cy, r * 0.55, fill="none", stroke=YELLOW_SHADE, width=5)]
+
+
+def coin_pack():
+    return (coin(92, 168, 56) + coin(164, 168, 56) + coin(128, 112, 56) +
+            [Rect(96, 20, 64, 40, 12, fill=CORAL, stroke=CORAL_SHADE, width=5),
+             Path(poly([(120, 28), (120, 52), (140, 40)]), fill=WHITE, stroke="none", width=0)])
+
+
 SPRITES = {
     "daily_tile_claimed": (tile(SILVER, "#A9B4C2"), 192, 192),
     "daily_tile_today": (tile(YELLOW, YELLOW_SHADE), 192, 192),
@@ -64,6 +95,12 @@ SPRITES = {
     "daily_light": (light(), 256, 256),
     "daily_gift_box": (gift_box(), 256, 256),
     "daily_gift_open": (gift_open(), 256, 256),
+    "mission_star": (mission_star(CREAM, "#E2B866"), 96, 96),
+    "mission_star_got": (mission_star(YELLOW, YELLOW_SHADE), 96, 96),
+    "mission_row": (mission_row(), 192, 192),
+    "mission_tip": (tip_bubble(), 192, 192),
+    "mission_badge": (badge(), 64, 64),
+    "shop_coin_pack": (coin_pack(), 256, 256),
 }
 
 

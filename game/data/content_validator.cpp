@@ -17,10 +17,12 @@
 #include "game/data/floor_config_check.h"
 #include "game/data/floor_configs.h"
 #include "game/data/floor_shop_item_theme.h"
+#include "game/data/game_data.h"
 #include "game/data/game_data_save.h"
 #include "game/data/global_info.h"
 #include "game/data/hash_tag_config.h"
 #include "game/data/levels/level_asset.h"
+#include "game/data/mission_rules.h"
 #include "game/data/mode_info.h"
 #include "game/data/minigame_content_check.h"
 #include "game/data/reward_content_check.h"
@@ -114,13 +116,19 @@ class Validator {
       report_.Error("terms", fmt::format("Strings/en lacks {} ({})", term, what));
   }
 
-  // An empty path breaks `rule`; a sprite not drawn yet is only a warning, once per sprite.
-  void CheckSprite(const std::string& path, std::string_view owner, const char* rule) {
-    if (path.empty())
+  // An empty path breaks `rule`. A missing sprite breaks `missingRule` when one is given (art
+  // the screens show today), else it is only a warning (art not drawn yet); once per sprite.
+  void CheckSprite(const std::string& path, std::string_view owner, const char* rule,
+                   const char* missingRule = nullptr) {
+    if (path.empty()) {
       report_.Error(rule, fmt::format("{}: an empty sprite path", owner));
-    else if (!engine::Resources::Resolve(path, {".svg", ".png"}) &&
-             reportedMissing_.insert(path).second)
-      report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
+    } else if (!engine::Resources::Resolve(path, {".svg", ".png"}) &&
+               reportedMissing_.insert(path).second) {
+      if (missingRule)
+        report_.Error(missingRule, fmt::format("{}: sprite {} is missing", owner, path));
+      else
+        report_.Warn("sprite", fmt::format("{}: sprite {} is not in the pack yet", owner, path));
+    }
   }
 
   // Pictures beyond the loaders' limits are not drawn in the game: say which, by file.
@@ -179,6 +187,14 @@ class Validator {
         report_.Error("chapter-count", fmt::format("mode {} has {} chapters; the home rows need {}",
                                                    GameModeName(mode), have, minimum));
     }
+    // The missions' go-now starts these: the Tutorial's chapters and the saved keys' defaults.
+    std::vector<std::string_view> goNow(missions::kTutorialChapters.begin(),
+                                        missions::kTutorialChapters.end());
+    goNow.insert(goNow.end(), {"Story1", "Xray1", "Word2"});
+    for (std::string_view key : goNow)
+      if (!FindByKey(key))
+        report_.Error("mission-go-now",
+                      fmt::format("chapter {}, where a mission's go-now leads, is missing", key));
     for (auto [key, name] : kFixedNames) {
       const ChapterConfigItem* chapter = FindByKey(key);
       if (chapter && chapter->ChapterName != name)
@@ -221,8 +237,15 @@ class Validator {
         {"VerticalIconArray", &c.VerticalIconArray}};
     for (auto [field, frames] : icons) {
       if (frames->empty()) report_.Error("icons", fmt::format("{}: {} has no frame", who, field));
-      for (const auto& frame : *frames) CheckSprite(frame, who, "icons");
+      for (const auto& frame : *frames) CheckSprite(frame, who, "icons", "icon-sprite");
     }
+    // The games page shows a chapter of an open mode only in the new-games, recommended or
+    // Story row; coming-soon modes have rows of their own and disabled modes are shown nowhere.
+    if (!GameData::IsModeLocked(mode) && expected == NameMode::OtherMode)
+      report_.Error("chapter-row",
+                    fmt::format("{}: no row of the games page shows it (add it to the new-games "
+                                "or recommended chapters)",
+                                who));
     for (const auto& tag : c.HashTag)
       if (!tags_.Find(tag))
         report_.Error("hashtag", fmt::format("{}: tag {} is not configured", who, tag));

@@ -19,6 +19,9 @@ constexpr int kMissions = 8;
 // Stars of each mission, by NameMission; the configuration must have the same counts.
 constexpr std::array<int, kMissions> kStarCount = {1, 3, 3, 3, 3, 4, 3, 3};
 
+// The chapters the Tutorial mission's stars are earned in and its go-now starts, by star.
+constexpr std::array<std::string_view, 3> kTutorialChapters = {"Draw2", "EraseMaster2", "Xray3"};
+
 std::string_view Name(NameMission name);
 bool InRange(NameMission name);
 

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include <functional>
-#include <limits>
 #include <string>
 
 #include "engine/motion/tween.h"
@@ -119,9 +118,7 @@ void DailyRewardPopup::Pay() {
   const int index = tile ? tile->Index : d;
   const int32_t coins = daily_reward::Coins(DailyRewardConfig, index);
   // Paid at once and without the coins event: the flight raises it when its first coin lands.
-  const int64_t sum = static_cast<int64_t>(data->Coin()) + coins;
-  data->SetCoin(sum > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                          : static_cast<int32_t>(sum));
+  data->AddCoinWithoutEvent(coins);
   spdlog::info("daily reward: day {} claimed, {} coins", d + 1, coins);
 
   const bool gift = daily_reward::IsGiftDay(d);

@@ -10,6 +10,8 @@
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/mission_popup.h"
+#include "game/meta/mission_popup_item.h"
 
 void RegisterMetaScreens() {
   using engine::ui::UiRegistry;
@@ -22,4 +24,6 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorLockPanel>("FloorLockPanel");
   UiRegistry::RegisterBehaviour<FloorTopBar>("FloorTopBar");
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
+  UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
+  UiRegistry::RegisterBehaviour<MissionPopupItem>("MissionPopupItem");
 }

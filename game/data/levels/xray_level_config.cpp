@@ -149,6 +149,23 @@ void CheckPieces(const XrayLevelConfig& level, const std::string& who, ContentRe
   if (!bone && level.squarePosList.size() != level.itemInfos.size())
     report.Error("xray-square", fmt::format("{}: {} tray squares for {} items", who,
                                             level.squarePosList.size(), level.itemInfos.size()));
+  // A square under the buttons or the task line, or past a screen's edge, hides its item.
+  constexpr float half = kXraySquareSize / 2;
+  for (size_t i = 0; i < level.squarePosList.size(); ++i) {
+    const engine::Vec3 p = level.squarePosList[i];
+    if (p.y - half < kXrayTrayBottomY || p.y + half > kXrayTrayTopY)
+      report.Error("xray-square",
+                   fmt::format("{}: tray square {} at y {:.2f} reaches under the buttons or the "
+                               "task line (its {} units lie within y {} to {})",
+                               who, i + 1, p.y, kXraySquareSize, kXrayTrayBottomY, kXrayTrayTopY));
+    for (const auto& shape : XrayScreenShapes())
+      if (std::fabs(p.x) + half > shape.halfWidth) {
+        report.Error("xray-square", fmt::format("{}: tray square {} at x {:.2f} reaches past the "
+                                                "edge of a {} screen",
+                                                who, i + 1, p.x, shape.name));
+        break;
+      }
+  }
   for (size_t i = 0; i < level.itemInfos.size(); ++i) {
     const std::string& image = level.itemInfos[i].Image;
     if (image.empty() || !engine::Resources::Resolve(image, {".svg", ".png"}))

@@ -23,6 +23,12 @@ inline constexpr float kXrayHalfHeight = 5.0f;
 // Items lie between the in-level screen's top bar and its bottom buttons (world y).
 inline constexpr float kXrayTopBarY = 3.4f;
 inline constexpr float kXrayButtonsY = -3.3f;
+// The tray: squares this wide lie between the bottom buttons' top (world y -3.125: 360 of the
+// 1920 reference pixels the height-matched in-level screen spans over 10 units) and the task
+// line's foot (y 2.865: 410 pixels from the top), within the narrowest screen's width.
+inline constexpr float kXraySquareSize = 0.85f;
+inline constexpr float kXrayTrayBottomY = -3.125f;
+inline constexpr float kXrayTrayTopY = 2.865f;
 
 // The slot names an item may have in the picture, in the order they are looked up; `item` is
 // the item's index from 0. The fixed "0" stays in front of two-digit numbers.

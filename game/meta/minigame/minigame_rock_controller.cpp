@@ -286,17 +286,19 @@ void MinigameRockController::StopTutorialMiniGame(bool hasBoy) {
   SetAnimation(skeletonMinigameRocks.get(), hasBoy ? animationLose : animationWin, true);
 }
 
-void MinigameRockController::ShowWin(bool hasBoy) {
-  if (LevelOver()) return;
-  hasShowWin = true;
+void MinigameRockController::EndLevel(bool hasBoy) {
   StopTurnRoutines();
   GameTracking::TrackingEndByString(kMode, indexLevel + 1, engine::Time::time(), numberHint);
   SetAnimation(skeletonMinigameRocks.get(),
                hasBoy ? animationMaleLoseFinish : animationFemaleLoseFinish, true);
-  if (MinigameHud::current) {
-    MinigameHud::current->ShowLockUIFull();
-    MinigameHud::current->ShowWinObject();
-  }
+  if (MinigameHud::current) MinigameHud::current->ShowLockUIFull();
+}
+
+void MinigameRockController::ShowWin(bool hasBoy) {
+  if (LevelOver()) return;
+  hasShowWin = true;
+  EndLevel(hasBoy);
+  if (MinigameHud::current) MinigameHud::current->ShowWinObject();
   if (auto* levels = LevelManager::I(); levels && levels->fx_complete)
     levels->fx_complete->SetActive(true);
   if (ZelkFramework::SoundController::IsVibration()) engine::Haptics::LightImpact();
@@ -328,14 +330,8 @@ void MinigameRockController::ShowWin(bool hasBoy) {
 void MinigameRockController::ShowLose(bool hasBoy) {
   if (LevelOver()) return;
   hasShowLose = true;
-  StopTurnRoutines();
-  GameTracking::TrackingEndByString(kMode, indexLevel + 1, engine::Time::time(), numberHint);
-  SetAnimation(skeletonMinigameRocks.get(),
-               hasBoy ? animationMaleLoseFinish : animationFemaleLoseFinish, true);
-  if (MinigameHud::current) {
-    MinigameHud::current->ShowLockUIFull();
-    MinigameHud::current->ShowLoseObject();
-  }
+  EndLevel(hasBoy);
+  if (MinigameHud::current) MinigameHud::current->ShowLoseObject();
   spdlog::info("minigame level {} lost", indexLevel + 1);
   StartCoroutine(CRPushAfter(1.0f, GlobalInfo::MinigameRockLosePopup));
 }

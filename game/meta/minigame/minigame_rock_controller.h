@@ -100,6 +100,8 @@ class MinigameRockController : public engine::Behaviour, public MinigameHost {
   engine::Routine CRPushAfter(float seconds, std::string identifier);
   void StartDragHint(bool hasBoy);
   void StopTurnRoutines();
+  // What a won and a lost level share: "END", the loser's finish loop, the full blocker.
+  void EndLevel(bool hasBoy);
 
   static inline engine::Ref<MinigameRockController> instance_;
   engine::RoutineHandle turnRoutine_;

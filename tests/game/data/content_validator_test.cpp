@@ -66,9 +66,12 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "chapter-key",
       "chapter-name",
       "chapter-name-fixed",
+      "mission-go-now",
       "level-count",
       "name-mode",
       "icons",
+      "icon-sprite",
+      "chapter-row",
       "hashtag",
       "hashtag-config",
       "mode-info",
@@ -162,7 +165,7 @@ TEST_F(DataTest, BrokenPackStillBuildsACatalogue) {
   GlobalInfo::LoadConfig();
   GlobalInfo::PrepareChapterData();
   EXPECT_TRUE(GlobalInfo::isChapterDataLoaded);
-  EXPECT_EQ(GlobalInfo::AllChapterItems.size(), 6u);
+  EXPECT_EQ(GlobalInfo::AllChapterItems.size(), 7u);  // Erase3 too, which no home row shows
   EXPECT_EQ(GlobalInfo::ModeInfo.GetMode(GameMode::Word), nullptr);
   EXPECT_EQ(GlobalInfo::ModeInfo.GetMode(GameMode::Draw)->GetLevelPath(1), "");
 }

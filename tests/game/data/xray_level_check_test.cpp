@@ -25,7 +25,7 @@ XrayLevelConfig SmallLevel() {
   l.itemInfos = {{1, "Pictures/Cup/handle", {-1, 1, 0}}, {2, "Pictures/Cup/steam", {1, 1.5f, 0}}};
   const std::vector<engine::Vec3> ring = {{-0.4f, 0, 0}, {0, 0.4f, 0}, {0.4f, 0, 0}};
   l.hintLines = {{ring, 0, 0}, {ring, 0, 0}};
-  l.squarePosList = {{-0.6f, -3, 0}, {0.6f, -3, 0}};
+  l.squarePosList = {{-0.6f, 2.4f, 0}, {0.6f, 2.4f, 0}};
   return l;
 }
 
@@ -54,6 +54,10 @@ TEST_F(DataTest, XrayRulesNameWhatIsBroken) {
       {"xray-hint-line", [](XrayLevelConfig& l) { l.hintLines.pop_back(); }},
       {"xray-hint-line", [](XrayLevelConfig& l) { l.hintLines[0].HintLine.resize(2); }},
       {"xray-square", [](XrayLevelConfig& l) { l.squarePosList.pop_back(); }},
+      // Under the bottom buttons, under the task line, past the edge of a 9:21 screen only.
+      {"xray-square", [](XrayLevelConfig& l) { l.squarePosList[0].y = -3; }},
+      {"xray-square", [](XrayLevelConfig& l) { l.squarePosList[1].y = 2.5f; }},
+      {"xray-square", [](XrayLevelConfig& l) { l.squarePosList[1].x = 1.9f; }},
       {"xray-reach", [](XrayLevelConfig& l) { l.itemInfos[0].Position.x = 3.5f; }},
       {"xray-reach", [](XrayLevelConfig& l) { l.itemInfos[0].Position.y = 4; }},
       {"xray-search",

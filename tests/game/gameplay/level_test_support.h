@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/game_helper.h"
+#include "game/shell/shell_screens.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_controller.h"
 #include "game/data/floor_data.h"

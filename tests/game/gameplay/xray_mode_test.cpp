@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/save/save_game_manager.h"
 #include "xray_test_support.h"
@@ -30,9 +31,14 @@ TEST_F(XrayModeTest, NormalFindsFlyToTheTrayAndTheLastOneWins) {
   t.StepSeconds(1.6);
   EXPECT_EQ(xray->CountItem, 1) << "counted when it lands";
   EXPECT_EQ(xray->ItemList[0]->transform()->parent(), xray->SquareContainer->transform());
-  EXPECT_LT(engine::Vec2::Distance(xray->ItemList[0]->transform()->localPosition().xy(),
-                                   Level().squarePosList[0].xy()),
+  // The apple (0.74 x 0.93 in the picture) fits its square, a little above the centre.
+  const engine::Transform* apple = xray->ItemList[0]->transform();
+  EXPECT_LT(engine::Vec2::Distance(apple->localPosition().xy(),
+                                   Level().squarePosList[0].xy() + engine::Vec2{0, 0.04f}),
             1e-3f);
+  const auto* appleArt = apple->gameObject()->GetComponent<engine::SpriteRenderer>();
+  EXPECT_NEAR(appleArt->sprite.size().y * apple->localScale().y, 0.6f, 1e-3f);
+  EXPECT_NEAR(apple->localScale().x, apple->localScale().y, 1e-4f) << "not stretched";
   EXPECT_TRUE(ButtonsShown()) << "the buttons come back after a find";
   EXPECT_EQ(tutorialOff, 1);
 

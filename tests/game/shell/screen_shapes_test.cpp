@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/testing/ui_harness.h"
 #include "engine/ui/button.h"
@@ -84,6 +85,10 @@ TEST_F(ShellTest, InLevelScreenFitsEveryPortraitShape) {
       EXPECT_LE(layout.extent.x, rt->rect().width + 0.5f) << text->text();
       EXPECT_LE(layout.extent.y, rt->rect().height + 0.5f) << text->text();
     }
+    // The canvas's fitting keeps the view the levels are made for at every shape.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 5.0f);
+
     if (keep) {
       auto* render = t->app().GetModule<engine::RenderModule>();
       ASSERT_NE(render, nullptr);

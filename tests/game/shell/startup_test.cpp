@@ -93,7 +93,10 @@ TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {
   EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("LoadingMenu"), nullptr);
-  EXPECT_EQ(LevelManager::I()->CurrentChapter, nullptr);
+  t->Step();  // the home screen's first start
+  // Nothing was played last, so the home screen makes the first Story chapter current.
+  ASSERT_NE(LevelManager::I()->CurrentChapter, nullptr);
+  EXPECT_EQ(LevelManager::I()->CurrentChapter->ChapterKey, "Story1");
   EXPECT_TRUE(t->log().Contains("start-up: records loaded from the save file"));
   EXPECT_TRUE(t->log().Contains("screen pushed: HomeMenuV2"));
 
@@ -150,7 +153,9 @@ TEST_F(ShellTest, EditorLevelStartsThatLevelWithoutTheLoadingScreen) {
       EXPECT_EQ(t->log().Count(spdlog::level::warn, c.warning), 1);
       EXPECT_TRUE(t->log().Contains("screen pushed: LoadingMenu"));
       EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
-      EXPECT_EQ(level->CurrentChapter, nullptr);
+      t->Step();
+      ASSERT_NE(level->CurrentChapter, nullptr);
+      EXPECT_EQ(level->CurrentChapter->ChapterKey, "Story1");
     }
     Reset();
   }
@@ -169,7 +174,10 @@ TEST_F(ShellTest, FirstPlayWithoutAStoryLevelZeroOpensTheHomeScreen) {
   EXPECT_EQ(t->log().Count(spdlog::level::err, "no Story chapter holds level 0"), 1);
   EXPECT_NE(CanvasManager::IsSpecificUIShown("HomeMenuV2"), nullptr);
   EXPECT_EQ(CanvasManager::IsSpecificUIShown("GameMenu"), nullptr);
+  t->Step();
+  // Without a "Story1" the home screen leaves the current chapter as it is.
   EXPECT_EQ(LevelManager::I()->CurrentChapter, nullptr);
+  EXPECT_EQ(t->log().Count(spdlog::level::err, "has no chapter \"Story1\""), 1);
   // Still a first play: a pack that has the chapter starts it next time.
   EXPECT_TRUE(GameData::I()->IsFirstPlay());
 }

@@ -35,6 +35,9 @@ namespace {
 // The hit test's reach along the controller's forward axis.
 constexpr float kPickDistance = 100;
 constexpr float kSlideSpeed = 7;  // units per second
+// A found item in its tray square: its longest side, and how far above the centre it sits.
+constexpr float kTrayItemSize = 0.6f;
+constexpr float kTrayItemRaise = 0.04f;
 
 }  // namespace
 
@@ -436,14 +439,16 @@ void XRayModeController::ShowItemObject(size_t itemIndex, Vec3 endPos) {
     counted();
     return;
   }
-  engine::Tweens::Scale(t, Vec3{0.5f, 0.5f, 0.5f}, 0.5f)
-      .SetRelative()
-      .SetEase(engine::Ease::Linear);
-  engine::Tweens::Scale(t, Vec3{-0.5f, -0.5f, -0.5f}, 1.0f)
-      .SetRelative()
-      .SetDelay(0.5f)
-      .SetEase(engine::Ease::OutSine);
-  engine::Tweens::LocalMove(t, endPos, 1.0f)
+  // Items come in the picture's sizes; in the tray each ends its longest side kTrayItemSize
+  // across, a little above the square's centre, where the square's shelf leaves it room.
+  const auto* art = item->GetComponent<engine::SpriteRenderer>();
+  const Vec2 size = art ? art->sprite.size() : Vec2{};
+  const float longest = std::max(size.x, size.y);
+  const float fit = longest > 0 ? kTrayItemSize / longest : 1.0f;
+  const Vec3 start = t->localScale();
+  engine::Tweens::Scale(t, start * 1.5f, 0.5f).SetEase(engine::Ease::Linear);
+  engine::Tweens::Scale(t, start * fit, 1.0f).SetDelay(0.5f).SetEase(engine::Ease::OutSine);
+  engine::Tweens::LocalMove(t, endPos + Vec3{0, kTrayItemRaise, 0}, 1.0f)
       .SetDelay(0.5f)
       .SetEase(engine::Ease::OutSine)
       .OnComplete(counted);

@@ -28,7 +28,6 @@ constexpr int kOrderHintHand = kOrderPenHand;
 
 // The scanner's window, in world units across.
 constexpr float kScannerSize = 1.6f;
-constexpr float kSquareSize = 0.95f;
 
 engine::SpriteRenderer* Art(GameObject* parent, const char* name, const char* sprite,
                             engine::Vec2 size, int order) {
@@ -70,7 +69,7 @@ GameObject* MakeItem(Transform* parent) {
 GameObject* MakeSquare(Transform* parent) {
   GameObject* o = GameObject::Create("Square", parent ? parent->gameObject() : nullptr);
   auto* r = o->AddComponent<engine::SpriteRenderer>();
-  r->sprite = engine::Sprite::LoadSized("Sprites/xray_square", {kSquareSize, kSquareSize});
+  r->sprite = engine::Sprite::LoadSized("Sprites/xray_square", {kXraySquareSize, kXraySquareSize});
   r->sortingOrder = kOrderSquare;
   return o;
 }

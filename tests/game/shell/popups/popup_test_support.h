@@ -30,6 +30,9 @@ class PopupTest : public leveltest::LevelTest {
     ClearScreens();
     levels->StopGame();
     CanvasManager::Push(GlobalInfo::HomeMenu);
+    // The home screen's first start (its rows, the run's current chapter) comes before the
+    // state a test sets up.
+    t.Step();
   }
 };
 
