@@ -222,17 +222,53 @@ TextLayoutResult LayoutOnce(std::string_view text, const TextSettings& s, float 
 
 }  // namespace
 
+namespace {
+
+// Where the overflow at `size` says the text would fit: a line's width grows with the size, and
+// so does a wrapped text's area (lines times their height), with the square of it.
+int EstimateFit(const TextLayoutResult& at, int size, const TextSettings& s, const Rect& rect) {
+  const float w = at.extent.x > rect.width && at.extent.x > 0 ? rect.width / at.extent.x : 1;
+  const float h = at.extent.y > rect.height && at.extent.y > 0 ? rect.height / at.extent.y : 1;
+  const float ratio = std::min(w, s.wrap ? std::sqrt(h) : h);
+  return static_cast<int>(std::floor(static_cast<float>(size) * ratio));
+}
+
+}  // namespace
+
 TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect,
                             float pixelsPerUnit) {
   float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   if (!settings.bestFit) return LayoutOnce(text, settings, settings.fontSize, rect, ppu);
   int lo = std::max(1, std::min(settings.minSize, settings.maxSize));
   int hi = std::max(lo, settings.maxSize);
-  TextLayoutResult best = LayoutOnce(text, settings, static_cast<float>(lo), rect, ppu);
-  if (!best.fits) return best;
+  auto at = [&](int size) {
+    return LayoutOnce(text, settings, static_cast<float>(size), rect, ppu);
+  };
+  // Each size measured is a font opened and its glyphs loaded, so the search asks few: the
+  // largest first (most labels fit it), then where the overflow points, then one above that.
+  TextLayoutResult top = at(hi);
+  if (top.fits || lo == hi) return top;
+  --hi;
+  const int guess = std::clamp(EstimateFit(top, hi + 1, settings, rect), lo, hi);
+  TextLayoutResult best = at(guess);
+  if (best.fits) {
+    lo = guess;
+    if (lo < hi) {
+      TextLayoutResult above = at(lo + 1);
+      if (!above.fits) return best;
+      lo = lo + 1;
+      best = std::move(above);
+    }
+  } else {
+    if (guess == lo) return best;  // not even the smallest fits
+    hi = guess - 1;
+    TextLayoutResult smallest = at(lo);
+    if (!smallest.fits) return smallest;
+    best = std::move(smallest);
+  }
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    TextLayoutResult r = LayoutOnce(text, settings, static_cast<float>(mid), rect, ppu);
+    TextLayoutResult r = at(mid);
     if (r.fits) {
       lo = mid;
       best = std::move(r);

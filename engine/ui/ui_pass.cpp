@@ -107,6 +107,32 @@ struct Pass {
   std::vector<Vertex> safe;
 };
 
+// The canvas's world to the frame's pixels (y down from the top, `height` pixels high).
+Matrix2D CanvasToPixels(const Canvas& canvas, float height) {
+  if (canvas.renderMode() == RenderMode::ScreenSpaceCamera)
+    if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0) return cam->WorldToPixels();
+  return {1, 0, 0, -1, 0, height};  // overlay: world units are screen points
+}
+
+// A sliced picture is drawn from its whole image at the screen's scale, so its corners keep
+// their shape whatever the rectangle.
+Vec2 ImagePixelSize(const Image& image, const RectTransform& rt, const Matrix2D& toPixels) {
+  return RenderContext::PixelSize(
+      toPixels, image.sliced() ? image.sprite().textureRect().size() : rt.rect().size());
+}
+
+void PlanTree(const GameObject& go, const Matrix2D& worldToPixels, std::vector<SpriteDraw>& out) {
+  for (Graphic* g : go.GetComponents<Graphic>()) {
+    auto* image = dynamic_cast<const Image*>(g);
+    RectTransform* rt = g->rectTransform();
+    if (!image || !g->enabled() || !image->hasSprite() || !rt) continue;
+    out.push_back(
+        {image->sprite(), ImagePixelSize(*image, *rt, worldToPixels * rt->LocalToWorld())});
+  }
+  for (auto& child : go.children())
+    if (child->IsAlive() && child->activeSelf()) PlanTree(*child, worldToPixels, out);
+}
+
 void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   RectTransform* rt = g.rectTransform();
   if (!rt) return;
@@ -127,10 +153,7 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   bool textured = true;
   Color tint = Color::White();
   if (auto* image = dynamic_cast<const Image*>(&g)) {
-    // A sliced picture is drawn from its whole image at the screen's scale, so its corners
-    // keep their shape whatever the rectangle.
-    const Vec2 pixelSize = RenderContext::PixelSize(
-        toPixels, image->sliced() ? image->sprite().textureRect().size() : rt->rect().size());
+    const Vec2 pixelSize = ImagePixelSize(*image, *rt, toPixels);
     if (!image->hasSprite()) {
       textured = false;
     } else if (auto solid = pass.ctx.SolidColor(image->sprite(), pixelSize)) {
@@ -224,14 +247,18 @@ void UiPass::Draw(RenderContext& ctx) {
   UpdateCanvases();
   float height = static_cast<float>(ctx.height());
   for (Canvas* canvas : Canvas::AllInDrawOrder()) {
-    Matrix2D worldToPixels{1, 0, 0, -1, 0, height};  // overlay: world units are screen points
-    if (canvas->renderMode() == RenderMode::ScreenSpaceCamera)
-      if (Camera* cam = Camera::main(); cam && cam->orthographicSize > 0)
-        worldToPixels = cam->WorldToPixels();
-    Pass pass{ctx, state_->glyphs, canvas, worldToPixels, height, {}, {}, {}};
+    Pass pass{ctx, state_->glyphs, canvas, CanvasToPixels(*canvas, height), height, {}, {}, {}};
     DrawTree(pass, canvas->gameObject(), 1.0f);
   }
   PruneGlyphs(state_->glyphs);
+}
+
+void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out) {
+  const RectTransform* rt = RectOf(&root);
+  const Canvas* canvas = rt ? rt->canvas() : nullptr;
+  if (!canvas || !root.IsAlive()) return;
+  // The frame's height only moves the picture; its size is what the cache is asked for.
+  PlanTree(root, CanvasToPixels(*canvas, 0), out);
 }
 
 void InstallUi(App& app) {

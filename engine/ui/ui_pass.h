@@ -4,10 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "engine/render/render_context.h"
 
 namespace engine {
 class App;
-class RenderContext;
+class GameObject;
 }  // namespace engine
 
 namespace engine::ui {
@@ -27,6 +30,11 @@ class UiPass {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// The pictures the screen under `root` draws, at the pixel sizes the pass would draw them at
+// now, open or not (its inactive children left out): what warming a screen's art before it
+// first opens asks for.
+void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out);
 
 // Sets the UI up in an app: the event system (add it after the input module) and, when the
 // app has a render module, the UI pass as one of its overlays.

@@ -14,10 +14,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_pass.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/utility/utility.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
+#include "game/gameplay/game_menu.h"
 #include "game/gameplay/game_sound.h"
 #include "game/gameplay/level_resolution.h"
 #include "game/gameplay/modes/mode_table.h"
@@ -92,8 +94,9 @@ void LevelManager::StartGame(ChapterConfigItem* chapter, int level, bool isTry) 
     return;
   }
   // Everything that can fail is settled before anything changes.
-  LevelResolution resolved =
-      ResolveLevel(*chapter, level, data->StoryLevelSort(), GlobalInfo::ModeInfo);
+  LevelResolution resolved = ResolveLevel(*chapter, level, data->StoryLevelSort(),
+                                          GlobalInfo::ModeInfo, std::move(warmedLevel_));
+  warmedLevel_.reset();
   if (!resolved.warning.empty()) spdlog::warn("{}", resolved.warning);
   const int realLevel = resolved.realLevelIndex;
   BaseModeController* chosen =
@@ -386,6 +389,7 @@ engine::Routine LevelManager::WarmFirstLevel() {
   BaseModeController* controller =
       resolved.ok() ? ControllerFor(allControllerList, *resolved.asset) : nullptr;
   if (!controller) co_return;  // the level start reports it
+  warmedLevel_ = resolved.asset;
   std::vector<engine::SpriteDraw> draws;
   controller->PlanLevelDraws(*resolved.asset, draws);
   // The win grows the controller's whole world, so its pictures are drawn that much bigger too
@@ -401,6 +405,8 @@ engine::Routine LevelManager::WarmFirstLevel() {
   if (fx_complete)
     if (auto* fx = fx_complete->GetComponent<engine::ParticleSystem>(); fx && fx->texture.valid())
       draws.push_back({fx->texture, {1, 1}});
+  // The in-level screen opens with the level, closed until then: its art at today's sizes.
+  if (GameMenu* menu = GameMenu::I()) engine::ui::PlanImageDraws(*menu->gameObject(), draws);
   // One raster at a time on a worker (a big picture takes milliseconds), collected by a
   // later loading frame; sizes already made cost nothing.
   size_t next = 0;

@@ -156,6 +156,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   engine::Routine WarmFirstLevel();
 
   engine::Ref<BaseModeController> currentController_;
+  // The first launch's level as the warm-up read it, for the level start to take once.
+  std::shared_ptr<LevelAsset> warmedLevel_;
   uint64_t session_ = 0;
   bool winRunning_ = false;
   bool preCompleteRaised_ = false;

@@ -8,7 +8,8 @@
 #include "game/gameplay/modes/mode_table.h"
 
 LevelResolution ResolveLevel(const ChapterConfigItem& chapter, int level,
-                             std::span<const int32_t> storyLevelSort, const ModeInfo& modes) {
+                             std::span<const int32_t> storyLevelSort, const ModeInfo& modes,
+                             std::shared_ptr<LevelAsset> loaded) {
   LevelResolution r;
   r.realLevelIndex = level + chapter.LevelStart;
   r.assetIndex = r.realLevelIndex;
@@ -30,7 +31,8 @@ LevelResolution ResolveLevel(const ChapterConfigItem& chapter, int level,
     r.error = fmt::format("no level asset at index {}", r.assetIndex);
     return r;
   }
-  LevelAssetLoad load = LoadLevelAsset(r.path);
+  LevelAssetLoad load = loaded && loaded->path == r.path ? LevelAssetLoad{std::move(loaded), {}}
+                                                         : LoadLevelAsset(r.path);
   if (!load.asset) {
     r.error = load.error;
     return r;

@@ -31,5 +31,8 @@ struct LevelResolution {
   bool ok() const { return error.empty(); }
 };
 
+// `loaded`, when it is the asset at the level's path, stands in for reading that file again
+// (the loading screen reads the first launch's level ahead).
 LevelResolution ResolveLevel(const ChapterConfigItem& chapter, int level,
-                             std::span<const int32_t> storyLevelSort, const ModeInfo& modes);
+                             std::span<const int32_t> storyLevelSort, const ModeInfo& modes,
+                             std::shared_ptr<LevelAsset> loaded = nullptr);

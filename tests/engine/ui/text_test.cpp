@@ -3,6 +3,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_update.h"
 #include "tests/engine/ui/ui_test_util.h"
 
@@ -68,6 +69,48 @@ TEST(Text, WrapsAlignsAndFits) {
   EXPECT_GE(fit.fontSize, 10);
   EXPECT_LE(fit.extent.y, 200.5f);
   ASSERT_NE(label->GlyphImage(), nullptr);
+}
+
+TEST(Text, BestFitFindsTheLargestSizeThatFits) {
+  test::UiApp app;
+  TextSettings s;
+  s.bestFit = true;
+  s.minSize = 12;
+  s.maxSize = 72;
+  s.alignment = TextAnchor::MiddleCenter;
+  struct Case {
+    const char* text;
+    Rect rect;
+    bool wrap;
+    float ppu;
+  } cases[] = {
+      {"Level 1", {0, 0, 640, 110}, true, 1},  // fits at the largest size
+      {"Draw the missing handle", {0, 0, 840, 96}, true, 0.5f},
+      {"Draw the missing handle", {0, 0, 300, 300}, true, 1},  // wraps onto lines
+      {"a rather long sentence that cannot fit at the largest size", {0, 0, 300, 200}, true, 1},
+      {"one line only, never wrapped", {0, 0, 400, 60}, false, 1},
+      {"unbreakablewordwiderthanitsbox", {0, 0, 120, 400}, true, 1},
+      {"nothing fits here", {0, 0, 20, 5}, true, 1},  // the smallest size, not fitting
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    s.wrap = c.wrap;
+    // Every size from the largest down: the first that fits, or the smallest.
+    TextSettings fixed = s;
+    fixed.bestFit = false;
+    float expected = static_cast<float>(s.minSize);
+    for (int size = s.maxSize; size >= s.minSize; --size) {
+      fixed.fontSize = static_cast<float>(size);
+      if (LayoutText(c.text, fixed, c.rect, c.ppu).fits) {
+        expected = static_cast<float>(size);
+        break;
+      }
+    }
+    const TextLayoutResult fit = LayoutText(c.text, s, c.rect, c.ppu);
+    EXPECT_EQ(fit.fontSize, expected);
+    fixed.fontSize = expected;
+    EXPECT_EQ(fit.fits, LayoutText(c.text, fixed, c.rect, c.ppu).fits);
+  }
 }
 
 TEST(Text, LinkUnderAScreenPoint) {

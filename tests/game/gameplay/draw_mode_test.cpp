@@ -276,18 +276,18 @@ class FirstLevelWarmUpTest : public LevelTest {};
 TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
   ASSERT_TRUE(data->IsFirstPlay());
   engine::TextureCache& cache = engine::RenderModule::Current()->textures();
-  // The in-level screen is drawn once first: its own art is not part of this warm-up.
-  ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
   t.StepFrames(1);
-  const size_t menuOnly = cache.rasterCount();
+  const size_t before = cache.rasterCount();
   levels->StartCoroutine(LevelManager::ForceLoadRequireData());
   t.StepFrames(120);
   EXPECT_EQ(cache.prefetching(), 0u);
   const size_t warmed = cache.rasterCount();
-  EXPECT_GE(warmed, menuOnly + 8);  // the cup's parts, at more than one size each
+  EXPECT_GE(warmed, before + 8);  // the cup's parts, at more than one size each
 
+  // The in-level screen opens with the level, as the loading screen's end opens them.
+  ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
   Start(Story1(), 0);
-  EXPECT_EQ(cache.rasterCount(), warmed) << "the level's first frames";
+  EXPECT_EQ(cache.rasterCount(), warmed) << "the level's and the in-level screen's first frames";
   TraceHint();
   ASSERT_TRUE(levels->isFinish);
   t.StepSeconds(1.5);  // the burst, the end animation and the growth, before the popup

@@ -116,6 +116,15 @@ TEST(LevelResolution, ChapterAndLevelGiveTheAssetAndItsMode) {
       EXPECT_EQ(r.asset, nullptr);
     }
   }
+
+  // An asset read ahead stands in for its own path only.
+  const ChapterConfigItem draw = Chapter(GameMode::Draw, 0, 2);
+  std::shared_ptr<LevelAsset> ahead = ResolveLevel(draw, 0, identity, modes).asset;
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_EQ(ResolveLevel(draw, 0, identity, modes, ahead).asset, ahead);
+  LevelResolution other = ResolveLevel(draw, 1, identity, modes, ahead);
+  ASSERT_NE(other.asset, nullptr);
+  EXPECT_EQ(other.asset->name, "Draw_02");
 }
 
 }  // namespace
