@@ -67,10 +67,9 @@ def later_launch(game, first, seconds, shot, lines):
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "release", "app",
                                                                "doodlewit")
-    # The first win reaches two missions' first stars, and each pushes the missions popup
-    # over the win popup: both are closed first.
-    missions = ['{"t": 11.4, "tap": "MissionPopup/Panel/Button"}',
-                '{"t": 11.8, "tap": "MissionPopup/Panel/Button"}']
+    # The first win reaches two missions' first stars: the missions popup slides in over the
+    # win popup with both, and a tap beside its rows closes it.
+    missions = ['{"t": 11.8, "tap": "MissionPopup/ButtonBackground"}']
     first_launch(game, 12.3, "win_popup.png", missions, stroke=True)
     first_launch(game, 13.0, "no_ad_popup.png",
                  missions + ['{"t": 12.3, "tap": "WinPopup/.../ButtonWatch"}'], stroke=True)
