@@ -145,3 +145,77 @@ def popups():
         p.wide_button("ButtonOk", "TXT_OK", (0, 60), p.YELLOW, (480, 150)),
         p.close_button(),
     ], title="UNLOCKED")
+    # The booster and double-coin offers: the offer, or the countdown while its half hour runs.
+    # The coin icon's place here is the English one; the popups move it per language.
+    for file, icon, coin_x, title in (("BoosterPopup", "icon_booster", -169, "FloorBoosterTitle"),
+                                      ("X2CoinPopup", "icon_x2", -116, "FloorX2CoinTitle")):
+        kind = file[:-5].replace("Popup", "")
+        offer = node("Offer", None, [], [
+            node("CoinIcon", rect((84, 84), (coin_x, 30.2)), [image("Sprites/coin")]),
+            node("Times", rect((260, 90), (coin_x + 180, 30.2)), [text(64, p.CORAL, raw="x2", align="MiddleLeft")]),
+            p.body(f"Floor{kind}Offer", -100, 140, 42),
+            p.wide_button("ButtonWatch", "FloorWatchVideo", (0, 60), p.CORAL, (520, 150),
+                          icon="Sprites/Popup/icon_video", text_color=WHITE),
+        ])
+        running = node("Running", None, [], [
+            p.body(f"Floor{kind}Running", 0, 140, 42),
+            node("TextCountdown", rect((600, 130), (0, -150)), [text(88, INK, raw="00:30:00")]),
+        ], active=False)
+        p.popup(file, file, (860, 900), [
+            node("Icon", rect((200, 200), (0, 175)), [image(f"Sprites/Floors/{icon}")]),
+            offer, running, p.close_button(),
+        ], title=title)
+
+
+def shop():
+    """The floor shop: a panel that slides up from the bottom under the floor list, with two
+    tabs, a close button and a horizontal list of rows; and its row prefab."""
+    import make_popup_layouts as p
+    tab = lambda name, term, x: button(name, rect((300, 100), (x, -75), (0, 1)), [image("Sprites/Popup/tab_on", WHITE, raycast=True)], [
+        node("Label", None, [text(44, term=term)])])
+    content = node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [1080, 0],
+                               "position": [0, 0]}, [])
+    scroll = node("Scroll", {"fullScreen": True, "offsetMin": [0, 40], "offsetMax": [0, -140]},
+                  [image(None, "#00000000", raycast=True),
+                   {"component": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport",
+                    "horizontal": True, "vertical": False, "movementType": "Clamped"}],
+                  [node("Viewport", None, [{"component": "RectMask2D"}], [content])])
+    panel = node("Panel", {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "size": [1080, 760], "position": [0, -408]},
+                 [image("Sprites/panel_round", CREAM, raycast=True, sliced=True)], [
+        tab("TabCharacter", "FloorShopTabCharacter", 190),
+        tab("TabItem", "FloorShopTabItem", 510),
+        p.icon_button("ButtonClose", "Sprites/Popup/icon_close", (-80, -75), (1, 1), 110),
+        scroll,
+        node("TextInfo", rect((900, 200), (0, -40)), [text(48, term="FloorShopEmpty")], active=False),
+    ])
+    root = node("FloorShopPopup", None, [image(None, "#00000000")], [panel], active=False)
+    layout = {"behaviour": "FloorShopPopup", "properties": {"tabOnColor": WHITE, "tabOffColor": "#C9BFB2"},
+              "layer": "Popup", "root": root}
+    with open(os.path.join(ROOT, "assets", "UI", "Popup", "FloorShopPopup.json"), "w") as fh:
+        json.dump(layout, fh, indent=1)
+        fh.write("\n")
+
+    price = lambda name, color, active: node(name, None, [], [
+        node("Coin", rect((60, 60), (-60, 0)), [image("Sprites/coin")]),
+        node("Price", rect((140, 70), (40, 0)), [text(44, color, raw="0")])], active=active)
+    row = node("FloorShopItem", rect((300, 540), (0, 0), (0, 0.5)),
+               [{"component": "FloorShopItem", "normalColor": "#FFF3B000", "notifyColor": "#FFE27AFF"}], [
+        node("OutLine", {"fullScreen": True, "offsetMin": [-10, -10], "offsetMax": [10, 10]},
+             [image("Sprites/panel_round", YELLOW, sliced=True)], active=False),
+        node("Card", None, [image("Sprites/panel_round", WHITE, raycast=True, sliced=True)]),
+        node("Over", None, [image("Sprites/panel_round", "#FFF3B000", sliced=True)]),
+        node("Icon", rect((200, 200), (0, 110)), [image("Sprites/Floors/Cook")]),
+        node("Title", rect((280, 80), (0, -50)), [text(38, term="F1Char0")]),
+        button("ButtonBuy", rect((250, 110), (0, -180)), [image("Sprites/panel_round", MINT, raycast=True, sliced=True)], [
+            price("CoinGroup", INK, True),
+            node("AdsGroup", None, [], [
+                node("Video", rect((70, 70), (-60, 0)), [image("Sprites/Popup/icon_video")]),
+                node("Label", rect((140, 70), (40, 0)), [text(40, WHITE, term="FloorShopFree")])], active=False),
+            price("Coin2Group", CORAL, False)]),
+        node("Upgrade", rect((80, 80), (120, 250)), [image("Sprites/Floors/badge")], active=False),
+        node("Hand", rect((120, 120), (90, -250)), [], [
+            node("Image", None, [image("Sprites/hand_point")])], active=False),
+    ])
+    with open(os.path.join(ROOT, "assets", "UI", "FloorShopItem.json"), "w") as fh:
+        json.dump({"root": row}, fh, indent=1)
+        fh.write("\n")

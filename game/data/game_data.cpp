@@ -127,6 +127,33 @@ int32_t GameData::SaturatingAdd(int32_t coins, int64_t amount) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+const char* FloorTutorialStepName(FloorTutorialStep step) {
+  switch (step) {
+    case FloorTutorialStep::None:
+      return "None";
+    case FloorTutorialStep::ClickBuyMore:
+      return "ClickBuyMore";
+    case FloorTutorialStep::BuyCharacter:
+      return "BuyCharacter";
+    case FloorTutorialStep::CloseFloorShop:
+      return "CloseFloorShop";
+    case FloorTutorialStep::Claim:
+      return "Claim";
+    case FloorTutorialStep::CloseFloorMenu:
+      return "CloseFloorMenu";
+    case FloorTutorialStep::PlayNewLevel:
+      return "PlayNewLevel";
+    case FloorTutorialStep::Done:
+      return "Done";
+  }
+  return "unknown";
+}
+
+void GameData::SetFloorTutorialStep(::FloorTutorialStep v) {
+  if (v != Data.floorTutorialStep) spdlog::info("floor tutorial: {}", FloorTutorialStepName(v));
+  Write(Data.floorTutorialStep, v);
+}
+
 void GameData::AddCoinWithoutEvent(int32_t amount) {
   Write(Data.Coin, SaturatingAdd(Data.Coin, amount));
 }

@@ -49,7 +49,8 @@ class GameData : public ZelkFramework::ManualSingletonComponent<GameData>,
   int32_t LastPlayChapter() const { return Data.LastPlayChapter; }
   void SetLastPlayChapter(int32_t v) { Write(Data.LastPlayChapter, v); }
   ::FloorTutorialStep FloorTutorialStep() const { return Data.floorTutorialStep; }
-  void SetFloorTutorialStep(::FloorTutorialStep v) { Write(Data.floorTutorialStep, v); }
+  // Logs each change ("floor tutorial: ClickBuyMore").
+  void SetFloorTutorialStep(::FloorTutorialStep v);
   int32_t CountLevelPlayed() const { return Data.countLevelPlayed; }
   void SetCountLevelPlayed(int32_t v) { Write(Data.countLevelPlayed, v); }
   int32_t CountLevelProgress() const { return Data.countLevelProgress; }

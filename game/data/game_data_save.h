@@ -22,6 +22,8 @@ enum class FloorTutorialStep : int32_t {
   PlayNewLevel = 6,
   Done = 7,
 };
+// "ClickBuyMore": the step's name, for the log.
+const char* FloorTutorialStepName(FloorTutorialStep step);
 
 // Per mode, the level numbers already marked (hand tutorial shown, or start popup shown).
 struct LevelTutorialSave {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/data/chapter_catalogue.h"
@@ -41,6 +42,9 @@ class GlobalInfo : public ScreenIdentifiers, public ChapterCatalogue, public Hom
   static inline ::FloorShopItemTheme FloorShopItemTheme;
   // The floor whose shop or information popup is open.
   static inline int32_t CurrentFloorIndex = 0;
+  // The home screen's last floor-tutorial step (it points at a chapter card); set by the home
+  // screen's registration, since the floor screens do not know the home screen.
+  static inline std::function<void()> ShowTutorialPlay;
 
   // Loads "Data/ModeInfo", "Data/FloorConfigs" and "Data/FloorShopItemTheme". A missing or
   // broken asset is logged and leaves that member empty.

@@ -23,8 +23,10 @@
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_object_controller.h"
+#include "game/meta/floor_shop_popup.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/floor_tutorial.h"
 #include "services/analytics/game_tracking.h"
 
 using ZelkFramework::CanvasManager;
@@ -180,10 +182,8 @@ void FloorController::RandomShowMore() {
         for (FloorObjectController* o : all)
           if (o && o->buyMore && !o->IsUnlocked()) o->HideBuyMore(true);
         for (FloorObjectController* o : characters)
-          if (o && o->buyMore && o->config.id == config->characters[0].id) {
-            o->ShowBuyMore();
-            oldItemChar = o;
-          }
+          if (o && o->buyMore && o->config.id == config->characters[0].id) oldItemChar = o;
+        floor_tutorial::Start(*this);
         return;
       }
     }
@@ -292,19 +292,34 @@ void FloorController::OnClaimCoin(FloorTopBar& topBar) {
   topBar.SaveFloor();
 }
 
+FloorShopPopup* FloorController::ShowShop() {
+  FloorMenu* menu = FloorMenu::I();
+  if (FloorShopPopup* open = FloorShopPopup::Shown()) {
+    // Another floor's shop: that floor is the one left undimmed.
+    if (menu) menu->DimOthers(true);
+    return open;
+  }
+  if (menu) menu->ShowShop(true);
+  return dynamic_cast<FloorShopPopup*>(CanvasManager::Push(GlobalInfo::FloorShopPopup));
+}
+
 void FloorController::OnShopButton() {
+  const int previous = GlobalInfo::CurrentFloorIndex;
   GlobalInfo::CurrentFloorIndex = floorId;
   FloorUnlockInfo* info = unlockInfo();
   if (!info) return;
   auto locked = [](const std::vector<FloorItemUnlockInfo>& list) {
     return std::any_of(list.begin(), list.end(), [](const auto& r) { return !r.isUnlocked; });
   };
-  if (!locked(info->characters) && !locked(info->items)) return;
-  CanvasManager::Push(GlobalInfo::FloorShopPopup);
+  const bool characterLeft = locked(info->characters);
+  if (!characterLeft && !locked(info->items)) return;
+  FloorShopPopup* shop = ShowShop();
+  if (!shop) return;
+  if (floorId == previous && !shop->items.empty()) return;  // the tab stays
+  characterLeft ? shop->OnTabCharacterClicked() : shop->OnTabItemClicked();
 }
 
 void FloorController::OnItemClick(const FloorItemConfig& object) {
-  (void)object;
   GlobalInfo::CurrentFloorIndex = floorId;
-  CanvasManager::Push(GlobalInfo::FloorShopPopup);
+  if (FloorShopPopup* shop = ShowShop()) shop->FocusItem(object);
 }

@@ -24,6 +24,7 @@ class Image;
 class CharacterCoin;
 class FloorLockPanel;
 class FloorObjectController;
+class FloorShopPopup;
 class FloorTopBar;
 struct FloorUnlockInfo;
 
@@ -66,6 +67,8 @@ class FloorController : public ZelkFramework::BaseUIComp, public engine::ui::Lay
   void ClaimCoin(CharacterCoin& coin);
   // The claim button of the top bar: the whole coins go to the player.
   void OnClaimCoin(FloorTopBar& topBar);
+  // The open shop, or a new one after the floor list has slid up for it.
+  FloorShopPopup* ShowShop();
   void OnShopButton();
   // A buy-more sign's tap: the shop, for that object.
   void OnItemClick(const FloorItemConfig& object);

@@ -16,6 +16,7 @@
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_top_bar.h"
+#include "game/meta/floor_tutorial.h"
 
 namespace {
 engine::Ref<FloorMenu> gInstance;
@@ -38,6 +39,7 @@ void FloorMenu::Awake() {
   pool->RegisterPrefab(CharacterCoin::kPrefab, &CharacterCoin::BuildCoin);
   pool->RegisterPrefab(CharacterCoin::kFlyPrefab, &CharacterCoin::BuildFly);
   gInstance = this;
+  onShopClosed = [] { floor_tutorial::OnShopClosed(); };
   if (top) top->SetActive(true);
   floorController = gameObject()->GetComponentsInChildren<FloorController>(true);
   if (scroll) scroll->onValueChanged.AddListener([this](engine::Vec2) { OnScrollChanged(); }, this);
@@ -97,38 +99,45 @@ FloorController* FloorMenu::GetFloorController(int id) const {
 }
 
 void FloorMenu::Update() {
-  if (!isPlaying || !current || !scroll || !scroll->content()) return;
-  const float y = current->anchoredPosition().y;
-  const float h = current->rect().height;
-  const float target = y <= h * 0.5f ? y - h * 0.5f : y;
-  const float height = scroll->content()->rect().height;
-  if (height > 0) scroll->SetVerticalNormalizedPosition(std::clamp(target / height, 0.0f, 1.0f));
+  // While the list's bottom slides, the shop's floor stays in the middle of what is left of
+  // the view (its anchored y is measured from the content's top, so it is placed as ScrollTo
+  // places a floor).
+  if (!isPlaying || !current) return;
+  if (auto* floor = current->gameObject()->GetComponent<FloorController>())
+    ScrollTo(floor->floorId);
 }
 
-void FloorMenu::ShowShop(bool isShowShop) {
+void FloorMenu::DimOthers(bool dim) {
   const int open = GlobalInfo::CurrentFloorIndex;
   for (FloorController* f : floorController) {
     if (!f) continue;
-    if (f->floorTopBar) f->floorTopBar->gameObject()->SetActive(!isShowShop);
+    if (f->floorTopBar) f->floorTopBar->gameObject()->SetActive(!dim);
     engine::ui::Image* black = f->black.get();
     if (!black) continue;
-    engine::Tweens::Kill(black);
-    if (isShowShop) {
+    if (dim) {
       if (f->floorId == open) {
+        engine::Tweens::Kill(black);
         current = dynamic_cast<engine::ui::RectTransform*>(f->transform());
         black->gameObject()->SetActive(false);
         continue;
       }
+      // A floor dimmed already (the shop moved to another floor) goes on from its dimming.
+      engine::Tweens::Kill(black);
+      if (!black->gameObject()->activeSelf()) black->SetColor({0, 0, 0, 0});
       black->gameObject()->SetActive(true);
-      black->SetColor({0, 0, 0, 0});
       engine::Tweens::Fade(black, kDimAlpha, kSlideSeconds);
     } else if (f->floorId != open) {
-      engine::Ref<engine::GameObject> dim = black->gameObject();
-      engine::Tweens::Fade(black, 0, kSlideSeconds).OnComplete([dim] {
-        if (dim) dim->SetActive(false);
+      engine::Tweens::Kill(black);
+      engine::Ref<engine::GameObject> dimmed = black->gameObject();
+      engine::Tweens::Fade(black, 0, kSlideSeconds).OnComplete([dimmed] {
+        if (dimmed) dimmed->SetActive(false);
       });
     }
   }
+}
+
+void FloorMenu::ShowShop(bool isShowShop) {
+  DimOthers(isShowShop);
   if (!scrollRectLayout) return;
   slide_.Kill();
   isPlaying = true;

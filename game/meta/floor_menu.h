@@ -59,6 +59,8 @@ class FloorMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBou
   bool IsInside(float worldY) const;
   FloorController* GetFloorController(int id) const;
   void ShowShop(bool isShowShop);
+  // Dims every floor but the shop's (`GlobalInfo::CurrentFloorIndex`), or lifts the dimming.
+  void DimOthers(bool dim);
   // Shows floor `id` in the middle of the list (the screen opens on the newest open floor).
   void ScrollTo(int id);
 

@@ -19,12 +19,17 @@ std::string IsoUtc(int64_t fileTime) {
                      t.Minute(), t.Second());
 }
 
-int64_t SecondsLeft(int floorId, bool booster) {
+int64_t WindowEnd(int floorId, bool booster) {
   FloorData* data = FloorData::I();
   FloorUnlockInfo* floor = data ? data->GetFloorUnlockInfo(floorId) : nullptr;
   if (!floor) return 0;
-  return floor_rules::WindowSecondsLeft(booster ? floor->boosterTime : floor->x2CoinTime,
-                                        FloorData::NowFileTime());
+  return booster ? floor->boosterTime : floor->x2CoinTime;
+}
+
+int64_t SecondsLeft(int floorId, bool booster) {
+  const int64_t now = FloorData::NowFileTime();
+  return floor_rules::WindowSecondsLeft(
+      floor_rules::ClampWindowEnd(WindowEnd(floorId, booster), now), now);
 }
 
 }  // namespace
@@ -42,10 +47,10 @@ void Booster(int floorId) {
   spdlog::info("floors: floor {} booster until {}", floorId, IsoUtc(end));
 }
 
-void DoubleCoins(int floorId) {
+int32_t DoubleCoins(int floorId) {
   FloorData* data = FloorData::I();
   FloorTimeController* timer = FloorTimeController::I();
-  if (!data || !timer || !data->GetFloorUnlockInfo(floorId)) return;
+  if (!data || !timer || !data->GetFloorUnlockInfo(floorId)) return 0;
   GameTracking::TrackingUseX2CoinBase(floorId);
   const int32_t before = timer->GetNumCoins(floorId);
   // The reward is paid first: a kill before the top bar's count-up ends keeps it.
@@ -55,6 +60,7 @@ void DoubleCoins(int floorId) {
                                                                   floor_rules::kWindowTicks));
   spdlog::info("floors: floor {} double coins {} -> {}", floorId, before,
                timer->GetNumCoins(floorId));
+  return before;
 }
 
 int64_t BoosterSecondsLeft(int floorId) { return SecondsLeft(floorId, true); }
@@ -74,11 +80,11 @@ void WatchBooster(int floorId, std::function<void()> after) {
       "BoosterPopup", "UseBooster");
 }
 
-void WatchDoubleCoins(int floorId, std::function<void()> after) {
+void WatchDoubleCoins(int floorId, std::function<void(int32_t)> after) {
   GameAds::ShowReward(
       [floorId, after = std::move(after)] {
-        DoubleCoins(floorId);
-        if (after) after();
+        const int32_t before = DoubleCoins(floorId);
+        if (after) after(before);
       },
       "BoosterPopup", "UseBooster");
 }

@@ -1,9 +1,11 @@
 #include "game/meta/floor_top_bar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/random.h"
 #include "engine/locale/localization.h"
+#include "engine/motion/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +13,7 @@
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_ext.h"
 #include "game/data/floor_data.h"
+#include "game/data/game_data.h"
 #include "game/data/global_info.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_screen_rules.h"
@@ -26,6 +29,7 @@ void FloorTopBar::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(textCharacterCount, "TextCharacterCount");
   b.Bind(buttonClaim, "ButtonClaim");
   b.Bind(imgButton, "ButtonClaim");
+  b.BindOptional(claimParticle, "ButtonClaim/Particle");
   b.Bind(upSpeedParticle, "UpSpeedParticle");
   b.Bind(upSpeedAvatar, "UpSpeedAvatar");
   b.Bind(buttonBooster, "ButtonBooster");
@@ -81,6 +85,52 @@ void FloorTopBar::OnEnable() {
 void FloorTopBar::OnDisable() {
   infoSub_ = {};
   boosterSub_ = {};
+  // The pool holds the doubled coins already; only the number stops counting.
+  x2_.Kill();
+  countUp_ = -1;
+  if (claimParticle) claimParticle->SetActive(false);
+}
+
+void FloorTopBar::ShowCoins(int32_t coins) {
+  if (textFloorCoin) textFloorCoin->SetText(std::to_string(countUp_ >= 0 ? countUp_ : coins));
+}
+
+void FloorTopBar::X2Coin(int32_t from) {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (claimParticle) claimParticle->SetActive(true);
+  engine::Ref<FloorTopBar> self = this;
+  CountUp(from, 1.2f, 0.5f, [self] {
+    if (!self) return;
+    if (self->claimParticle) self->claimParticle->SetActive(false);
+    if (GameData* data = GameData::I()) data->SetDataChanged(true);
+    if (self->buttonClaim) self->buttonClaim->onClick.Invoke();
+  });
+}
+
+void FloorTopBar::CountUp(int32_t from, float delay, float seconds, std::function<void()> done) {
+  FloorTimeController* timer = FloorTimeController::I();
+  if (!timer || !gameObject()->activeInHierarchy()) return;
+  x2_.Kill();
+  countUp_ = from;
+  ShowCoins(0);
+  const int32_t to = timer->GetNumCoins(floorId());
+  engine::Ref<FloorTopBar> self = this;
+  x2_ = engine::Tweens::Float(static_cast<float>(from), static_cast<float>(to), seconds,
+                              [self, to](float v) {
+                                if (!self) return;
+                                // A float near the int32 limit may round past it.
+                                self->countUp_ = static_cast<int32_t>(
+                                    std::min(static_cast<double>(v), static_cast<double>(to)));
+                                self->ShowCoins(0);
+                              })
+            .SetDelay(delay)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([self, done = std::move(done)] {
+              if (!self) return;
+              self->countUp_ = -1;
+              if (done) done();
+            });
+  x2_.SetTarget(this);
 }
 
 void FloorTopBar::PlaceIcons() {
@@ -102,7 +152,7 @@ void FloorTopBar::PlaceIcons() {
 void FloorTopBar::Update() {
   FloorTimeController* timer = FloorTimeController::I();
   const int32_t coins = timer ? timer->GetNumCoins(floorId()) : 0;
-  if (textFloorCoin) textFloorCoin->SetText(std::to_string(coins));
+  ShowCoins(coins);
   if (coins <= 0) {
     if (imgButton) imgButton->SetColor(colorClaimOff);
     if (notify) notify->SetActive(false);
@@ -135,7 +185,7 @@ void FloorTopBar::UpdateBoosterState() {
 void FloorTopBar::UpdateTextCoin() {
   FloorTimeController* timer = FloorTimeController::I();
   const int id = floorId();
-  if (textFloorCoin) textFloorCoin->SetText(std::to_string(timer ? timer->GetNumCoins(id) : 0));
+  ShowCoins(timer ? timer->GetNumCoins(id) : 0);
   FloorData* data = FloorData::I();
   const FloorUnlockInfo* info =
       data && controller && controller->config ? data->GetFloorUnlockInfo(id) : nullptr;

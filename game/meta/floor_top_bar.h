@@ -3,10 +3,13 @@
 // While the floor holds a whole coin it keeps a character coin on one of its characters.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_comp.h"
 
@@ -27,6 +30,7 @@ class FloorTopBar : public ZelkFramework::BaseUIComp, public engine::ui::LayoutB
   engine::Color colorClaimOn = engine::Color::White();
   engine::Color colorClaimOff{0.7f, 0.7f, 0.7f, 1};
   engine::Ref<engine::ui::Button> buttonClaim;
+  engine::Ref<engine::GameObject> claimParticle;
   engine::Ref<engine::GameObject> upSpeedParticle;
   engine::Ref<engine::ui::Image> upSpeedAvatar;
   engine::Ref<engine::ui::Image> imgButton;
@@ -54,11 +58,21 @@ class FloorTopBar : public ZelkFramework::BaseUIComp, public engine::ui::LayoutB
   void UpdateTextCoin();
   void SaveFloor();
   void StartGuide();
+  // The double-coin reward's count-up: the pool already holds the doubled coins, so only the
+  // number counts, from `from` up to the pool, before the claim button takes them.
+  void X2Coin(int32_t from);
+  // The shown number counts from `from` up to the pool's whole coins after `delay` in
+  // `seconds`, then `done` runs.
+  void CountUp(int32_t from, float delay, float seconds, std::function<void()> done);
+  bool IsCountingUp() const { return countUp_ >= 0; }
 
   engine::Routine UpSpeedAnim();
 
  private:
   void PlaceIcons();
+  void ShowCoins(int32_t coins);
+  int32_t countUp_ = -1;
+  engine::TweenHandle x2_;
   engine::Subscription infoSub_, boosterSub_;
   engine::RoutineHandle guide_;
 };

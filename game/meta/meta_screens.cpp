@@ -9,6 +9,9 @@
 #include "game/meta/floor_info_popup.h"
 #include "game/meta/floor_lock_panel.h"
 #include "game/meta/floor_menu.h"
+#include "game/meta/floor_reward_popups.h"
+#include "game/meta/floor_shop_item.h"
+#include "game/meta/floor_shop_popup.h"
 #include "game/meta/floor_top_bar.h"
 #include "game/meta/minigame/game_menu_minigame.h"
 #include "game/meta/minigame/minigame_rock_lose_popup.h"
@@ -33,6 +36,10 @@ void RegisterMetaScreens() {
   UiRegistry::RegisterBehaviour<FloorInfoPopup>("FloorInfoPopup");
   UiRegistry::RegisterBehaviour<MissionPopup>("MissionPopup");
   UiRegistry::RegisterBehaviour<MissionPopupItem>("MissionPopupItem");
+  UiRegistry::RegisterBehaviour<FloorShopPopup>("FloorShopPopup");
+  UiRegistry::RegisterBehaviour<FloorShopItem>("FloorShopItem");
+  UiRegistry::RegisterBehaviour<BoosterPopup>("BoosterPopup");
+  UiRegistry::RegisterBehaviour<X2CoinPopup>("X2CoinPopup");
   UiRegistry::RegisterBehaviour<GameMenuMinigame>("GameMenuMinigame");
   UiRegistry::RegisterBehaviour<ResultItem>("ResultItem");
   UiRegistry::RegisterBehaviour<MinigameRockPopup>("MinigameRockPopup");

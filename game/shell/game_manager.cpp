@@ -21,6 +21,7 @@
 #include "game/gameplay/level_manager.h"
 #include "game/meta/floor_marks.h"
 #include "game/meta/floor_time_controller.h"
+#include "game/meta/floor_tutorial.h"
 #include "game/meta/mission_progress.h"
 #include "game/shell/popups/win_popup.h"
 #include "services/ads/game_ads.h"
@@ -257,6 +258,7 @@ engine::Routine GameManager::CRStartup() {
     timer->Init();
   else
     spdlog::error("start-up: the scene has no floor coin timer; the floors earn nothing");
+  floor_tutorial::ResetAfterLoad();
   StartCoroutine(CRAutoSave());
   SetIsInited(true);
   if (auto* missions = MissionProgress::I()) missions->countPlayTime = true;

@@ -1,6 +1,10 @@
 #include "game/shell/home/home_registration.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/ui/ui_registry.h"
+#include "framework/ui/canvas_manager.h"
+#include "game/data/global_info.h"
 #include "game/shell/home/home_chapter_card.h"
 #include "game/shell/home/home_menu_v2.h"
 #include "game/shell/home/home_promo_card.h"
@@ -18,4 +22,13 @@ void RegisterHomeScreen() {
   UiRegistry::RegisterBehaviour<HomeMenuV2_GameChapterInfo>("HomeMenuV2_GameChapterInfo");
   UiRegistry::RegisterBehaviour<HomeMenuV2_minigameRockMode>("HomeMenuV2_minigameRockMode");
   UiRegistry::RegisterBehaviour<HomeMenuV2_promoMode>("HomeMenuV2_promoMode");
+  // The floor tutorial's last step points at a chapter card on the home screen.
+  GlobalInfo::ShowTutorialPlay = [] {
+    auto* home = dynamic_cast<HomeMenuV2*>(
+        ZelkFramework::CanvasManager::GetMenu(GlobalInfo::HomeMenu, false));
+    if (home)
+      home->ShowTutorialPlay();
+    else
+      spdlog::error("floor tutorial: no home screen for the last step");
+  };
 }

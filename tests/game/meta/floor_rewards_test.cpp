@@ -91,8 +91,13 @@ TEST_F(FloorTimerTest, TheRewardsWaitForTheVideo) {
   data->SetBlockReward(true);  // the tester switch pays at once
   floor_rewards::WatchBooster(0, [&] { ++after; });
   timer->SetNumCoin(0, 5);
-  floor_rewards::WatchDoubleCoins(0, [&] { ++after; });
+  int32_t before = -1;
+  floor_rewards::WatchDoubleCoins(0, [&](int32_t coins) {
+    ++after;
+    before = coins;
+  });
   EXPECT_EQ(after, 2);
+  EXPECT_EQ(before, 5) << "the count-up starts from the coins before";
   EXPECT_TRUE(floors->IsBoosterTime(0));
   EXPECT_EQ(timer->GetNumCoins(0), 10);
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "floor_screen_support.h"
 #include "framework/ui/canvas_manager.h"
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/widget_registration.h"
@@ -42,6 +43,7 @@
 
 namespace {
 
+using floortest::FloorScreenTest;
 using ZelkFramework::CanvasManager;
 
 TEST(FloorScreenRules, TheGuideBandIsStrict) {
@@ -124,65 +126,6 @@ TEST(FloorScreenRules, PlayNowContinuesTheLastPlayedChapterOrStory1) {
     EXPECT_EQ(choice.setLastPlayed, c.setLast) << c.name;
   }
 }
-
-class FloorScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::testing::UiHarness::AddRenderer(t.app());
-    GlobalInfo::LoadConfig();
-    ZelkFramework::RegisterFrameworkWidgets();
-    RegisterGameplayScreens();
-    RegisterMetaScreens();
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("UICanvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetReferenceResolution({1080, 1920});
-    canvasObject->AddComponent<CanvasManager>();
-    engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
-    data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    data->SetData("");
-    GlobalInfo::ClearChapterData();
-    GlobalInfo::PrepareChapterData();
-    floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
-    floors->SetData("");
-    timer = engine::GameObject::Create("FloorTimeController")->AddComponent<FloorTimeController>();
-    CanvasManager::Init("UI/", GlobalInfo::GameMenu)->Pop();
-  }
-  void TearDown() override { GlobalInfo::ClearChapterData(); }
-  void Own(int floor, std::initializer_list<int> characters,
-           std::initializer_list<int> items = {}) {
-    floors->Data.floors[static_cast<size_t>(floor)].isUnlocked = true;
-    for (int c : characters) {
-      auto* r = floors->GetCharacterUnlockInfo(floor, c);
-      r->isUnlocked = true;
-      r->lastTime = FloorData::NowFileTime();
-    }
-    for (int i : items) floors->GetItemUnlockInfo(floor, i)->isUnlocked = true;
-  }
-  FloorMenu* Open() {
-    timer->Init();
-    auto* menu = dynamic_cast<FloorMenu*>(CanvasManager::Push(GlobalInfo::FloorMenu));
-    t.StepSeconds(0.5);
-    return menu;
-  }
-  static int Signs(const FloorController& f, bool characters) {
-    int n = 0;
-    for (auto* o : characters ? f.characters : f.items) n += o->buyMore && o->buyMore->activeSelf();
-    return n;
-  }
-  void Shot(const char* name) {
-    const char* write = std::getenv("DOODLEWIT_WRITE_SCREENSHOTS");
-    if (!write || std::string(write) != "1") return;
-    auto frame = ui.Screenshot();
-    ASSERT_TRUE(frame.has_value());
-    frame->SavePng(std::filesystem::path(DOODLEWIT_SOURCE_DIR) / "docs/screenshots" / name);
-  }
-
-  engine::testing::TestApp t;
-  engine::testing::UiHarness ui{t.app()};
-  GameData* data = nullptr;
-  FloorData* floors = nullptr;
-  FloorTimeController* timer = nullptr;
-};
 
 TEST_F(FloorScreenTest, AMarkedFloorUnlocksOnceWhenTheScreenShowsIt) {
   floors->Data.floors[1].markUnlock = true;
