@@ -63,7 +63,7 @@ def main():
         events.append({"t": round(t, 4), "tap": "GameMenuMinigame/.../ButtonHint"})
         # The first two hints each reach a star of the Hint mission: its popup comes up.
         if i < 2:
-            events.append({"t": round(t + 0.8, 4), "tap": "MissionPopup/Panel/Button"})
+            events.append({"t": round(t + 0.8, 4), "tap": "MissionPopup/ButtonBackground"})
         events += drag(t + 1.9, turn["boy"], -1)
         events += drag(t + 2.8, turn["girl"], 1)
         t += TURN

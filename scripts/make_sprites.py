@@ -20,6 +20,7 @@ from doodle_art import (  # noqa: E402
     poly, rotated, smooth, sprite_svg, star)
 from popup_sprites import popup_sprites  # noqa: E402
 
+import service_sprites  # noqa: E402
 import test_ad_sprites  # noqa: E402
 import xray_sprites  # noqa: E402
 
@@ -278,6 +279,7 @@ def main():
     plain.update(xray_sprites.SPRITES)
     plain.update(test_ad_sprites.SPRITES)
     plain.update(popup_sprites(star))
+    plain.update(service_sprites.SPRITES)
     for name, (shapes, w, h) in plain.items():
         os.makedirs(os.path.dirname(os.path.join(OUT, name)), exist_ok=True)
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:

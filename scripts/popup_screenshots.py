@@ -103,6 +103,11 @@ def main():
         # The daily reward's claim: its coins fly to the home screen's coin bar.
         later_launch(game, first, 4.35, "coin_flight.png",
                      ['{"t": 4.0, "tap": "DailyRewardPopupV2/ButtonClaim"}'])
+        # Mid-way through the coin bar's count up to the claimed coins.
+        later_launch(game, first, 4.7, "coin_bar_counting.png",
+                     ['{"t": 4.0, "tap": "DailyRewardPopupV2/ButtonClaim"}'])
+        # The coin reward popup (the P key) once its decline button has grown in.
+        later_launch(game, first, 7.9, "coin_reward_popup.png", home + ['{"t": 5.6, "key": "p"}'])
         later_launch(game, first, 6.4, "mode_info_popup.png",
                      home + ['{"t": 5.6, "tap": "HomeMenuV2/.../Row_Story/.../Card_Story1/ButtonPlayNow"}'])
         # The coming-soon rows are the last ones: a swipe up brings them into view.

@@ -198,7 +198,7 @@ class HttpWorker {
     curl_easy_setopt(e, CURLOPT_URL, s->url.c_str());
     // Nothing but http(s), also where a redirect points: no file://, no other schemes.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, o.httpsRedirectsOnly ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirects));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -233,6 +233,8 @@ class HttpWorker {
     curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &status);
     const char* contentType = nullptr;
     curl_easy_getinfo(s->easy, CURLINFO_CONTENT_TYPE, &contentType);
+    curl_off_t announced = -1;
+    curl_easy_getinfo(s->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     {
       std::vector<std::pair<std::string, std::string>> headers;
       for (curl_header* h = nullptr;
@@ -261,6 +263,11 @@ class HttpWorker {
     } else if (status >= 400) {
       result = HttpResult::ProtocolError;
       error = "HTTP " + std::to_string(status);
+    } else if (announced >= 0 && s->received != static_cast<int64_t>(announced)) {
+      // curl reports a cut body itself; this holds whatever path the transfer took.
+      result = HttpResult::DataProcessingError;
+      error = "received " + std::to_string(s->received) + " of " + std::to_string(announced) +
+              " announced bytes";
     }
     if (!Cleanup(*s, result == HttpResult::Success) && result == HttpResult::Success) {
       result = HttpResult::DataProcessingError;

@@ -1,7 +1,8 @@
 // HTTP GET on libcurl, run on one worker thread and polled for completion by the game each
 // frame. Only http and https are spoken (also on redirects), TLS peers are verified, an HTTP
 // error status (>= 400) is a failure, and a response larger than the size cap is cut off as a
-// failure; a transfer slower than the low-speed limit for its time ends as a failure. A
+// failure, and so is a body shorter than the length the response announced; a transfer slower
+// than the low-speed limit for its time ends as a failure. A
 // download goes to a temporary file of its own beside <file> and is renamed over <file> only
 // when it has succeeded; a failed or aborted one removes its temporary file and leaves
 // whatever was at <file> as it was.
@@ -26,6 +27,8 @@ struct HttpOptions {
   int64_t totalTimeoutMs = 60'000;  // the whole transfer; 0: none
   int64_t maxBytes = 64ll * 1024 * 1024;
   int maxRedirects = 5;
+  // Redirects may lead to https addresses only (a downgrade to plain http fails the request).
+  bool httpsRedirectsOnly = false;
   // A transfer below this many bytes a second for this many seconds has stalled; always on
   // (a time of 0 or less counts as the default), so a stalled body never hangs.
   int64_t lowSpeedBytesPerSecond = 1;

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/sdk/jsonl_file.h"
 #include "engine/sdk/main_thread.h"
+#include "engine/sdk/service_settings.h"
 #include "engine/sdk/task_executor.h"
 
 namespace engine::sdk {
@@ -90,6 +91,59 @@ void Attribution::UpdateServerUninstallToken(const std::string& token) {
   json::Json line = Line("updateServerUninstallToken");
   line["token"] = token;
   File().Append(line);
+}
+
+namespace {
+json::Json CrossLine(const char* call, const std::string& appId, const std::string& campaign,
+                     const AttributionValues& parameters) {
+  json::Json line = Line(call);
+  line["app_id"] = appId;
+  line["campaign"] = campaign;
+  json::Json v = json::Json::object();
+  for (const auto& [key, value] : parameters) v[key] = value;
+  line["values"] = std::move(v);
+  return line;
+}
+}  // namespace
+
+bool Attribution::recordCrossPromoteImpression(const std::string& appId,
+                                               const std::string& campaign,
+                                               const AttributionValues& parameters) {
+  if (!IsStarted()) return false;
+  File().Append(CrossLine("recordCrossPromoteImpression", appId, campaign, parameters));
+  return true;
+}
+
+bool Attribution::attributeAndOpenStore(const std::string& appId, const std::string& campaign,
+                                        const AttributionValues& parameters) {
+  std::shared_ptr<AttributionCallbacks> callbacks;
+  {
+    std::lock_guard lock(gMutex);
+    if (!gState.started) return false;
+    callbacks = gState.callbacks;
+  }
+  json::Json line = CrossLine("attributeAndOpenStore", appId, campaign, parameters);
+  const std::string link = ServiceSettings::Get(kStorePagePrefix) + UrlEncode(appId);
+  line["store_link"] = link;
+  File().Append(line);
+  if (callbacks && callbacks->onStoreLink) callbacks->onStoreLink(link);
+  return true;
+}
+
+std::string Attribution::UrlEncode(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
 }
 
 void Attribution::Reset() {

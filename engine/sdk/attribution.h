@@ -35,6 +35,15 @@ class Attribution {
   static std::string DeviceId();
   static void SendEvent(const std::string& name, const AttributionValues& values);
   static void UpdateServerUninstallToken(const std::string& token);
+  // Cross-promotion: an impression of a sibling app, and the attributed opening of its store
+  // page, whose link ("StorePagePrefix" + the URL-encoded id) goes to onStoreLink. Both write a
+  // line; both do nothing (false) until started.
+  static bool recordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
+                                           const AttributionValues& parameters);
+  static bool attributeAndOpenStore(const std::string& appId, const std::string& campaign,
+                                    const AttributionValues& parameters);
+  // Every byte but letters, digits and "-._~" as %XX.
+  static std::string UrlEncode(const std::string& text);
   // Tests: stopped, file closed; callbacks still under way are dropped.
   static void Reset();
 };

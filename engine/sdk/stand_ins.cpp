@@ -5,6 +5,7 @@
 
 #include "engine/sdk/analytics_platform.h"
 #include "engine/sdk/attribution.h"
+#include "engine/sdk/local_notifications.h"
 #include "engine/sdk/main_thread.h"
 #include "engine/sdk/push_messaging.h"
 #include "engine/sdk/remote_config.h"
@@ -36,6 +37,7 @@ void ResetStandIns() {
   PushMessaging::Reset();
   TestAdNetwork::Reset();
   RemoteConfig::Reset();
+  LocalNotifications::Reset();
 }
 
 }  // namespace engine::sdk

@@ -35,6 +35,7 @@ class ScreenIdentifiers {
   static constexpr const char* ModeInfoPopup = "Popup/ModeInfoPopup";
   static constexpr const char* ATTrackingAskPopup = "Popup/ATTrackingAskPopup";
   static constexpr const char* ATTrackingRemindPopup = "Popup/ATTrackingRemindPopup";
+  static constexpr const char* CrossPromotePopup = "Popup/CrossPromotePopup";
   static constexpr const char* FloorInfoPopup = "Popup/FloorInfoPopup";
   static constexpr const char* MinigameRockLosePopup = "Popup/MinigameRockLosePopup";
   static constexpr const char* MinigameRockPopup = "Popup/MinigameRockPopup";

@@ -23,9 +23,12 @@
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/floor_tutorial.h"
 #include "game/meta/mission_progress.h"
+#include "game/shell/popups/win_popup.h"
 #include "services/ads/game_ads.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/game_tracking.h"
+#include "services/analytics/tracking_manager.h"
+#include "services/promo/crosspromote_manager.h"
 #include "services/remote_config/game_remote_config.h"
 
 using ZelkFramework::BaseUIMenu;
@@ -98,6 +101,23 @@ std::string GameManager::GetCrossAppId(const std::string& id) {
   if (id == "PXi") return "com.doodlewit.sibling.pixel";
   if (id == "GNi") return "com.doodlewit.sibling.genius";
   return "com.doodlewit.sibling.origami";
+}
+
+namespace {
+std::string CrossPromoteID() {
+  GameData* data = GameData::I();
+  return data ? data->CrossPromoteID() : std::string();
+}
+}  // namespace
+
+void GameManager::Cross(const std::string& campaign) {
+  ZelkFramework::Promo::CrosspromoteManager::TrackAndOpenStore(GetCrossAppId(CrossPromoteID()),
+                                                               campaign);
+}
+
+void GameManager::CrossImpression(const std::string& campaign) {
+  ZelkFramework::Promo::CrosspromoteManager::CrossPromoteImpresstion(
+      GetCrossAppId(CrossPromoteID()), campaign);
 }
 
 std::optional<GameMode> GameManager::ParseEditorMode(const std::string& text) {
@@ -334,9 +354,19 @@ engine::Routine GameManager::CREditorLevel(int editorLevel, GameMode mode) {
 }
 
 engine::Routine GameManager::CRATTCheck() {
+  using ZelkFramework::Analytics::TrackingManager;
   co_await engine::NextFrame();
   // This platform has no tracking-consent prompt and reports consent as decided, so neither
-  // consent popup opens; only the day of the check is kept.
-  engine::KeyValueStore::Default().SetInt(kATCheckDateKey,
-                                          ZelkFramework::Utility::GetCurrentTime().DayOfYear());
+  // popup opens here; only the day of the check is kept.
+  const int today = ZelkFramework::Utility::GetCurrentTime().DayOfYear();
+  auto& store = engine::KeyValueStore::Default();
+  if (TrackingManager::CanRequestATTracking()) {
+    co_await engine::WaitForSeconds{0.5f};
+    ZelkFramework::CanvasManager::Push(GlobalInfo::ATTrackingAskPopup);
+  } else if (TrackingManager::GetATState() < 0 && store.GetInt(kATCheckDateKey, -1) != today) {
+    // Refused before: remind once a day, after the player has won a few levels in this run.
+    while (WinPopup::SessionWinCount() < 3) co_await engine::WaitForSeconds{0.5f};
+    ZelkFramework::CanvasManager::Push(GlobalInfo::ATTrackingRemindPopup);
+  }
+  store.SetInt(kATCheckDateKey, ZelkFramework::Utility::GetCurrentTime().DayOfYear());
 }

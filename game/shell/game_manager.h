@@ -45,6 +45,10 @@ class GameManager : public engine::Behaviour {
   static void ATTCheck();
   // Cross-promotion id of a sibling product -> its store identifier.
   static std::string GetCrossAppId(const std::string& id);
+  // The sibling game of the saved CrossPromoteID: its store page opened with attribution, and
+  // an impression of it, each for `campaign`.
+  static void Cross(const std::string& campaign);
+  static void CrossImpression(const std::string& campaign);
 
   // The quit save has been done.
   bool mSaveInInterrupt = false;

@@ -19,6 +19,8 @@
 #include "game/shell/tester_tools.h"
 #include "services/ads/game_ads.h"
 #include "services/analytics/game_tracking.h"
+#include "services/notifications/notification_manager.h"
+#include "services/promo/zelk_promo_manager.h"
 #include "services/push/firebase_messaging.h"
 #include "services/remote_config/game_remote_config.h"
 
@@ -66,6 +68,9 @@ void BuildGameScene(engine::Scene&) {
   // The analytics hub wakes before the screens report, and the push service with it.
   Manager<GameTracking>("GameTracking");
   Manager<ZelkFramework::FirebaseService::FirebaseMessaging>("FirebaseMessaging");
+  Manager<NotificationManager>("NotificationManager");
+  // Before the remote configuration, which hands it the promotion list.
+  Manager<ZelkFramework::Promo::ZelkPromoManager>("ZelkPromoManager");
 
   // The owners of the saved records; the start-up registers them in its own order.
   Manager<GameData>("GameData");

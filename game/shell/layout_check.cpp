@@ -76,6 +76,7 @@ constexpr const char* kScreens[] = {
     ScreenIdentifiers::ModeInfoPopup,
     ScreenIdentifiers::ATTrackingAskPopup,
     ScreenIdentifiers::ATTrackingRemindPopup,
+    ScreenIdentifiers::CrossPromotePopup,
     ScreenIdentifiers::FloorInfoPopup,
     ScreenIdentifiers::MinigameRockLosePopup,
     ScreenIdentifiers::MinigameRockPopup,

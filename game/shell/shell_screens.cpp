@@ -9,6 +9,7 @@
 #include "game/shell/home/home_registration.h"
 #include "game/shell/loading_menu.h"
 #include "game/shell/popups/coming_soon_popups.h"
+#include "game/shell/popups/cross_promote_popup.h"
 #include "game/shell/popups/gift_panel.h"
 #include "game/shell/popups/mode_info_popup.h"
 #include "game/shell/popups/pause_popup.h"
@@ -18,6 +19,7 @@
 #include "game/shell/popups/small_popups.h"
 #include "game/shell/popups/unopened_popups.h"
 #include "game/shell/popups/win_popup.h"
+#include "services/service_screens.h"
 
 void RegisterShellScreens() {
   using engine::ui::UiRegistry;
@@ -40,6 +42,7 @@ void RegisterShellScreens() {
   UiRegistry::RegisterBehaviour<ComingSoonPopup>("ComingSoonPopup");
   UiRegistry::RegisterBehaviour<ContinueLastModePopupV2>("ContinueLastModePopupV2");
   UiRegistry::RegisterBehaviour<NextModePopupV2>("NextModePopupV2");
+  UiRegistry::RegisterBehaviour<CrossPromotePopup>("CrossPromotePopup");
   // Nothing in the game opens these.
   UiRegistry::RegisterBehaviour<TimesUpPopup>("TimesUpPopup");
   UiRegistry::RegisterBehaviour<PolicyPopup>("PolicyPopup");
@@ -55,4 +58,5 @@ void RegisterGameScreens() {
   RegisterGameplayScreens();
   RegisterMetaScreens();
   RegisterShellScreens();
+  RegisterServiceScreens();
 }

@@ -10,6 +10,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_instance.h"
 #include "services/analytics/tracking_manager.h"
+#include "services/promo/zelk_promo_manager.h"
 #include "services/stand_in_bridge.h"
 
 namespace ZelkFramework::FirebaseService {
@@ -197,8 +198,16 @@ void FirebaseRemoteConfig::UpdateGameParams() {
                  kept != *seconds ? fmt::format("clamped from {}", *seconds) : "");
     }
   }
-  // The cross-promotion manager is not part of the game yet.
-  if (GetValue(ACROSS_PROMO)) LogSkipped(ACROSS_PROMO, "there is no cross-promotion manager");
+  if (auto v = GetValue(ACROSS_PROMO)) {
+    using Promo::ZelkPromoManager;
+    if (!ZelkPromoManager::IsInstanceValid()) {
+      LogSkipped(ACROSS_PROMO, "there is no cross-promotion manager");
+    } else {
+      LogApplied(ACROSS_PROMO,
+                 fmt::format("a promotion list of {} characters", v->GetStringValue().size()));
+      ZelkPromoManager::I()->OnReceivePromoData(v->GetStringValue());
+    }
+  }
 }
 
 }  // namespace ZelkFramework::FirebaseService

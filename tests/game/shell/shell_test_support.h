@@ -68,6 +68,22 @@ class ShellTest : public ::testing::Test {
   bool StepPastLoading() {
     return StepUntil([] { return GameManager::IsStarted; }, 6.0);
   }
+  // A returning player's home screen opens its own popups a moment after it shows (the daily
+  // reward, then the offer to go on): wait for the first, then close them and drop the queue,
+  // so that a test's own popup stays the top one.
+  void SettleHome() {
+    StepUntil(
+        [] {
+          return ZelkFramework::CanvasManager::IsSpecificUIShown("Popup/DailyRewardPopupV2") !=
+                 nullptr;
+        },
+        3.0);
+    for (int i = 0; i < 3; ++i) {
+      GameManager::ListPopup.clear();
+      ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
+      t->StepFrames(10);
+    }
+  }
 
   fs::path MainFile() const { return t->dataDir() / SaveGameManager::MANDATORY_SAVE_NAME; }
   fs::path BackupFile() const {

@@ -1,0 +1,4 @@
+// The screens of the online services, registered for the layouts that name them.
+#pragma once
+
+void RegisterServiceScreens();
