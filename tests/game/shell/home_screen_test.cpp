@@ -37,11 +37,6 @@ class HomeTest : public ShellTest {
     return dynamic_cast<HomeMenuV2*>(CanvasManager::IsSpecificUIShown("HomeMenuV2"));
   }
   // Closes every open popup and forgets the queue.
-  void CloseAllPopups() {
-    GameManager::ListPopup.clear();
-    CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
-    t->StepFrames(2);
-  }
   static bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeInHierarchy();
   }

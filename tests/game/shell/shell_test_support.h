@@ -79,10 +79,15 @@ class ShellTest : public ::testing::Test {
         },
         3.0);
     for (int i = 0; i < 3; ++i) {
-      GameManager::ListPopup.clear();
-      ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
-      t->StepFrames(10);
+      CloseAllPopups();
+      t->StepFrames(8);
     }
+  }
+  // Every popup closed and the home screen's queue of popups to come dropped.
+  void CloseAllPopups() {
+    GameManager::ListPopup.clear();
+    ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
+    t->StepFrames(2);
   }
 
   fs::path MainFile() const { return t->dataDir() / SaveGameManager::MANDATORY_SAVE_NAME; }
