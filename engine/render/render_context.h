@@ -6,8 +6,9 @@
 // upright one-colour rectangles are rectangle fills (opaque ones unblended), and on the
 // software renderer textured quads take SDL's rotated copy, cut to the clip (see
 // SubmitTexturedSoftware), or fills where their texels are one colour along rows or columns
-// (FillPlainCopy); see-through fills of the headless frame are blended here (BlendIntoScreen). Fully transparent draws, and render targets nothing was drawn into,
-// are skipped where they would change nothing.
+// (FillPlainCopy); see-through fills of the headless frame are blended here (BlendIntoScreen).
+// Fully transparent draws, and render targets nothing was drawn into, are skipped where they
+// would change nothing.
 #pragma once
 
 #include <array>
