@@ -12,6 +12,8 @@
 #include "game/data/mission_manager.h"
 #include "game/meta/coin_reward_popup.h"
 #include "game/meta/home_tab_shop.h"
+#include "game/meta/minigame/minigame_rock_controller.h"
+#include "game/meta/minigame/minigame_world.h"
 #include "game/shell/popups/gift_panel.h"
 #include "game/shell/popups/small_popups.h"
 #include "popup_test_support.h"
@@ -34,6 +36,7 @@ class RewardButtonsTest : public popuptest::PopupTest,
     auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
     ads->SetData("");
     ads->OnAllDataLoaded();
+    minigame = BuildMinigameWorld(levels);  // as the game scene has it, hidden
     t.StepSeconds(3);
   }
 
@@ -52,12 +55,22 @@ class RewardButtonsTest : public popuptest::PopupTest,
     levels->realLevelIndex = 0;
     CanvasManager::Push(GlobalInfo::WinPopup, {static_cast<ChapterConfigItem*>(nullptr), false});
   }
+  // The duel's screen at its first level, as the entry popup's play opens it.
+  void EnterDuel() {
+    ClearScreens();
+    levels->StopGame();
+    levels->StopGameAfterMinigame();
+    CanvasManager::Push(GlobalInfo::GameMenuMinigame);
+    levels->StartMiniGame(0);
+  }
   int WatchVideoCalls() const {
     int n = 0;
     for (const auto& c : MissionManager::I()->calls())
       n += c.name == NameMission::WatchVideo && c.amount == 1 && c.hasShowPopup;
     return n;
   }
+
+  MinigameRockController* minigame = nullptr;
 };
 
 struct RewardButton {
@@ -120,6 +133,22 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
        },
        GlobalInfo::HomeMenu, "SafeArea/Pages/Content/PageShop/AdsCoinPack/ButtonWatch",
        [&] { return data->Coin(); }, AdsCoinPack::kCoins},
+      {GlobalInfo::MinigameRockPopup, "PlayMiniGame",
+       [&] {
+         OpenHome();
+         CanvasManager::Push(GlobalInfo::MinigameRockPopup);
+       },
+       GlobalInfo::MinigameRockPopup, "Panel/ButtonPlay",
+       [&] { return Shown(GlobalInfo::GameMenuMinigame) ? 1 : 0; }, 1},
+      {GlobalInfo::GameMenuMinigame, "MiniGameHint", [&] { EnterDuel(); },
+       GlobalInfo::GameMenuMinigame, "Bottom/ButtonHint", [&] { return minigame->numberHint; }, 1},
+      {GlobalInfo::MinigameRockWinPopup, "NextPlayMinigame",
+       [&] {
+         EnterDuel();
+         CanvasManager::Push(GlobalInfo::MinigameRockWinPopup);
+       },
+       GlobalInfo::MinigameRockWinPopup, "Panel/ButtonWatch",
+       [&] { return t.log().Count(spdlog::level::info, "minigame start: level 1"); }, 1},
   };
   for (const RewardButton& b : buttons) {
     SCOPED_TRACE(b.location);
