@@ -15,6 +15,8 @@
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_time_controller.h"
 #include "game/meta/home_tab_shop.h"
+#include "game/meta/minigame/minigame_rock_controller.h"
+#include "game/meta/minigame/minigame_world.h"
 #include "game/shell/popups/gift_panel.h"
 #include "game/shell/popups/small_popups.h"
 #include "popup_test_support.h"
@@ -37,6 +39,7 @@ class RewardButtonsTest : public popuptest::PopupTest,
     auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
     ads->SetData("");
     ads->OnAllDataLoaded();
+    minigame = BuildMinigameWorld(levels);  // as the game scene has it, hidden
     t.StepSeconds(3);
   }
 
@@ -55,10 +58,19 @@ class RewardButtonsTest : public popuptest::PopupTest,
     levels->realLevelIndex = 0;
     CanvasManager::Push(GlobalInfo::WinPopup, {static_cast<ChapterConfigItem*>(nullptr), false});
   }
+  // The duel's screen at its first level, as the entry popup's play opens it.
+  void EnterDuel() {
+    ClearScreens();
+    levels->StopGame();
+    levels->StopGameAfterMinigame();
+    CanvasManager::Push(GlobalInfo::GameMenuMinigame);
+    levels->StartMiniGame(0);
+  }
   // The floor screen with floor 0 open, for the floor's reward buttons.
   FloorController* OpenFloor() {
     ClearScreens();
     levels->StopGame();
+    levels->StopGameAfterMinigame();
     if (!FloorTimeController::I())
       engine::GameObject::Create("FloorTimeController")->AddComponent<FloorTimeController>();
     floors->Data.floors[0].isUnlocked = true;
@@ -73,6 +85,8 @@ class RewardButtonsTest : public popuptest::PopupTest,
       n += c.name == NameMission::WatchVideo && c.amount == 1 && c.hasShowPopup;
     return n;
   }
+
+  MinigameRockController* minigame = nullptr;
 };
 
 struct RewardButton {
@@ -135,6 +149,22 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
        },
        GlobalInfo::HomeMenu, "SafeArea/Pages/Content/PageShop/AdsCoinPack/ButtonWatch",
        [&] { return data->Coin(); }, AdsCoinPack::kCoins},
+      {GlobalInfo::MinigameRockPopup, "PlayMiniGame",
+       [&] {
+         OpenHome();
+         CanvasManager::Push(GlobalInfo::MinigameRockPopup);
+       },
+       GlobalInfo::MinigameRockPopup, "Panel/ButtonPlay",
+       [&] { return Shown(GlobalInfo::GameMenuMinigame) ? 1 : 0; }, 1},
+      {GlobalInfo::GameMenuMinigame, "MiniGameHint", [&] { EnterDuel(); },
+       GlobalInfo::GameMenuMinigame, "Bottom/ButtonHint", [&] { return minigame->numberHint; }, 1},
+      {GlobalInfo::MinigameRockWinPopup, "NextPlayMinigame",
+       [&] {
+         EnterDuel();
+         CanvasManager::Push(GlobalInfo::MinigameRockWinPopup);
+       },
+       GlobalInfo::MinigameRockWinPopup, "Panel/ButtonWatch",
+       [&] { return t.log().Count(spdlog::level::info, "minigame start: level 1"); }, 1},
       {"BoosterPopup", "UseBooster",
        [&] { CanvasManager::Push(GlobalInfo::BoosterPopup, {OpenFloor()}); },
        GlobalInfo::BoosterPopup, "Panel/Offer/ButtonWatch",
