@@ -44,7 +44,13 @@ def text(size, color=INK, term=None, raw=None, align="MiddleCenter"):
 
 
 def button(name, r, comps, children=()):
-    return node(name, r, list(comps) + [{"component": "Button", "pressedScale": 0.92}], children)
+    # The button's own image takes the taps (a button with no raycast target is dead).
+    comps = [dict(c) for c in comps]
+    for c in comps:
+        if c.get("component") == "Image":
+            c.pop("raycastTarget", None)
+            break
+    return node(name, r, comps + [{"component": "Button", "pressedScale": 0.92}], children)
 
 
 def top_bar():

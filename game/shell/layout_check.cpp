@@ -13,7 +13,9 @@
 
 #include "engine/core/object.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/screen_identifiers.h"
@@ -85,6 +87,25 @@ constexpr const char* kScreens[] = {
     ScreenIdentifiers::MissionPopup,
 };
 
+// A button takes taps only through a graphic that raycasts, on it or under it (an inactive one
+// counts: screens show parts later). One without is drawn but dead to the player's finger.
+void CheckButtonsTakeTaps(const std::string& path, engine::GameObject* built,
+                          ContentReport& report) {
+  for (engine::ui::Button* button : built->GetComponentsInChildren<engine::ui::Button>(true)) {
+    const auto graphics = button->gameObject()->GetComponentsInChildren<engine::ui::Graphic>(true);
+    if (std::any_of(graphics.begin(), graphics.end(),
+                    [](const engine::ui::Graphic* g) { return g->raycastTarget(); }))
+      continue;
+    std::string where = button->gameObject()->name();
+    for (engine::GameObject* up = button->gameObject()->parent(); up && up != built->parent();
+         up = up->parent())
+      where = up->name() + "/" + where;
+    report.Error("button-tap", fmt::format("{}.json: the button {} takes no taps (nothing on it or "
+                                           "under it is a raycast target)",
+                                           path, where));
+  }
+}
+
 }  // namespace
 
 void CheckLayouts(ContentReport& report) {
@@ -109,6 +130,7 @@ void CheckLayouts(ContentReport& report) {
     engine::GameObject* built = nullptr;
     if (auto file = engine::ui::LayoutFile::Load(path)) built = file->Instantiate(canvas);
     if (built) {
+      CheckButtonsTakeTaps(path, built, report);
       engine::Object::Destroy(built);
       continue;
     }

@@ -381,3 +381,17 @@ TEST_F(FloorScreenTest, TheInformationPopupsVariantsAndPlayNow) {
 }
 
 }  // namespace
+
+// Through the pointer, as a finger does: the buttons' own images take the taps.
+TEST_F(FloorScreenTest, TheTopBarAndTheWayHomeTakeRealTaps) {
+  Own(0, {0});
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_TRUE(ui.Click("FloorMenu/.../Floor_0/UnlockedGroup/TopBar/ButtonBooster"));
+  t.StepSeconds(0.5);
+  ASSERT_NE(CanvasManager::IsSpecificUIShown(GlobalInfo::BoosterPopup), nullptr);
+  CanvasManager::Pop(GlobalInfo::BoosterPopup);
+  t.StepSeconds(0.5);
+  EXPECT_TRUE(ui.Click("FloorMenu/ButtonQuit"));
+  t.StepSeconds(0.5);
+  EXPECT_EQ(CanvasManager::IsSpecificUIShown(GlobalInfo::FloorMenu), nullptr);
+}

@@ -37,6 +37,8 @@ TEST_F(DataTest, LayoutsThatCannotBeBuiltAreNamedByFileAndNode) {
       {"UI/Popup/RatePopup.json cannot", "Star"},        // an empty sprite file
       {"UI/Popup/Deep.json cannot", ""},                 // nested too deep
       {"UI/FloorMenu.json, which the game opens, is missing", ""},
+      // a button nothing on or under raycasts (ButtonOk's hidden label does: it is not named)
+      {"UI/Popup/DeadButton.json: the button", "DeadButton/ButtonClose takes no taps"},
   };
   for (const auto& c : cases) {
     size_t at = said.find(c.file);
@@ -45,6 +47,7 @@ TEST_F(DataTest, LayoutsThatCannotBeBuiltAreNamedByFileAndNode) {
     EXPECT_NE(line.find(c.detail), std::string::npos) << line;
   }
   EXPECT_EQ(said.find("UiTutorial"), std::string::npos) << "a layout that builds is not named";
+  EXPECT_EQ(said.find("ButtonOk"), std::string::npos) << said;
 }
 
 }  // namespace
