@@ -16,15 +16,16 @@
 #include "game/data/chapter_assets.h"
 #include "game/data/floor_config_check.h"
 #include "game/data/floor_configs.h"
+#include "game/data/floor_layout_check.h"
 #include "game/data/floor_shop_item_theme.h"
 #include "game/data/game_data.h"
 #include "game/data/game_data_save.h"
 #include "game/data/global_info.h"
 #include "game/data/hash_tag_config.h"
 #include "game/data/levels/level_asset.h"
+#include "game/data/minigame_content_check.h"
 #include "game/data/mission_rules.h"
 #include "game/data/mode_info.h"
-#include "game/data/minigame_content_check.h"
 #include "game/data/reward_content_check.h"
 
 namespace {
@@ -400,8 +401,11 @@ class Validator {
       FloorCheckHooks hooks;
       hooks.hasTerm = [this](const std::string& term) { return terms_.contains(term); };
       hooks.checkSprite = [this](const std::string& path, std::string_view owner,
-                                 const char* rule) { CheckSprite(path, owner, rule); };
+                                 const char* rule) {
+        CheckSprite(path, owner, rule, "floor-sprite");
+      };
       CheckFloorConfigs(floors, report_, hooks);
+      CheckFloorLayout(floors, report_);
     }
     FloorShopItemTheme theme;
     if (!engine::Resources::LoadRecord("Data/FloorShopItemTheme", theme))

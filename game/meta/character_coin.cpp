@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/floor_sprites.h"
 #include "game/meta/floor_object_controller.h"
 
 namespace {
@@ -31,14 +32,14 @@ void CharacterCoin::Start() {
 }
 
 engine::GameObject* CharacterCoin::BuildCoin(engine::Transform* parent) {
-  engine::GameObject* go = Coin("CharacterCoin", "Sprites/Floors/coin_character", 96, parent);
+  engine::GameObject* go = Coin("CharacterCoin", floor_sprites::kCharacterCoin, 96, parent);
   go->AddComponent<engine::ui::Button>();
   go->AddComponent<CharacterCoin>();
   return go;
 }
 
 engine::GameObject* CharacterCoin::BuildFly(engine::Transform* parent) {
-  engine::GameObject* go = Coin("CoinFly", "Sprites/Floors/coin_fly", 128, parent);
+  engine::GameObject* go = Coin("CoinFly", floor_sprites::kFlyingCoin, 128, parent);
   go->GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
   return go;
 }

@@ -16,14 +16,13 @@
 #include "framework/widgets/sound_controller.h"
 #include "framework/widgets/sound_ext.h"
 #include "game/data/floor_data.h"
+#include "game/data/floor_sprites.h"
 #include "game/meta/character_coin.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_screen_rules.h"
 
 namespace {
 
-constexpr const char* kSignCharacter = "Sprites/Floors/buy_more_character";
-constexpr const char* kSignItem = "Sprites/Floors/buy_more_item";
 constexpr float kSignSize = 110;
 
 bool IsWalk(const std::string& name) { return name.find("Walk") != std::string::npos; }
@@ -50,7 +49,8 @@ void FloorObjectController::Init(const FloorItemConfig& object, FloorController&
     rt->SetSizeDelta({kSignSize, kSignSize});
     rt->SetAnchoredPosition({0, 0});
     auto* image = sign->AddComponent<engine::ui::Image>();
-    image->SetSprite(engine::Sprite::Load(config.isCharacter ? kSignCharacter : kSignItem));
+    image->SetSprite(engine::Sprite::Load(config.isCharacter ? floor_sprites::kSignCharacter
+                                                             : floor_sprites::kSignItem));
     auto* button = sign->AddComponent<engine::ui::Button>();
     sign->SetParent(gameObject(), true);
     sign->transform()->SetAsLastSibling();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/motion/ease.h"
 #include "engine/motion/ui_tweens.h"
 #include "engine/pool/spawn_pool.h"
@@ -181,6 +183,9 @@ void FloorShopPopup::SpawnListItems(const std::vector<const FloorItemConfig*>& o
     t->SetLocalScale({1, 1, 1});
     if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(t)) rt->SetAnchoredPosition({x, 0});
     row->Init(*object, *this);
+    // A stable name for testers' widget paths; pooled rows take the object they show.
+    t->gameObject()->SetName(
+        fmt::format("Row_{}_{}", object->isCharacter ? "Character" : "Item", object->id));
     items.push_back(row);
     x += kRowWidth + kRowGap;
   }

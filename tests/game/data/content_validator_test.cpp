@@ -89,6 +89,11 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
       "floor-walk",
       "floor-first-character",
       "floor-terms",
+      "floor-layout",
+      "floor-skeleton",
+      "floor-node",
+      "floor-animation",
+      "floor-sprite",
       "shop-theme",
       "terms",
       "terms-sorted",
@@ -119,6 +124,37 @@ TEST_F(DataTest, BadPackNamesEveryBrokenRule) {
   EXPECT_TRUE(report.Broke("level-asset", ContentSeverity::Warning))
       << "unauthored levels only warn unless required";
   EXPECT_FALSE(report.Broke("level-asset"));
+}
+
+// The bad pack's floor screen: two controllers for floor 0 and one for a floor the house does
+// not have, a missing skeleton, an object in neither the skeleton nor the layout, a node found
+// ignoring case but without its coin spot, a node without its tap region, an animation the
+// skeleton lacks, and sprites that do not ship.
+TEST_F(DataTest, BadFloorLayoutNamesEachBrokenNode) {
+  UsePack(datatest::Fixture("content_bad"));
+  ContentReport report = ValidateContent(ContentValidatorOptions{});
+  std::set<std::string> named, sprites;
+  for (const auto& i : report.issues()) {
+    if (i.rule == "floor-sprite") sprites.insert(i.message);
+    if (i.rule == "floor-layout" || i.rule == "floor-skeleton" || i.rule == "floor-node" ||
+        i.rule == "floor-animation")
+      named.insert(i.message);
+  }
+  const std::set<std::string> expected = {
+      "UI/FloorMenu: a FloorController for floor 5, which is not configured",
+      "UI/FloorMenu: floor 0 has 2 FloorControllers; it needs one",
+      "floor 1: the skeleton \"Pictures/Floors/Missing/Missing\" is missing or broken",
+      "floor 0 character 0 (Ghost): Pictures/Floors/Room/Room has no node of that name",
+      "floor 0 character 0 (Ghost): UI/FloorMenu has no node of that name",
+      "floor 0 character 0 (Ghost): Pictures/Floors/Room/Room has no animation \"Idle\"",
+      "floor 0 character 0 (Walker): its node in UI/FloorMenu has no CoinPos",
+      "floor 0 item 0 (Lamp): its node in UI/FloorMenu has no RegionClick",
+  };
+  EXPECT_EQ(named, expected) << Describe(report);
+  for (const char* s : {"UI/FloorMenu: sprite Sprites/Floors/Gone is missing",
+                        "the floor screen: sprite Sprites/Floors/coin_fly is missing",
+                        "floor 0 item 0 (Lamp): sprite Sprites/Floors/Bad is missing"})
+    EXPECT_TRUE(sprites.contains(s)) << s << "\n" << Describe(report);
 }
 
 TEST_F(DataTest, PicturesBeyondTheLimitsAreNamed) {

@@ -11,6 +11,9 @@
 #include "engine/sdk/test_ad_network.h"
 #include "game/data/mission_manager.h"
 #include "game/meta/coin_reward_popup.h"
+#include "game/meta/floor_controller.h"
+#include "game/meta/floor_menu.h"
+#include "game/meta/floor_time_controller.h"
 #include "game/meta/home_tab_shop.h"
 #include "game/meta/minigame/minigame_rock_controller.h"
 #include "game/meta/minigame/minigame_world.h"
@@ -62,6 +65,19 @@ class RewardButtonsTest : public popuptest::PopupTest,
     levels->StopGameAfterMinigame();
     CanvasManager::Push(GlobalInfo::GameMenuMinigame);
     levels->StartMiniGame(0);
+  }
+  // The floor screen with floor 0 open, for the floor's reward buttons.
+  FloorController* OpenFloor() {
+    ClearScreens();
+    levels->StopGame();
+    levels->StopGameAfterMinigame();
+    if (!FloorTimeController::I())
+      engine::GameObject::Create("FloorTimeController")->AddComponent<FloorTimeController>();
+    floors->Data.floors[0].isUnlocked = true;
+    FloorTimeController::I()->Init();
+    auto* menu = dynamic_cast<FloorMenu*>(CanvasManager::Push(GlobalInfo::FloorMenu));
+    t.StepSeconds(0.5);
+    return menu ? menu->GetFloorController(0) : nullptr;
   }
   int WatchVideoCalls() const {
     int n = 0;
@@ -149,6 +165,21 @@ TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
        },
        GlobalInfo::MinigameRockWinPopup, "Panel/ButtonWatch",
        [&] { return t.log().Count(spdlog::level::info, "minigame start: level 1"); }, 1},
+      {"BoosterPopup", "UseBooster",
+       [&] { CanvasManager::Push(GlobalInfo::BoosterPopup, {OpenFloor()}); },
+       GlobalInfo::BoosterPopup, "Panel/Offer/ButtonWatch",
+       [&] { return FloorTimeController::I()->isBoosterTime[0] ? 1 : 0; }, 1},
+      // The double coins pay the doubled pool once the top bar has counted up.
+      {"BoosterPopup", "UseBooster",
+       [&] {
+         FloorController* floor = OpenFloor();
+         FloorTimeController::I()->SetNumCoin(0, 5);
+         CanvasManager::Push(GlobalInfo::X2CoinPopup, {floor});
+       },
+       GlobalInfo::X2CoinPopup, "Panel/Offer/ButtonWatch", [&] { return data->Coin(); }, 10},
+      {"FloorShop", "floor 0, item id 1", [&] { OpenFloor()->OnShopButton(); },
+       GlobalInfo::FloorShopPopup, "Panel/Scroll/Viewport/Content/Row_Character_1/ButtonBuy",
+       [&] { return floors->IsUnlockCharacter(0, 1) ? 1 : 0; }, 1},
   };
   for (const RewardButton& b : buttons) {
     SCOPED_TRACE(b.location);
