@@ -121,7 +121,8 @@ Vec2 ImagePixelSize(const Image& image, const RectTransform& rt, const Matrix2D&
       toPixels, image.sliced() ? image.sprite().textureRect().size() : rt.rect().size());
 }
 
-void PlanTree(const GameObject& go, const Matrix2D& worldToPixels, std::vector<SpriteDraw>& out) {
+void PlanTree(const GameObject& go, const Matrix2D& worldToPixels, bool withHidden,
+              std::vector<SpriteDraw>& out) {
   for (Graphic* g : go.GetComponents<Graphic>()) {
     auto* image = dynamic_cast<const Image*>(g);
     RectTransform* rt = g->rectTransform();
@@ -130,7 +131,8 @@ void PlanTree(const GameObject& go, const Matrix2D& worldToPixels, std::vector<S
         {image->sprite(), ImagePixelSize(*image, *rt, worldToPixels * rt->LocalToWorld())});
   }
   for (auto& child : go.children())
-    if (child->IsAlive() && child->activeSelf()) PlanTree(*child, worldToPixels, out);
+    if (child->IsAlive() && (withHidden || child->activeSelf()))
+      PlanTree(*child, worldToPixels, withHidden, out);
 }
 
 void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
@@ -253,12 +255,12 @@ void UiPass::Draw(RenderContext& ctx) {
   PruneGlyphs(state_->glyphs);
 }
 
-void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out) {
+void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out, bool withHidden) {
   const RectTransform* rt = RectOf(&root);
   const Canvas* canvas = rt ? rt->canvas() : nullptr;
   if (!canvas || !root.IsAlive()) return;
   // The frame's height only moves the picture; its size is what the cache is asked for.
-  PlanTree(root, CanvasToPixels(*canvas, 0), out);
+  PlanTree(root, CanvasToPixels(*canvas, 0), withHidden, out);
 }
 
 void InstallUi(App& app) {

@@ -32,9 +32,9 @@ class UiPass {
 };
 
 // The pictures the screen under `root` draws, at the pixel sizes the pass would draw them at
-// now, open or not (its inactive children left out): what warming a screen's art before it
-// first opens asks for.
-void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out);
+// now, open or not (its inactive children left out, unless `withHidden`: the templates a screen
+// copies rows from): what warming a screen's art before it first opens asks for.
+void PlanImageDraws(const GameObject& root, std::vector<SpriteDraw>& out, bool withHidden = false);
 
 // Sets the UI up in an app: the event system (add it after the input module) and, when the
 // app has a render module, the UI pass as one of its overlays.

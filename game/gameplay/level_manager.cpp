@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_pass.h"
 #include "framework/ui/canvas_manager.h"
+#include "framework/ui/screen_draws.h"
 #include "framework/utility/utility.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
@@ -407,6 +408,12 @@ engine::Routine LevelManager::WarmFirstLevel() {
       draws.push_back({fx->texture, {1, 1}});
   // The in-level screen opens with the level, closed until then: its art at today's sizes.
   if (GameMenu* menu = GameMenu::I()) engine::ui::PlanImageDraws(*menu->gameObject(), draws);
+  // Then the first win's popups as they open: the win popup popping in, the missions' popup
+  // over it with the rows it makes from its template. Each is loaded (as its push would load
+  // it) in a frame of its own, once what comes before is made.
+  const std::pair<const char*, bool> popups[] = {{GlobalInfo::WinPopup, false},
+                                                 {GlobalInfo::MissionPopup, true}};
+  size_t nextPopup = 0;
   // One raster at a time on a worker (a big picture takes milliseconds), collected by a
   // later loading frame; sizes already made cost nothing.
   size_t next = 0;
@@ -417,7 +424,12 @@ engine::Routine LevelManager::WarmFirstLevel() {
     engine::TextureCache& cache = render->textures();
     cache.CollectPrefetched();
     if (cache.prefetching() > 0) continue;
-    if (next == draws.size()) co_return;
+    if (next == draws.size()) {
+      if (nextPopup == std::size(popups)) co_return;
+      const auto& [identifier, withHidden] = popups[nextPopup++];
+      ZelkFramework::PlanScreenDraws(identifier, withHidden, draws);
+      continue;
+    }
     const size_t before = cache.rasterCount();
     for (; next < draws.size() && cache.rasterCount() == before; ++next)
       engine::RenderContext::Prepare(cache, draws[next].sprite, draws[next].pixelSize, true);

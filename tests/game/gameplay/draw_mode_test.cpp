@@ -279,7 +279,7 @@ TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
   t.StepFrames(1);
   const size_t before = cache.rasterCount();
   levels->StartCoroutine(LevelManager::ForceLoadRequireData());
-  t.StepFrames(120);
+  t.StepFrames(300);
   EXPECT_EQ(cache.prefetching(), 0u);
   const size_t warmed = cache.rasterCount();
   EXPECT_GE(warmed, before + 8);  // the cup's parts, at more than one size each
@@ -292,6 +292,9 @@ TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
   ASSERT_TRUE(levels->isFinish);
   t.StepSeconds(1.5);  // the burst, the end animation and the growth, before the popup
   EXPECT_EQ(cache.rasterCount(), warmed) << "the win";
+  t.StepSeconds(1.5);
+  ASSERT_NE(ZelkFramework::CanvasManager::IsSpecificUIShown(GlobalInfo::WinPopup), nullptr);
+  EXPECT_EQ(cache.rasterCount(), warmed) << "the win popup popping in";
 }
 
 // A launch that opens the home screen has no first level to make.
