@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/math.h"
+#include "engine/render/plain_runs.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -53,6 +55,10 @@ class Texture {
   // Replaces a rectangle of them: `rgba` points at its top-left pixel.
   bool Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchBytes);
 
+  // Where its texels are one colour along a row or a column: known for textures made from a
+  // surface, until their pixels are replaced (then it answers none).
+  const PlainRuns& plainRuns() const { return plain_; }
+
   // Render targets: true while nothing but transparent clears of the whole target went into
   // it (the render context keeps it), so drawing it blended can be skipped.
   bool blank() const { return blank_; }
@@ -70,6 +76,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   Kind kind_ = Kind::Static;
   bool blank_ = false;
+  PlainRuns plain_;
 };
 
 // What an image file offers before it is drawn: its size in its own units (PNG pixels, SVG
@@ -90,6 +97,14 @@ class TextureCache {
   // the size; SVG is rasterised at the bucket at or above the larger of the two (keeping the
   // view box's aspect). A size of 0 means the native size.
   std::shared_ptr<Texture> Get(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
+  // `raster` (a texture Get gave for `path`) for a copy drawn at exactly `pixelWidth` x
+  // `pixelHeight` pixels: once that size has been asked for before, the raster scaled to it
+  // once (nearest, as a scaled copy samples it), which is then copied one to one; the raster
+  // itself until then. The software renderer scales a blended copy about ten times slower than
+  // it copies one; a picture that keeps growing or shrinking asks for each size once and keeps
+  // drawing its raster.
+  std::shared_ptr<Texture> AtDrawnSize(std::string_view path, std::shared_ptr<Texture> raster,
+                                       int pixelWidth, int pixelHeight);
   // Starts making the raster Get would make for that size on a worker thread, so the frame
   // that first draws it finds it made; a Get that comes first waits for the worker.
   void Prefetch(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
@@ -148,6 +163,7 @@ class TextureCache {
   std::unordered_map<std::string, bool> failed_;  // logged once per key
   std::unordered_map<std::string, std::optional<Color>> solid_;
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending_;
+  std::unordered_set<std::string> drawnOnce_;  // GetDrawn sizes asked for once so far
   size_t bytes_ = 0;
   size_t rasterCount_ = 0;
   size_t budget_ = 256u << 20;
