@@ -299,8 +299,9 @@ bool RenderContext::FillPlainCopy(const Texture& texture, const SDL_Rect& src, c
   // A stretched copy (unstretched ones blend another way, and are cheap) of texels that are one
   // colour along each row (column) puts on each row (column) of its pixels the colour of the
   // texel row SDL's nearest-neighbour scaling picks for it, blended as SDL blends a fill. Only
-  // where SDL scales straight onto the target: inside its clip (else SDL cuts the copy first).
-  if (w == src.w && h == src.h) return false;
+  // where SDL scales straight onto the target: inside its clip (else SDL cuts the copy first);
+  // only onto the screen, whose blending the tests hold against SDL's.
+  if ((w == src.w && h == src.h) || top().texture) return false;
   SDL_Rect clip{0, 0, width(), height()};
   if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
   if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h ||
