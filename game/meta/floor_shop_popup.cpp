@@ -281,7 +281,7 @@ engine::Routine FloorShopPopup::DelayFocus() {
   co_await scroll_.WaitForCompletion();
   engine::Tweens::Kill(row->transform());
   row->transform()->SetLocalScale({1, 1, 1});
-  engine::Tweens::Scale(row->transform(), 1.1f, 0.15f).SetLoops(2, engine::LoopType::Yoyo);
+  engine::Tweens::Scale(row->transform(), 1.1f, kPulseSeconds).SetLoops(2, engine::LoopType::Yoyo);
   floor_tutorial::OnShopFocused(*this, *row);
 }
 
