@@ -3,7 +3,8 @@
 and a girl facing each other in a small room, each with one hand that shows rock, paper or
 scissors by skin; the six outfits as layered skins (shirt, trousers, the upper body and legs
 without them, hair with a small decoration); the loose pieces that come off as sprites
-(assets/Sprites/Minigame/); and the outfits' table (assets/Data/MinigameRockSkinConfig.json).
+(assets/Sprites/Minigame/); the outfits' table (assets/Data/MinigameRockSkinConfig.json); and
+the drag hint's hand animations (assets/Animations/MinigameHand.json).
 
 Under every outfit each body wears a modest vest-and-shorts set, and beneath that a plain base
 suit that is part of the body art and never comes off.
@@ -336,6 +337,26 @@ def animations():
     return a
 
 
+def hand_animations():
+    """The drag hint's hand (assets/Animations/MinigameHand.json): one state per character, the
+    fingertip pressing on the piece and pulling it up and out to that character's outer side
+    (the boy's left, the girl's right) past the take-off distance, then lifting; the girl's hand
+    is the boy's mirrored. The hand's object stands on the piece; the states move its "Art"."""
+    out, up = 1.6, 0.5  # in the hand's own units (it is drawn at 0.8): past the 1.2 that takes a piece off
+    def clip(name, side):
+        press = [(0, 1), (0.25, 1), (0.4, 0.85), (1.1, 0.85), (1.25, 1), (1.6, 1)]
+        return {"name": name, "length": 1.6, "loop": True, "curves": [
+            {"path": "Art", "property": "positionX", "keys": [[0, 0], [0.4, 0], [1.1, out * side], [1.6, out * side]]},
+            {"path": "Art", "property": "positionY", "keys": [[0, 0], [0.4, 0], [1.1, up], [1.6, up]]},
+            {"path": "Art", "property": "scaleX", "keys": [[t, -s * side] for t, s in press]},
+            {"path": "Art", "property": "scaleY", "keys": [[t, s] for t, s in press]},
+            {"path": "Art", "property": "alpha", "keys": [[0, 0], [0.15, 1], [1.15, 1], [1.35, 0], [1.6, 0]]}]}
+    states = [("MinigameRocks_Tutorial_Boy", -1), ("MinigameRocks_Tutorial_Girl", 1)]
+    return {"defaultState": states[0][0],
+            "clips": [clip(name, side) for name, side in states],
+            "states": [{"name": name, "clip": name} for name, _ in states]}
+
+
 def skins():
     out = []
     for name, who, *_ in OUTFITS:
@@ -393,6 +414,8 @@ def write():
             "spriteTrousers": f"{SPRITES}/{name}_trousers", "posTrousers": vec(placed[f"{name}_trousers"])})
     with open(os.path.join(ASSETS, "Data", "MinigameRockSkinConfig.json"), "w") as fh:
         fh.write(dump_json(config))
+    with open(os.path.join(ASSETS, "Animations", "MinigameHand.json"), "w") as fh:
+        fh.write(dump_json(hand_animations()))
     return pic
 
 

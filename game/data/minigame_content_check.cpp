@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/motion/animator.h"
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_data.h"
 
@@ -58,7 +59,20 @@ void CheckMinigameConfig(const MinigameRockSkinConfig& config, ContentReport& re
       report.Error("minigame", fmt::format("{} lacks the animation {}", config.skeleton, a));
 }
 
+void CheckMinigameHand(ContentReport& report) {
+  auto hand = engine::AnimatorController::Load(kMinigameHandAnimator);
+  if (!hand) {
+    report.Error("minigame", fmt::format("the drag hint's hand {} is missing or broken",
+                                         kMinigameHandAnimator));
+    return;
+  }
+  for (const char* state : {kMinigameHandStateBoy, kMinigameHandStateGirl})
+    if (hand->FindState(engine::StringHash32(state)) < 0)
+      report.Error("minigame", fmt::format("{} lacks the state {}", kMinigameHandAnimator, state));
+}
+
 void CheckMinigameContent(ContentReport& report) {
+  CheckMinigameHand(report);
   MinigameRockSkinConfig config;
   if (!engine::Resources::LoadRecord(MinigameRockSkinConfig::kPath, config)) {
     report.Error("minigame", fmt::format("{} is missing or broken", MinigameRockSkinConfig::kPath));

@@ -6,5 +6,7 @@
 #include "game/data/minigame_skin_config.h"
 
 void CheckMinigameConfig(const MinigameRockSkinConfig& config, ContentReport& report);
-// Loads the table and checks it.
+// The drag hint's hand has its animations and both characters' states.
+void CheckMinigameHand(ContentReport& report);
+// Loads the table and checks it, and the hand.
 void CheckMinigameContent(ContentReport& report);

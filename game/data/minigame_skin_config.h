@@ -12,6 +12,10 @@
 
 // The outfits (SkinName values 0..5) the table must hold.
 inline constexpr int kMinigameOutfitCount = 6;
+// The drag hint's hand: its animations, and the state each character's hint plays.
+inline constexpr const char* kMinigameHandAnimator = "Animations/MinigameHand";
+inline constexpr const char* kMinigameHandStateBoy = "MinigameRocks_Tutorial_Boy";
+inline constexpr const char* kMinigameHandStateGirl = "MinigameRocks_Tutorial_Girl";
 
 struct SkinInfor {
   int32_t skinName = 0;  // a SkinName

@@ -128,6 +128,7 @@ TEST_F(MinigameEndToEnd, TheFirstLevelIsWonWithThreeHintsAndItsRewardClaimed) {
     const char* shot;
   } shots[] = {{5.8, "minigame_entry_popup.png"},
                {8.2, "minigame_throw.png"},
+               {8.85, "minigame_drag_hint.png"},
                {13.35, "minigame_drag.png"},
                {20.8, "minigame_won_popup.png"},
                {22.0, "minigame_reward_popup.png"}};

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
+#include "game/data/minigame_skin_config.h"
 #include "game/gameplay/game_sound.h"
 #include "game/meta/minigame/minigame_hud.h"
 #include "game/meta/minigame/minigame_rock_controller.h"
@@ -78,8 +79,7 @@ int MinigameRockCharacterItem::ShowTutorial() {
   animatorHand->gameObject()->SetActive(true);
   MinigameRockDragItem* piece = choice == 0 ? shirtObject.get() : trousersObject.get();
   if (piece) animatorHand->transform()->SetPosition(piece->transform()->position());
-  animatorHand->Play(hasBoy ? "MinigameRocks_Tutorial_Boy" : "MinigameRocks_Tutorial_Girl", -1,
-                     0.0f);
+  animatorHand->Play(hasBoy ? kMinigameHandStateBoy : kMinigameHandStateGirl, -1, 0.0f);
   return choice;
 }
 

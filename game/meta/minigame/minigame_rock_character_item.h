@@ -15,7 +15,7 @@ class MinigameRockCharacterItem : public engine::Behaviour {
   engine::Ref<MinigameRockDragItem> shirtObject;
   engine::Ref<MinigameRockDragItem> trousersObject;
   engine::Ref<MinigameRockDragItem> underWearObject;
-  // The drag hint's hand (states "MinigameRocks_Tutorial_Boy" / "_Girl"); may be none.
+  // The drag hint's hand (kMinigameHandStateBoy / Girl); may be none.
   engine::Ref<engine::Animator> animatorHand;
   bool hasBoy = false;
 

@@ -1,10 +1,12 @@
 #include "game/meta/minigame/minigame_world.h"
 
 #include "engine/core/object.h"
+#include "engine/motion/animator.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/data/minigame_skin_config.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/level_world.h"
 #include "game/meta/minigame/minigame_rock_controller.h"
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr engine::Vec3 kWorldOrigin{0, 0.4f, 0};
 constexpr int kOrderSkeleton = 0;
 constexpr int kOrderPieces = 5;
+constexpr int kOrderHand = 8;
+// The hand a little smaller than the level's, beside the duel's figures.
+constexpr float kHandScale = 0.8f;
 // How far a piece is dragged before it comes off.
 constexpr float kLimitDrag = 1.2f;
 
@@ -33,6 +38,21 @@ MinigameRockDragItem* MakePiece(engine::GameObject* layer, const char* name, ski
   return item;
 }
 
+// The drag hint's hand: its object goes to the chosen piece, and its states move the art (a
+// child, its pivot at the fingertip) from there.
+engine::Animator* MakeHand(engine::GameObject* layer) {
+  engine::GameObject* hand = engine::GameObject::Create("DragHand", layer);
+  hand->transform()->SetLocalScale({kHandScale, kHandScale, 1});
+  engine::GameObject* art = engine::GameObject::Create("Art", hand);
+  auto* sprite = art->AddComponent<engine::SpriteRenderer>();
+  sprite->sortingOrder = kOrderHand;
+  sprite->sprite = HandSprite("Sprites/hand_point", kFingerTip);
+  auto* animator = hand->AddComponent<engine::Animator>();
+  animator->SetController(engine::AnimatorController::Load(kMinigameHandAnimator));
+  hand->SetActive(false);
+  return animator;
+}
+
 MinigameRockCharacterItem* MakeCharacter(engine::GameObject* root, bool boy,
                                          const MinigameRockSkinConfig& config) {
   const char* who = boy ? "Boy" : "Girl";
@@ -47,6 +67,7 @@ MinigameRockCharacterItem* MakeCharacter(engine::GameObject* root, bool boy,
   item->underWearObject =
       MakePiece(layer, (prefix + "_Underwear").c_str(), skinCharacter::underwear, boy,
                 boy ? &config.underwearBoy : &config.underwearGirl);
+  item->animatorHand = MakeHand(layer);
   layer->SetActive(false);
   return item;
 }

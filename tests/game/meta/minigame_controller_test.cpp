@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,43 @@ TEST_F(MinigameControllerTest, ShowWinRunsOncePerLevelAndAdvancesTheCounters) {
   controller->ShowWin(false);
   EXPECT_EQ(data->AmountCoinMinigame(), 100);
   EXPECT_EQ(data->AmountHintMinigame(), 2);
+}
+
+TEST_F(MinigameControllerTest, TheDragHintsHandPullsAPieceToItsCharactersOuterSide) {
+  struct Case {
+    bool playerBoy;
+    const char* state;  // of the loser's hand
+    float outward;      // the loser's outer side
+  };
+  // The player's paper beats the opponent's rock; the hint points at the opponent's pieces.
+  const std::vector<Case> cases = {{false, "MinigameRocks_Tutorial_Boy", -1},
+                                   {true, "MinigameRocks_Tutorial_Girl", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Start(0, c.playerBoy, R::Rock);
+    controller->ClickItem(R::Paper);
+    app.StepSeconds(1.4 + 0.1 + 0.05);
+    MinigameRockCharacterItem* loser =
+        (c.playerBoy ? controller->characterItemGirl : controller->characterItemBoy).get();
+    engine::Animator* hand = loser->animatorHand.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(hand->GetCurrentAnimatorStateInfo().IsName(c.state));
+    const engine::Vec3 at = hand->transform()->position();
+    auto on = [&](MinigameRockDragItem* piece) {
+      const engine::Vec3 p = piece->transform()->position();
+      return std::abs(p.x - at.x) < 1e-3f && std::abs(p.y - at.y) < 1e-3f;
+    };
+    EXPECT_TRUE(on(loser->shirtObject.get()) || on(loser->trousersObject.get()));
+
+    // The pull ends past the distance that takes a piece off, on the loser's outer side.
+    app.StepSeconds(1.1);
+    const engine::Vec3 tip = hand->gameObject()->Find("Art")->transform()->position();
+    EXPECT_GT((tip.x - at.x) * c.outward, loser->shirtObject->limitDrag);
+
+    loser->trousersObject->OnClick(0);
+    EXPECT_FALSE(hand->gameObject()->activeSelf()) << "a touch on a piece ends the hint";
+  }
 }
 
 // A drag as the gesture pair delivers it: the piece moved `distance` along x, one update, and
