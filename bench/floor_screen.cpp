@@ -141,7 +141,7 @@ void BM_ShopTabRebuild(benchmark::State& state) {
   size_t rows = 0;
   for (auto _ : state) {
     characters = !characters;
-    characters ? shop->OnTabCharacterClicked() : shop->OnTabItemClicked();
+    shop->ShowTab(characters);
     rows += shop->items.size();
   }
   state.counters["rows"] =

@@ -66,8 +66,10 @@ class FloorShopPopup : public ZelkFramework::BaseUIMenu, public engine::ui::Layo
   // The back key does nothing here: the close button closes the shop.
 
   void FocusItem(const FloorItemConfig& item);
-  void OnTabCharacterClicked();
-  void OnTabItemClicked();
+  // Shows the characters' tab (true) or the items' and lists what the floor has for sale there.
+  void ShowTab(bool characters);
+  // What the tab lists: the current floor's objects for sale and not yet owned.
+  std::vector<const FloorItemConfig*> ListedOnTab(bool characters) const;
   void SpawnListItems(const std::vector<const FloorItemConfig*>& objects);
   void ShowNotifyBuy();
   void ShowNotify();
