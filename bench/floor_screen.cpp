@@ -16,25 +16,20 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/canvas_manager.h"
-#include "framework/widgets/sound_controller.h"
-#include "framework/widgets/widget_registration.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "game/gameplay/gameplay_screens.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_shop_popup.h"
 #include "game/meta/floor_time_controller.h"
-#include "game/meta/meta_screens.h"
+#include "tests/game/meta/floor_scene.h"
 
 namespace {
 
@@ -56,25 +51,7 @@ struct FloorRun {
 
   explicit FloorRun(bool draw) {
     if (draw) engine::testing::UiHarness::AddRenderer(t.app());
-    GlobalInfo::LoadConfig();
-    ZelkFramework::RegisterFrameworkWidgets();
-    RegisterGameplayScreens();
-    RegisterMetaScreens();
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("UICanvas");
-    engine::Camera::CreateMain()->orthographicSize = 5;
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    canvas->SetReferenceResolution({1080, 1920});
-    canvas->SetMatchWidthOrHeight(1.0f);
-    canvasObject->AddComponent<CanvasManager>();
-    engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
-    engine::GameObject::Create("GameData")->AddComponent<GameData>()->SetData("");
-    GlobalInfo::ClearChapterData();
-    GlobalInfo::PrepareChapterData();
-    floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
-    floors->SetData("");
-    engine::GameObject::Create("FloorTimeController")->AddComponent<FloorTimeController>();
-    CanvasManager::Init("UI/", GlobalInfo::GameMenu)->Pop();
+    floors = floortest::BuildFloorScene().floors;
   }
   ~FloorRun() { GlobalInfo::ClearChapterData(); }
   FloorRun(const FloorRun&) = delete;

@@ -32,17 +32,12 @@ int FloorZeroLevels() {
   return config ? (*config)["floors"][0]["levelUnlock"].get<int>() : 0;
 }
 
-// A returning player's save, written as the game writes it for the test device.
+// A returning player's save.
 void WriteSave(const fs::path& dir, const GameDataSave& player, const FloorDataSave& floors) {
   ZelkFramework::LoadGameDictionary records;
   records.Set("GameDataSave", engine::json::ToText(player));
   records.Set("FloorDataSave", engine::json::ToText(floors));
-  std::string text = SaveGameManager::BuildSaveText(records);
-  std::vector<uint8_t> bytes(text.begin(), text.end());
-  SaveGameManager::Scramble(bytes, kDevice);
-  std::ofstream(dir / SaveGameManager::MANDATORY_SAVE_NAME, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  e2e::WriteSave(dir / SaveGameManager::MANDATORY_SAVE_NAME, records);
 }
 
 GameDataSave Returning() {
