@@ -86,9 +86,7 @@ void RenderModule::DestroyAll() {
   if (kept_) SDL_FreeSurface(kept_);
   kept_ = nullptr;
   textures_.reset();
-  maskLayer_.reset();
-  maskShape_.reset();
-  maskOut_.reset();
+  masked_.Release();
   if (renderer_) {
     Texture::ReleaseAll(renderer_);
     SDL_DestroyRenderer(renderer_);
@@ -133,9 +131,7 @@ void RenderModule::Resize(int width, int height) {
     }
     // Textures belong to their renderer: drop the cache with the old one.
     textures_ = std::make_unique<TextureCache>(r);
-    maskLayer_.reset();
-    maskShape_.reset();
-    maskOut_.reset();
+    masked_.Release();
     Texture::ReleaseAll(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(frame_);
@@ -235,7 +231,7 @@ void RenderModule::DrawCameras(RenderContext& ctx, const std::vector<Camera*>& c
     masks.clear();
     for (Renderer* r : visible)
       if (auto* m = dynamic_cast<SpriteMask*>(r)) masks.push_back(m);
-    maskShapeReady_ = false;
+    masked_.BeginCamera();
     // Runs of neighbours with the same mask interaction share one offscreen layer.
     for (size_t i = 0; i < visible.size();) {
       Renderer* r = visible[i];
@@ -246,8 +242,8 @@ void RenderModule::DrawCameras(RenderContext& ctx, const std::vector<Camera*>& c
       }
       size_t j = i;
       while (j < visible.size() && visible[j]->maskInteraction == r->maskInteraction) ++j;
-      DrawMasked(ctx, *cam, std::span<Renderer* const>(visible.data() + i, j - i), masks,
-                 r->maskInteraction);
+      masked_.Draw(ctx, renderer_, *cam, std::span<Renderer* const>(visible.data() + i, j - i),
+                   masks, r->maskInteraction);
       i = j;
     }
 
@@ -255,83 +251,6 @@ void RenderModule::DrawCameras(RenderContext& ctx, const std::vector<Camera*>& c
     ctx.SetCamera(nullptr);
     if (toTexture) ctx.PopTarget();
   }
-}
-
-std::shared_ptr<Texture> RenderModule::MaskTexture(std::shared_ptr<Texture>& slot, int w, int h,
-                                                   bool target) {
-  if (!slot || slot->width() != w || slot->height() != h)
-    slot =
-        target ? Texture::CreateTarget(renderer_, w, h) : Texture::CreateStreaming(renderer_, w, h);
-  return slot;
-}
-
-void RenderModule::DrawMasked(RenderContext& ctx, const Camera& cam, std::span<Renderer* const> run,
-                              const std::vector<SpriteMask*>& masks, SpriteMaskInteraction kind) {
-  bool inside = kind == SpriteMaskInteraction::VisibleInsideMask;
-  if (masks.empty()) {
-    // No mask in view: nothing is inside one, everything is outside.
-    if (!inside)
-      for (Renderer* r : run) r->Draw(ctx, cam);
-    return;
-  }
-  int w = ctx.width(), h = ctx.height();
-  Rect clip = ctx.clipRect();
-  int x0 = std::max(0, static_cast<int>(std::floor(clip.x))),
-      y0 = std::max(0, static_cast<int>(std::floor(clip.y)));
-  int x1 = std::min(w, static_cast<int>(std::ceil(clip.xMax()))),
-      y1 = std::min(h, static_cast<int>(std::ceil(clip.yMax())));
-  int rw = x1 - x0, rh = y1 - y0;
-  if (rw <= 0 || rh <= 0) return;
-  auto layer = MaskTexture(maskLayer_, w, h, true);
-  auto shape = MaskTexture(maskShape_, w, h, true);
-  auto out = MaskTexture(maskOut_, w, h, false);
-  if (!layer || !shape || !out) return;
-
-  size_t bytes = static_cast<size_t>(rw) * static_cast<size_t>(rh) * 4;
-  if (!maskShapeReady_) {
-    ctx.PushTarget(shape);
-    ctx.Clear(Color::Clear());
-    float cutoff = 1.0f;
-    for (SpriteMask* m : masks) {
-      m->DrawShape(ctx, cam);
-      cutoff = std::min(cutoff, m->alphaCutoff);
-    }
-    maskShapePixels_.resize(bytes);
-    if (!ctx.ReadPixels(x0, y0, rw, rh, maskShapePixels_.data(), rw * 4))
-      std::fill(maskShapePixels_.begin(), maskShapePixels_.end(), 0);
-    ctx.PopTarget();
-    maskCutoff_ = static_cast<int>(std::lround(cutoff * 255.0f));
-    maskShapeReady_ = true;
-  }
-  ctx.PushTarget(layer);
-  ctx.Clear(Color::Clear());
-  for (Renderer* r : run) r->Draw(ctx, cam);
-  maskLayerPixels_.resize(bytes);
-  bool ok = ctx.ReadPixels(x0, y0, rw, rh, maskLayerPixels_.data(), rw * 4);
-  ctx.PopTarget();
-  if (!ok) return;
-
-  // The layer was blended onto transparent black, so its colour is premultiplied: divide it
-  // back out while the mask scales the alpha, then blend it as usual.
-  uint8_t* p = maskLayerPixels_.data();
-  const uint8_t* m = maskShapePixels_.data();
-  for (size_t i = 0; i < bytes; i += 4) {
-    int a = p[i + 3];
-    bool covered = m[i + 3] > maskCutoff_;
-    if (a == 0 || covered != inside) {
-      p[i] = p[i + 1] = p[i + 2] = p[i + 3] = 0;
-      continue;
-    }
-    for (int c = 0; c < 3; ++c)
-      p[i + c] = static_cast<uint8_t>(std::min(255, (p[i + c] * 255 + a / 2) / a));
-  }
-  SDL_Rect region{x0, y0, rw, rh};
-  SDL_UpdateTexture(out->sdl(), &region, p, rw * 4);
-  float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  float fx0 = static_cast<float>(x0), fy0 = static_cast<float>(y0), fx1 = static_cast<float>(x1),
-        fy1 = static_cast<float>(y1);
-  ctx.DrawQuad(out.get(), {Vec2{fx0, fy0}, Vec2{fx1, fy0}, Vec2{fx1, fy1}, Vec2{fx0, fy1}},
-               Color::White(), UvRect{fx0 / fw, fy0 / fh, fx1 / fw, fy1 / fh});
 }
 
 void RenderModule::RenderFrame() {

@@ -20,6 +20,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/event.h"
+#include "engine/render/masked_layer.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -95,9 +96,6 @@ class RenderModule : public AppModule {
  private:
   void HandleWindowEvent(const SDL_Event& e);
   void DrawCameras(RenderContext& ctx, const std::vector<Camera*>& cameras);
-  void DrawMasked(RenderContext& ctx, const Camera& cam, std::span<Renderer* const> run,
-                  const std::vector<SpriteMask*>& masks, SpriteMaskInteraction kind);
-  std::shared_ptr<Texture> MaskTexture(std::shared_ptr<Texture>& slot, int w, int h, bool target);
   void DestroyAll();
   SDL_Surface* LastFrame();
 
@@ -118,11 +116,7 @@ class RenderModule : public AppModule {
   int lastDrawCalls_ = 0;
   int64_t lastRenderUs_ = 0;
   bool sdlVideo_ = false;
-  // Sprite-mask scratch: the masked layer, the mask shapes, the composite, and their pixels.
-  std::shared_ptr<Texture> maskLayer_, maskShape_, maskOut_;
-  std::vector<uint8_t> maskLayerPixels_, maskShapePixels_;
-  bool maskShapeReady_ = false;
-  int maskCutoff_ = 51;
+  MaskedLayer masked_;  // draws the renderers that show inside or outside sprite masks
 };
 
 // Pumps the window's events at the very start of the frame, ahead of the input module, so a

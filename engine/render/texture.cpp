@@ -254,6 +254,7 @@ int TextureCache::SizeBucket(int pixels) {
 
 void TextureCache::Clear() {
   solid_.clear();
+  drawnOnce_.clear();
   lru_.clear();
   entries_.clear();
   bytes_ = 0;
@@ -429,6 +430,52 @@ std::shared_ptr<Texture> TextureCache::Get(std::string_view path, int pixelWidth
   }
   ++rasterCount_;
   return Store(r->key, Rasterise(r->file, r->vector, r->width, r->height));
+}
+
+std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
+                                                   std::shared_ptr<Texture> raster, int pixelWidth,
+                                                   int pixelHeight) {
+  if (!renderer_ || !raster || pixelWidth <= 0 || pixelHeight <= 0 ||
+      (raster->width() == pixelWidth && raster->height() == pixelHeight))
+    return raster;
+  std::string key = std::string(path) + "@" + std::to_string(raster->width()) + "x" +
+                    std::to_string(raster->height()) + "=" + std::to_string(pixelWidth) + "x" +
+                    std::to_string(pixelHeight);
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    Touch(it->second);
+    return it->second->texture;
+  }
+  if (drawnOnce_.size() > 4096) drawnOnce_.clear();
+  if (drawnOnce_.insert(key).second) return raster;
+  // Into the copy without blending, then back to the target and clip the caller drew with
+  // (SDL resets them when the target changes).
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport, clip;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  auto copy = Texture::CreateTarget(renderer_, pixelWidth, pixelHeight);
+  if (!copy) {
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    return raster;
+  }
+  SDL_SetRenderTarget(renderer_, copy->sdl());
+  SDL_SetTextureBlendMode(raster->sdl(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(raster->sdl(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(raster->sdl(), 255);
+  SDL_RenderCopy(renderer_, raster->sdl(), nullptr, nullptr);
+  SDL_SetTextureBlendMode(raster->sdl(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  copy->SetBlank(false);
+  const size_t bytes = static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4;
+  lru_.push_front(Entry{key, copy, bytes});
+  entries_[key] = lru_.begin();
+  bytes_ += bytes;
+  Evict();
+  return copy;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/math.h"
 
@@ -90,6 +91,14 @@ class TextureCache {
   // the size; SVG is rasterised at the bucket at or above the larger of the two (keeping the
   // view box's aspect). A size of 0 means the native size.
   std::shared_ptr<Texture> Get(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
+  // `raster` (a texture Get gave for `path`) for a copy drawn at exactly `pixelWidth` x
+  // `pixelHeight` pixels: once that size has been asked for before, the raster scaled to it
+  // once (nearest, as a scaled copy samples it), which is then copied one to one; the raster
+  // itself until then. The software renderer scales a blended copy about ten times slower than
+  // it copies one; a picture that keeps growing or shrinking asks for each size once and keeps
+  // drawing its raster.
+  std::shared_ptr<Texture> AtDrawnSize(std::string_view path, std::shared_ptr<Texture> raster,
+                                       int pixelWidth, int pixelHeight);
   // Starts making the raster Get would make for that size on a worker thread, so the frame
   // that first draws it finds it made; a Get that comes first waits for the worker.
   void Prefetch(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
@@ -148,6 +157,7 @@ class TextureCache {
   std::unordered_map<std::string, bool> failed_;  // logged once per key
   std::unordered_map<std::string, std::optional<Color>> solid_;
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending_;
+  std::unordered_set<std::string> drawnOnce_;  // GetDrawn sizes asked for once so far
   size_t bytes_ = 0;
   size_t rasterCount_ = 0;
   size_t budget_ = 256u << 20;

@@ -1,7 +1,10 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -53,6 +56,64 @@ TEST_F(SpriteTest, SvgIsRasterisedAtTheDrawnSize) {
   auto fill = At(img, {-2.45f + 0.5f, 0});
   EXPECT_LT(dark.r, 80) << dark;
   EXPECT_TRUE(Near(fill, Color(1, 0xd2 / 255.0f, 0x3f / 255.0f), 8)) << fill;
+}
+
+// A picture drawn upright at one size again and again is copied one to one from a copy of its
+// raster at that size, which looks like the scaled raster did and keeps the camera's clip; a
+// picture that keeps changing size keeps its raster.
+TEST_F(SpriteTest, AnUprightPictureKeptAtOneSizeIsCopiedOneToOne) {
+  Camera* cam = AddCamera("Main Camera", kBack);
+  auto* ring = GameObject::Create("ring")->AddComponent<SpriteRenderer>();
+  ring->sprite = Sprite::LoadSized("render/ring", {2.3f, 1.15f});
+  TextureCache& cache = render_->textures();
+
+  const auto first = Frame();  // the raster, scaled
+  const size_t entries = cache.entryCount();
+  const auto second = Frame();  // the same size again: a copy at the drawn size
+  EXPECT_EQ(cache.entryCount(), entries + 1);
+  const auto third = Frame();
+  EXPECT_EQ(cache.entryCount(), entries + 1);
+  engine::testing::CompareOptions same;
+  same.tolerance = 2;
+  same.maxDifferingShare = 0;
+  for (const auto* img : {&second, &third}) {
+    auto result = engine::testing::CompareImages(*img, first, same);
+    EXPECT_TRUE(result.match) << result.message;
+  }
+
+  // The copy is made in the middle of a camera's drawing into a render texture: the camera's
+  // clip there (its left half, which the ring crosses) still holds for the ring.
+  auto target = RenderTexture::Create(width_, height_);
+  cam->targetTexture = target;
+  cam->rect = {0, 0, 0.5f, 1};
+  ring->transform()->SetLocalPosition({1.2f, 0, 0});
+  ring->transform()->SetLocalScale({1.5f, 1.5f, 1});
+  // Drawn after the ring, as triangles, which only SDL's clip keeps in.
+  auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+  line->positions = {{-1, 0.7f}, {4, 0.7f}};
+  line->startWidth = line->endWidth = 0.2f;
+  line->sortingOrder = 1;
+  Frame();
+  const size_t before = cache.entryCount();
+  Frame();
+  EXPECT_GT(cache.entryCount(), before);
+  SDL_Surface* drawn = target->ReadPixels();
+  ASSERT_NE(drawn, nullptr);
+  int outside = 0;
+  for (int y = 0; y < drawn->h; ++y)
+    for (int x = drawn->w / 2 + 1; x < drawn->w; ++x)
+      outside += static_cast<const uint8_t*>(drawn->pixels)[y * drawn->pitch + x * 4 + 3] != 0;
+  SDL_FreeSurface(drawn);
+  EXPECT_EQ(outside, 0) << "pixels drawn right of the camera's half";
+  cam->targetTexture = nullptr;
+  cam->rect = {0, 0, 1, 1};
+
+  const size_t kept = cache.entryCount();
+  for (int i = 1; i <= 5; ++i) {
+    ring->transform()->SetLocalScale({1.5f + 0.02f * static_cast<float>(i), 1.5f, 1});
+    Frame();
+  }
+  EXPECT_EQ(cache.entryCount(), kept) << "growing, it keeps its raster";
 }
 
 TEST_F(SpriteTest, SizesPivotsAndFlips) {
