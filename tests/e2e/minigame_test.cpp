@@ -74,6 +74,13 @@ class MinigameEndToEnd : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.output;
     return r;
   }
+  // The log holds the road's lines in their order.
+  static void ExpectRoad(const std::string& output, const std::vector<std::string>& road) {
+    const size_t missing = FirstOutOfOrder(output, road);
+    EXPECT_EQ(missing, road.size())
+        << "missing or out of order: " << (missing < road.size() ? road[missing] : "") << "\n"
+        << output;
+  }
   engine::json::Json SavedPlayer() {
     Result dump = RunCommand(Quote(kSaveDump) + " " +
                              Quote(data.path() / SaveGameManager::MANDATORY_SAVE_NAME));
@@ -104,10 +111,7 @@ TEST_F(MinigameEndToEnd, TheFirstLevelIsWonWithThreeHintsAndItsRewardClaimed) {
       "minigame: left for HomeMenuV2",
       "screen pushed: HomeMenuV2",
   };
-  const size_t missing = FirstOutOfOrder(r.output, road);
-  EXPECT_EQ(missing, road.size()) << "missing or out of order: "
-                                  << (missing < road.size() ? road[missing] : "") << "\n"
-                                  << r.output;
+  ExpectRoad(r.output, road);
   EXPECT_FALSE(Contains(r.output, "minigame: girl loses") &&
                Contains(r.output, "minigame: boy loses"))
       << "only the opponent loses pieces: " << r.output;
@@ -163,10 +167,7 @@ TEST_F(MinigameEndToEnd, ThreeLostTurnsLoseTheLevelAndTheCountdownLeadsHome) {
       "minigame: left for HomeMenuV2",
       "screen pushed: HomeMenuV2",
   };
-  const size_t missing = FirstOutOfOrder(r.output, road);
-  EXPECT_EQ(missing, road.size()) << "missing or out of order: "
-                                  << (missing < road.size() ? road[missing] : "") << "\n"
-                                  << r.output;
+  ExpectRoad(r.output, road);
   EXPECT_FALSE(Contains(r.output, "player wins")) << r.output;
   EXPECT_FALSE(Contains(r.output, "RewardCloseMiniGamePopup")) << "nothing was won: " << r.output;
 
