@@ -1,18 +1,19 @@
 // The frames of a win in a headless game at 540 x 960: the win popup pops in over a won Draw
 // level, then 20 coins fly from its middle to the coin bar's place. Each iteration is one whole
 // opening (the push and the frames until the popup stands) or one whole flight (the push and
-// the frames until the last coin lands); "logic" steps the game without drawing, "frame" draws
-// every frame with the software renderer as the game does.
+// the frames until the last coin lands); "frame" is the whole of it, every frame drawn with the
+// software renderer as the game does, and "logic" the same run less the render module's frames.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_module.h"
 #include "engine/testing/harness.h"
-#include "engine/testing/ui_harness.h"
 #include "framework/ui/canvas_manager.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
@@ -35,11 +36,11 @@ engine::testing::TestAppOptions Phone() {
 
 struct WinRun {
   engine::testing::TestApp t{Phone()};
-  std::unique_ptr<engine::testing::UiHarness> ui;
   LevelManager* levels = nullptr;
+  engine::RenderModule* render = nullptr;
 
-  explicit WinRun(bool draw) {
-    if (draw) ui = std::make_unique<engine::testing::UiHarness>(t.app());
+  WinRun() {
+    render = t.app().GetModule<engine::RenderModule>();
     RegisterGameScreens();
     engine::Camera::CreateMain();
     engine::GameObject::Create("GameData")->AddComponent<GameData>()->SetData("");
@@ -57,41 +58,60 @@ struct WinRun {
   ~WinRun() { GlobalInfo::ClearChapterData(); }
   WinRun(const WinRun&) = delete;
   WinRun& operator=(const WinRun&) = delete;
+
+  // Steps one frame; the microseconds its drawing took.
+  int64_t Step() {
+    t.Step();
+    return render ? render->lastRenderUs() : 0;
+  }
+};
+
+// One iteration's time: all of it, or less its drawing.
+struct IterationClock {
+  bool logicOnly;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  int64_t drawUs = 0;
+  double Seconds() const {
+    double all = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return logicOnly ? all - static_cast<double>(drawUs) * 1e-6 : all;
+  }
 };
 
 constexpr int kShowFrames = 18;  // the pop-in's 0.25 s and a frame or two at 60 frames a second
 
-void WinPopupOpening(benchmark::State& state, bool draw) {
-  WinRun run(draw);
+void WinPopupOpening(benchmark::State& state, bool logicOnly) {
+  WinRun run;
   int64_t frames = 0;
   for (auto _ : state) {
+    IterationClock clock{logicOnly};
     if (!CanvasManager::Push(GlobalInfo::WinPopup,
                              {static_cast<ChapterConfigItem*>(nullptr), false})) {
       state.SkipWithError("the win popup did not open");
       return;
     }
-    run.t.StepFrames(kShowFrames);
+    for (int i = 0; i < kShowFrames; ++i) clock.drawUs += run.Step();
     frames += kShowFrames;
-    state.PauseTiming();
+    state.SetIterationTime(clock.Seconds());
     CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
     run.t.StepFrames(1);
-    state.ResumeTiming();
   }
   state.counters["frames"] = static_cast<double>(frames);
 }
 
-void CoinFlight(benchmark::State& state, bool draw) {
-  WinRun run(draw);
+void CoinFlight(benchmark::State& state, bool logicOnly) {
+  WinRun run;
   int64_t frames = 0;
   for (auto _ : state) {
+    IterationClock clock{logicOnly};
     bool done = false;
     CanvasManager::Push(GlobalInfo::RewardCoinEffectPopup,
                         {20, engine::Vec3{}, std::function<void()>([&done] { done = true; })});
     int n = 0;
     while (!done && n < 600) {
-      run.t.Step();
+      clock.drawUs += run.Step();
       ++n;
     }
+    state.SetIterationTime(clock.Seconds());
     frames += n;
     if (!done) {
       state.SkipWithError("the coins did not land within 10 s");
@@ -103,14 +123,14 @@ void CoinFlight(benchmark::State& state, bool draw) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 
-void BM_WinPopupOpeningLogic(benchmark::State& s) { WinPopupOpening(s, false); }
-void BM_WinPopupOpeningFrame(benchmark::State& s) { WinPopupOpening(s, true); }
-void BM_CoinFlight20Logic(benchmark::State& s) { CoinFlight(s, false); }
-void BM_CoinFlight20Frame(benchmark::State& s) { CoinFlight(s, true); }
-BENCHMARK(BM_WinPopupOpeningLogic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WinPopupOpeningFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoinFlight20Logic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoinFlight20Frame)->Unit(benchmark::kMillisecond);
+void BM_WinPopupOpeningLogic(benchmark::State& s) { WinPopupOpening(s, true); }
+void BM_WinPopupOpeningFrame(benchmark::State& s) { WinPopupOpening(s, false); }
+void BM_CoinFlight20Logic(benchmark::State& s) { CoinFlight(s, true); }
+void BM_CoinFlight20Frame(benchmark::State& s) { CoinFlight(s, false); }
+BENCHMARK(BM_WinPopupOpeningLogic)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinPopupOpeningFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoinFlight20Logic)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoinFlight20Frame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/blend_fill.h"
 #include "engine/render/quad_plan.h"
 #include "engine/render/texture.h"
 
@@ -190,17 +191,53 @@ void RenderContext::SubmitUntextured(const Vertex* v, int count, const int* indi
 
 void RenderContext::FillPixels(const UprightFill& fill) {
   if (!(fill.rect.width > 0) || !(fill.rect.height > 0)) return;
-  SDL_Color c = ToSdl(fill.color);
+  FillSdl(SDL_FRect{fill.rect.x, fill.rect.y, fill.rect.width, fill.rect.height},
+          ToSdl(fill.color));
+}
+
+void RenderContext::FillSdl(const SDL_FRect& rect, SDL_Color c) {
   if (c.a == 0 && !Overwrites()) return;
   // An opaque blended fill is a plain one. (SDL's software renderer turned such quads into
   // rectangle fills too, but always blended.)
   SDL_BlendMode mode =
       blend_ == BlendMode::Blend && c.a == 255 ? SDL_BLENDMODE_NONE : ToSdl(blend_);
+  if (mode == SDL_BLENDMODE_BLEND && BlendIntoScreen(rect, c)) {
+    Drawn();
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect r{fill.rect.x, fill.rect.y, fill.rect.width, fill.rect.height};
-  SDL_RenderFillRectF(renderer_, &r);
+  SDL_RenderFillRectF(renderer_, &rect);
   Drawn();
+}
+
+bool RenderContext::BlendIntoScreen(const SDL_FRect& rect, SDL_Color c) {
+  SDL_Surface* frame = screenPixels_;
+  if (!frame || !software_ || top().texture || frame->format->format != SDL_PIXELFORMAT_RGB888)
+    return false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  if (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1) return false;
+  // The pixels SDL's software renderer fills for this rectangle: its corner and size cut to
+  // whole pixels (at least one), within the clip and the frame.
+  SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y),
+             std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+  SDL_Rect bounds{0, 0, frame->w, frame->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&r, &bounds, &shown)) return true;
+  SDL_RenderFlush(renderer_);  // whatever SDL still holds lands first
+  auto* first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
+                                            static_cast<ptrdiff_t>(shown.y) * frame->pitch) +
+                shown.x;
+  BlendFillXrgb8888(first, frame->pitch, shown.w, shown.h, c.r, c.g, c.b, c.a);
+  return true;
 }
 
 void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
@@ -227,6 +264,9 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const QuadCorners& 
   if (mod.a == 0 && !Overwrites()) return true;
   SDL_Rect src{plan.src.x, plan.src.y, plan.src.w, plan.src.h};
   SDL_FRect dst{plan.dst.x, plan.dst.y, plan.dst.width, plan.dst.height};
+  if (blend_ == BlendMode::Blend && mod.a == 255 && plan.angle == 0 && !plan.mirrored &&
+      FillPlainCopy(*texture, src, dst, mod))
+    return true;
   SDL_Texture* t = texture->sdl();
   SDL_SetTextureBlendMode(t, ToSdl(blend_));
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
@@ -236,6 +276,56 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const QuadCorners& 
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
   Drawn();
+  return true;
+}
+
+bool RenderContext::FillPlainCopy(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                  SDL_Color mod) {
+  const PlainRuns& runs = texture.plainRuns();
+  auto modulated = [&](Rgba8 c) {
+    auto m = [](uint8_t v, uint8_t by) { return static_cast<uint8_t>(v * by / 255); };
+    return SDL_Color{m(c.r, mod.r), m(c.g, mod.g), m(c.b, mod.b), c.a};
+  };
+  // SDL puts the copy on the pixels of its rectangle cut to whole pixels.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (w <= 0 || h <= 0) return false;
+  // Opaque texels of one colour (a sliced panel's middle) put that colour, modulated as SDL
+  // modulates it, on every pixel the copy covers.
+  if (auto c = runs.ColorOf(src.x, src.y, src.w, src.h); c && c->a == 255) {
+    FillSdl(dst, modulated(*c));
+    return true;
+  }
+  // A stretched copy (unstretched ones blend another way, and are cheap) of texels that are one
+  // colour along each row (column) puts on each row (column) of its pixels the colour of the
+  // texel row SDL's nearest-neighbour scaling picks for it, blended as SDL blends a fill. Only
+  // where SDL scales straight onto the target: inside its clip (else SDL cuts the copy first).
+  if (w == src.w && h == src.h) return false;
+  SDL_Rect clip{0, 0, width(), height()};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h ||
+      x + w > width() || y + h > height())
+    return false;
+  std::vector<Rgba8>& colors = lineColors_;
+  bool rows = runs.RowColors(src.x, src.y, src.w, src.h, colors);
+  if (!rows && !runs.ColumnColors(src.x, src.y, src.w, src.h, colors)) return false;
+  const int lines = rows ? h : w;
+  // SDL's stepping: 16.16 fixed point, starting half a step in.
+  const uint32_t step = (static_cast<uint32_t>(colors.size()) << 16) / static_cast<uint32_t>(lines);
+  uint32_t pos = step / 2;
+  for (int i = 0; i < lines;) {
+    const Rgba8 color = colors[pos >> 16];
+    const int from = i;
+    do {
+      ++i;
+      pos += step;
+    } while (i < lines && colors[pos >> 16] == color);
+    const auto f = static_cast<float>(from), n = static_cast<float>(i - from);
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    FillSdl(rows ? SDL_FRect{fx, fy + f, static_cast<float>(w), n}
+                 : SDL_FRect{fx + f, fy, n, static_cast<float>(h)},
+            modulated(color));
+  }
   return true;
 }
 

@@ -5,8 +5,10 @@
 // software renderer as well as with an accelerated one, except where SDL has a cheaper way:
 // upright one-colour rectangles are rectangle fills (opaque ones unblended), and on the
 // software renderer textured quads take SDL's rotated copy, cut to the clip (see
-// SubmitTexturedSoftware). Fully transparent draws, and render targets nothing was drawn into,
-// are skipped where they would change nothing.
+// SubmitTexturedSoftware), or fills where their texels are one colour along rows or columns
+// (FillPlainCopy); see-through fills of the headless frame are blended here (BlendIntoScreen).
+// Fully transparent draws, and render targets nothing was drawn into, are skipped where they
+// would change nothing.
 #pragma once
 
 #include <array>
@@ -18,9 +20,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/plain_runs.h"
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -80,6 +87,10 @@ class RenderContext {
   RenderContext(SDL_Renderer* renderer, TextureCache* textures, int width, int height);
 
   SDL_Renderer* sdl() const { return renderer_; }
+  // The image a software renderer draws the screen into (the headless frame), when the caller
+  // has it: see-through fills of the screen are then blended here directly, several pixels at a
+  // time, to the same bits SDL gives.
+  void SetScreenPixels(SDL_Surface* frame) { screenPixels_ = frame; }
   TextureCache* textures() const { return textures_; }
   // Size of the current target in pixels.
   int width() const;
@@ -161,11 +172,18 @@ class RenderContext {
               int indexCount);
   void SubmitUntextured(const Vertex* v, int count, const int* indices, int indexCount);
   void FillPixels(const UprightFill& fill);
+  void FillSdl(const SDL_FRect& rect, SDL_Color color);
+  // A blended fill straight into the screen's pixels; false where SDL must do it.
+  bool BlendIntoScreen(const SDL_FRect& rect, SDL_Color color);
   // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
   // there textured quads go through its (sound) scaled and rotated copy instead.
   void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
                               const int* indices, int indexCount);
   bool CopyTexturedQuad(const Texture* texture, const std::array<const Vertex*, 4>& quad);
+  // An upright, opaquely tinted copy drawn as the fills that give the same pixels, where its
+  // texels allow; false when SDL must copy it.
+  bool FillPlainCopy(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                     SDL_Color mod);
   // True when the blend mode writes even where the source is fully transparent.
   bool Overwrites() const;
   // Counts a draw call and marks the current target as drawn into.
@@ -175,12 +193,14 @@ class RenderContext {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  SDL_Surface* screenPixels_ = nullptr;
   TextureCache* textures_;
   int screenWidth_, screenHeight_;
   const Camera* camera_ = nullptr;
   BlendMode blend_ = BlendMode::Blend;
   std::vector<TargetState> targets_;
   int drawCalls_ = 0;
+  std::vector<Rgba8> lineColors_;  // FillPlainCopy's, kept for its memory
 };
 
 }  // namespace engine

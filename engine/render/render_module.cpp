@@ -258,6 +258,7 @@ void RenderModule::RenderFrame() {
   const auto start = std::chrono::steady_clock::now();
   SDL_SetRenderTarget(renderer_, nullptr);
   RenderContext ctx(renderer_, textures_.get(), width_, height_);
+  ctx.SetScreenPixels(frame_);
   const std::vector<Camera*> cameras = Camera::allCameras();
   // The first camera to draw on the screen wipes all of it when it clears its whole rect;
   // otherwise what it leaves uncovered is black.

@@ -62,7 +62,9 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
   auto tex = FromPixels(renderer, rgba->w, rgba->h, nullptr);
   if (tex) {
     SDL_LockSurface(rgba);
-    tex->Update(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    tex->Update(pixels, rgba->pitch);
+    tex->plain_ = PlainRuns::Of(pixels, rgba->w, rgba->h, rgba->pitch);
     SDL_UnlockSurface(rgba);
   }
   SDL_FreeSurface(rgba);
@@ -113,6 +115,7 @@ std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width
 
 bool Texture::Update(const uint8_t* rgba, int pitchBytes) {
   if (!texture_ || !rgba || kind_ == Kind::Target) return false;
+  plain_ = {};
   if (SDL_UpdateTexture(texture_, nullptr, rgba, pitchBytes) != 0) {
     spdlog::error("texture: update failed: {}", SDL_GetError());
     return false;
@@ -123,6 +126,7 @@ bool Texture::Update(const uint8_t* rgba, int pitchBytes) {
 bool Texture::Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchBytes) {
   if (!texture_ || !rgba || kind_ == Kind::Target) return false;
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
+  plain_ = {};
   SDL_Rect r{x, y, w, h};
   if (SDL_UpdateTexture(texture_, &r, rgba, pitchBytes) != 0) {
     spdlog::error("texture: update failed: {}", SDL_GetError());

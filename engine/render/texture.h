@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "engine/core/math.h"
+#include "engine/render/plain_runs.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -54,6 +55,10 @@ class Texture {
   // Replaces a rectangle of them: `rgba` points at its top-left pixel.
   bool Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchBytes);
 
+  // Where its texels are one colour along a row or a column: known for textures made from a
+  // surface, until their pixels are replaced (then it answers none).
+  const PlainRuns& plainRuns() const { return plain_; }
+
   // Render targets: true while nothing but transparent clears of the whole target went into
   // it (the render context keeps it), so drawing it blended can be skipped.
   bool blank() const { return blank_; }
@@ -71,6 +76,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   Kind kind_ = Kind::Static;
   bool blank_ = false;
+  PlainRuns plain_;
 };
 
 // What an image file offers before it is drawn: its size in its own units (PNG pixels, SVG

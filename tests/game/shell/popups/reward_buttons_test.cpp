@@ -4,8 +4,10 @@
 // labels; without a fill the button opens the no-ad notice.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/sdk/test_ad_network.h"
@@ -29,12 +31,17 @@ using ZelkFramework::CanvasManager;
 
 constexpr const char* kTimesUp = "Popup/TimesUpPopup";  // nothing of the game opens it yet
 
+struct RewardButton;
+
 class RewardButtonsTest : public popuptest::PopupTest,
-                          public ::testing::WithParamInterface<const char*> {
+                          public ::testing::WithParamInterface<std::tuple<const char*, size_t>> {
+ public:
+  static const std::vector<RewardButton>& Table();
+
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    TestAdNetwork::SetDefaultScript(*TestAdNetwork::ScriptForOutcome(GetParam()));
+    TestAdNetwork::SetDefaultScript(*TestAdNetwork::ScriptForOutcome(std::get<0>(GetParam())));
     data->SetBlockReward(false);
     auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<GameAds>();
     ads->SetData("");
@@ -90,131 +97,143 @@ class RewardButtonsTest : public popuptest::PopupTest,
 };
 
 struct RewardButton {
+  using F = RewardButtonsTest;
   const char* location;
   const char* item;
-  std::function<void()> open;  // brings the button on screen
-  const char* screen;          // the screen the button is on, and its path there
+  std::function<void(F&)> open;  // brings the button on screen
+  const char* screen;            // the screen the button is on, and its path there
   const char* path;
-  std::function<int()> reward;  // what the player has of what it pays
-  int pays;                     // what one rewarded ad adds to that
+  std::function<int(F&)> reward;  // what the player has of what it pays
+  int pays;                       // what one rewarded ad adds to that
 };
 
-TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
-  const std::string outcome = GetParam();
-  ChapterConfigItem* draw1 = Chapter(GameMode::Draw, 0);
-  const std::vector<RewardButton> buttons = {
-      {"game_play", "hint", [&] { PlayLevel(); }, GlobalInfo::GameMenu, "Bottom/ButtonHint",
-       [&] { return levels->hintCount; }, 1},
-      {"win_popup", "x4_coin", [&] { OpenWin(); }, GlobalInfo::WinPopup,
-       "Panel/NewUnlockGroup/ButtonWatch", [&] { return data->Coin(); }, 20},
+// Each button with each outcome is a case of its own: they share nothing but the fixture.
+const std::vector<RewardButton>& RewardButtonsTest::Table() {
+  using F = RewardButtonsTest;
+  static const std::vector<RewardButton> buttons = {
+      {"game_play", "hint", [](F& f) { f.PlayLevel(); }, GlobalInfo::GameMenu, "Bottom/ButtonHint",
+       [](F& f) { return f.levels->hintCount; }, 1},
+      {"win_popup", "x4_coin", [](F& f) { f.OpenWin(); }, GlobalInfo::WinPopup,
+       "Panel/NewUnlockGroup/ButtonWatch", [](F& f) { return f.data->Coin(); }, 20},
       {"gift_panel", "coin",
-       [&] {
-         OpenWin();
+       [](F& f) {
+         f.OpenWin();
          auto* popup = CanvasManager::IsSpecificUIShown(GlobalInfo::WinPopup);
          popup->gameObject()->Find("Panel/GiftPanel")->GetComponent<GiftPanel>()->Show();
        },
-       GlobalInfo::WinPopup, "Panel/GiftPanel/ClaimButton", [&] { return data->Coin(); }, 20},
+       GlobalInfo::WinPopup, "Panel/GiftPanel/ClaimButton", [](F& f) { return f.data->Coin(); },
+       20},
       {"not_enough_coin_popup", "coin",
-       [&] {
-         ClearScreens();
+       [](F& f) {
+         f.ClearScreens();
          CanvasManager::Push(GlobalInfo::NotEnoughCoinPopup, {100});
        },
-       GlobalInfo::NotEnoughCoinPopup, "Panel/ButtonWatch", [&] { return data->Coin(); },
+       GlobalInfo::NotEnoughCoinPopup, "Panel/ButtonWatch", [](F& f) { return f.data->Coin(); },
        NotEnoughCoinPopup::kCoinsPerVideo},
       {"TimesUpPopup", "BonusTime",
-       [&] {
-         PlayLevel();
+       [](F& f) {
+         f.PlayLevel();
          CanvasManager::Push(kTimesUp);
        },
-       kTimesUp, "Panel/ButtonWatch", [&] { return Shown(kTimesUp) ? 0 : 1; }, 1},
+       kTimesUp, "Panel/ButtonWatch", [](F& f) { return f.Shown(kTimesUp) ? 0 : 1; }, 1},
       {"CoinRewardPopup", "Coin",
-       [&] {
-         PlayLevel();
+       [](F& f) {
+         f.PlayLevel();
          CanvasManager::Push(GlobalInfo::CoinRewardPopup);
        },
-       GlobalInfo::CoinRewardPopup, "Panel/ButtonClaim", [&] { return data->Coin(); },
+       GlobalInfo::CoinRewardPopup, "Panel/ButtonClaim", [](F& f) { return f.data->Coin(); },
        CoinRewardPopup::kRewardCoins},
       {"HomeMenuV2", "try_new_mode",
-       [&] {
-         OpenHome();
-         data->GetUnlockInfo(*draw1).AdsWatched = false;
-         CanvasManager::Push(GlobalInfo::ModeInfoPopup, {draw1, true});
+       [](F& f) {
+         f.OpenHome();
+         f.data->GetUnlockInfo(*f.Chapter(GameMode::Draw, 0)).AdsWatched = false;
+         CanvasManager::Push(GlobalInfo::ModeInfoPopup, {f.Chapter(GameMode::Draw, 0), true});
        },
        GlobalInfo::ModeInfoPopup, "Panel/ButtonTryNow",
-       [&] { return data->GetUnlockInfo(*draw1).AdsWatched ? 1 : 0; }, 1},
+       [](F& f) { return f.data->GetUnlockInfo(*f.Chapter(GameMode::Draw, 0)).AdsWatched ? 1 : 0; },
+       1},
       {"shop", "free_coin",
-       [&] {
-         OpenHome();
+       [](F& f) {
+         f.OpenHome();
          GlobalInfo::goToTabShop();
        },
        GlobalInfo::HomeMenu, "SafeArea/Pages/Content/PageShop/AdsCoinPack/ButtonWatch",
-       [&] { return data->Coin(); }, AdsCoinPack::kCoins},
+       [](F& f) { return f.data->Coin(); }, AdsCoinPack::kCoins},
       {GlobalInfo::MinigameRockPopup, "PlayMiniGame",
-       [&] {
-         OpenHome();
+       [](F& f) {
+         f.OpenHome();
          CanvasManager::Push(GlobalInfo::MinigameRockPopup);
        },
        GlobalInfo::MinigameRockPopup, "Panel/ButtonPlay",
-       [&] { return Shown(GlobalInfo::GameMenuMinigame) ? 1 : 0; }, 1},
-      {GlobalInfo::GameMenuMinigame, "MiniGameHint", [&] { EnterDuel(); },
-       GlobalInfo::GameMenuMinigame, "Bottom/ButtonHint", [&] { return minigame->numberHint; }, 1},
+       [](F& f) { return f.Shown(GlobalInfo::GameMenuMinigame) ? 1 : 0; }, 1},
+      {GlobalInfo::GameMenuMinigame, "MiniGameHint", [](F& f) { f.EnterDuel(); },
+       GlobalInfo::GameMenuMinigame, "Bottom/ButtonHint",
+       [](F& f) { return f.minigame->numberHint; }, 1},
       {GlobalInfo::MinigameRockWinPopup, "NextPlayMinigame",
-       [&] {
-         EnterDuel();
+       [](F& f) {
+         f.EnterDuel();
          CanvasManager::Push(GlobalInfo::MinigameRockWinPopup);
        },
        GlobalInfo::MinigameRockWinPopup, "Panel/ButtonWatch",
-       [&] { return t.log().Count(spdlog::level::info, "minigame start: level 1"); }, 1},
+       [](F& f) { return f.t.log().Count(spdlog::level::info, "minigame start: level 1"); }, 1},
       {"BoosterPopup", "UseBooster",
-       [&] { CanvasManager::Push(GlobalInfo::BoosterPopup, {OpenFloor()}); },
+       [](F& f) { CanvasManager::Push(GlobalInfo::BoosterPopup, {f.OpenFloor()}); },
        GlobalInfo::BoosterPopup, "Panel/Offer/ButtonWatch",
-       [&] { return FloorTimeController::I()->isBoosterTime[0] ? 1 : 0; }, 1},
+       [](F&) { return FloorTimeController::I()->isBoosterTime[0] ? 1 : 0; }, 1},
       // The double coins pay the doubled pool once the top bar has counted up.
       {"BoosterPopup", "UseBooster",
-       [&] {
-         FloorController* floor = OpenFloor();
+       [](F& f) {
+         FloorController* floor = f.OpenFloor();
          FloorTimeController::I()->SetNumCoin(0, 5);
          CanvasManager::Push(GlobalInfo::X2CoinPopup, {floor});
        },
-       GlobalInfo::X2CoinPopup, "Panel/Offer/ButtonWatch", [&] { return data->Coin(); }, 10},
-      {"FloorShop", "floor 0, item id 1", [&] { OpenFloor()->OnShopButton(); },
+       GlobalInfo::X2CoinPopup, "Panel/Offer/ButtonWatch", [](F& f) { return f.data->Coin(); }, 10},
+      {"FloorShop", "floor 0, item id 1", [](F& f) { f.OpenFloor()->OnShopButton(); },
        GlobalInfo::FloorShopPopup, "Panel/Scroll/Viewport/Content/Row_Character_1/ButtonBuy",
-       [&] { return floors->IsUnlockCharacter(0, 1) ? 1 : 0; }, 1},
+       [](F& f) { return f.floors->IsUnlockCharacter(0, 1) ? 1 : 0; }, 1},
   };
-  for (const RewardButton& b : buttons) {
-    SCOPED_TRACE(b.location);
-    b.open();
-    const int before = b.reward();
-    const int notices = Pushed(GlobalInfo::NoRewardAdsPopup);
-    MissionManager::I()->ClearCalls();
-    analytics.events.clear();
-    Tap(b.screen, b.path);
-    t.StepSeconds(9);  // the ad, and the next one loaded
+  return buttons;
+}
 
-    const bool rewarded = outcome == "rewarded";
-    EXPECT_EQ(b.reward() - before, rewarded ? b.pays : 0);
-    EXPECT_EQ(WatchVideoCalls(), rewarded ? 1 : 0);
-    if (outcome == "no-fill") {
-      EXPECT_EQ(Pushed(GlobalInfo::NoRewardAdsPopup), notices + 1);
-      EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 0);
-      continue;
-    }
-    EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 1);
-    EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "location"), b.location);
-    EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "type"), b.item);
-    EXPECT_EQ(analytics.Count("ADS_REWARD_SKIP"), rewarded ? 0 : 1);
-    if (!rewarded) {
-      EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "location"), b.location);
-      EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "type"), b.item);
-    }
+TEST_P(RewardButtonsTest, EachButtonPaysOnceOnlyForARewardedAd) {
+  const std::string outcome = std::get<0>(GetParam());
+  const RewardButton& b = Table()[std::get<1>(GetParam())];
+  b.open(*this);
+  const int before = b.reward(*this);
+  const int notices = Pushed(GlobalInfo::NoRewardAdsPopup);
+  MissionManager::I()->ClearCalls();
+  analytics.events.clear();
+  Tap(b.screen, b.path);
+  t.StepSeconds(9);  // the ad, and the next one loaded
+
+  const bool rewarded = outcome == "rewarded";
+  EXPECT_EQ(b.reward(*this) - before, rewarded ? b.pays : 0);
+  EXPECT_EQ(WatchVideoCalls(), rewarded ? 1 : 0);
+  if (outcome == "no-fill") {
+    EXPECT_EQ(Pushed(GlobalInfo::NoRewardAdsPopup), notices + 1);
+    EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 0);
+    return;
+  }
+  EXPECT_EQ(analytics.Count("ADS_REWARD_IMPRESSION"), 1);
+  EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "location"), b.location);
+  EXPECT_EQ(analytics.Param("ADS_REWARD_IMPRESSION", "type"), b.item);
+  EXPECT_EQ(analytics.Count("ADS_REWARD_SKIP"), rewarded ? 0 : 1);
+  if (!rewarded) {
+    EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "location"), b.location);
+    EXPECT_EQ(analytics.Param("ADS_REWARD_SKIP", "type"), b.item);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, RewardButtonsTest,
-                         ::testing::Values("rewarded", "skipped", "no-fill"), [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, RewardButtonsTest,
+    ::testing::Combine(::testing::Values("rewarded", "skipped", "no-fill"),
+                       ::testing::Range<size_t>(0, RewardButtonsTest::Table().size())),
+    [](const auto& info) {
+      const RewardButton& b = RewardButtonsTest::Table()[std::get<1>(info.param)];
+      std::string name = std::string(std::get<0>(info.param)) + "_" + b.location + "_" + b.item;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 }  // namespace
