@@ -62,12 +62,14 @@ struct Scenario {
   // launch when the mode is empty.
   const char* editorMode = "";
   int editorLevel = -1;
+  int seed = -1;  // the random source's seed when the script depends on it (Word's tile order)
 };
 
 constexpr Scenario kScenarios[] = {
     {"story0", "tests/e2e/story0_draw.jsonl", 12.0},
     {"erase05", "tests/e2e/erase_win.jsonl", 6.0, "Erase", 4},  // Erase list level 4
     {"xray06", "tests/e2e/xray_win.jsonl", 9.0, "Xray", 5},     // X-ray list level 5
+    {"word03", "tests/e2e/word_win.jsonl", 7.0, "Word", 2, 7},  // Word list level 2, seed 7
 };
 
 enum Phase { kLoading, kFade, kStroke, kWin, kPopup, kOther, kAll, kHandover, kPhases };
@@ -153,6 +155,7 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   o.logToConsole = false;
   o.logToFile = false;
   o.logLevel = spdlog::level::warn;
+  if (scenario.seed >= 0) o.seed = static_cast<uint64_t>(scenario.seed);
   std::string error;
   auto engine = engine::Engine::Create(o, &error);
   if (!engine) {

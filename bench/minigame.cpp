@@ -54,6 +54,11 @@ BENCHMARK(BM_MinigameFrameDuringDrag)->Unit(benchmark::kMicrosecond);
 
 static void BM_MinigameSetSkin(benchmark::State& state) {
   Duel duel;
+  // Without its skeleton the rebuild returns at once, and the figure would mean nothing.
+  if (!duel.controller->skeletonMinigameRocks->valid()) {
+    state.SkipWithError("the duel's skeleton did not load");
+    return;
+  }
   for (auto _ : state) duel.controller->SetSkin();
 }
 BENCHMARK(BM_MinigameSetSkin)->Unit(benchmark::kMicrosecond);

@@ -140,8 +140,10 @@ def popups():
     background = node("Background", None, [{"component": "Image", "color": CLEAR},
                                            {"component": "Button", "pressedScale": 1}])
     popup("MinigameRockLosePopup", "MinigameRockLosePopup", (820, 900), [
-        node("Emote", rect((180, 180), (-220, 240)), [image(f"{UI}/emote_lose")]),
-        body("MinigameLoseMessage", 200, 110, 40, w=-380),
+        # The sad cloud on the left, the message beside it on the right.
+        node("Emote", rect((180, 180), (-240, 220)), [image(f"{UI}/emote_lose")]),
+        label("Message", "MinigameLoseMessage", {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "size": [-400, 120],
+                                                 "position": [90, 220]}, 40, bold=False),
         node("Countdown", rect((300, 300), (0, -20)), [image(f"{UI}/countdown_back")], [
             node("Ring", {"fullScreen": True}, [dict(image(f"{UI}/countdown_ring"), type="Filled",
                                                      fillMethod="Radial360", fillOrigin=2, fillAmount=1)]),

@@ -1,11 +1,17 @@
 #!/usr/bin/python3
-"""The minigame's end-to-end input script (tests/e2e/minigame_level1.jsonl): from the home
+"""The minigame's end-to-end input scripts. tests/e2e/minigame_level1.jsonl: from the home
 screen, the games page's minigame card, Play, then three turns of hint and a drag that takes the
 opponent's shirt, trousers and underwear off, then the claims on the level-won and reward
 popups. The drags start on the pieces' resting places (assets/Data/MinigameRockSkinConfig.json,
 in the duel's world seen by the game's camera on a 1080 x 1920 frame). Only the loser's pieces
 can be taken, so each turn drags the piece on both sides and the player's own side gives nothing:
 the script holds for either seeded side.
+
+tests/e2e/minigame_lose.jsonl: the card, Play, then three picks that each lose the turn, and
+nothing more: the player's character is stripped three times, the level is lost and the lose
+popup counts down on its own. The duel draws its sides and the opponent's picks from the run's
+seed alone, so the picks below hold for --seed 7 whatever else the game draws; the log's
+"minigame turn:" lines show the opponent's picks when they need finding again.
 
     scripts/make_minigame_script.py
 """
@@ -15,6 +21,7 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG = os.path.join(ROOT, "assets", "Data", "MinigameRockSkinConfig.json")
 OUT = os.path.join(ROOT, "tests", "e2e", "minigame_level1.jsonl")
+LOSE_OUT = os.path.join(ROOT, "tests", "e2e", "minigame_lose.jsonl")
 
 WORLD_ORIGIN = (0.0, 0.4)  # the duel's root in the world
 PX_PER_UNIT = 1920 / 10.0  # the camera shows 10 units of height
@@ -23,6 +30,9 @@ STEP = 1 / 60
 
 CARD = 5.0  # the home screen is up and settled
 TURN = 4.2  # a turn: the hint's throw (1.5 s), two drags, the next turn
+LOST_TURN = 3.2  # a lost turn: the throw (1.5 s), 0.25 s, the piece's flight (1 s), the next turn
+# The player's losing picks against the opponent's first three picks with --seed 7.
+LOSING_PICKS = ["Paper", "Paper", "Rock"]
 
 
 def window(pos):
@@ -69,7 +79,17 @@ def main():
         t += TURN
     events.append({"t": round(t + 1.5, 4), "tap": "MinigameRockWinPopup/.../ButtonClaim"})
     events.append({"t": round(t + 2.7, 4), "tap": "RewardCloseMiniGamePopup/.../ButtonClaim"})
-    with open(OUT, "w") as fh:
+    write(OUT, events)
+
+    events = [{"t": CARD, "tap": "HomeMenuV2/.../MinigameCard/Button"},
+              {"t": CARD + 1.0, "tap": "MinigameRockPopup/.../ButtonPlay"}]
+    for i, pick in enumerate(LOSING_PICKS):
+        events.append({"t": round(CARD + 2.0 + i * LOST_TURN, 4), "tap": f"GameMenuMinigame/.../Pick_{pick}"})
+    write(LOSE_OUT, events)
+
+
+def write(path, events):
+    with open(path, "w") as fh:
         for e in events:
             fh.write(json.dumps(e) + "\n")
 

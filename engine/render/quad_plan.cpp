@@ -85,13 +85,18 @@ CopyPlan PlanTexturedCopy(const QuadCorners& quad, int texW, int texH, Rect clip
   const int sw = std::clamp(static_cast<int>(std::lround(u1 * fw)) - sx, 1, texW - sx);
   const int sh = std::clamp(static_cast<int>(std::lround(v1 * fh)) - sy, 1, texH - sy);
 
+  // A copy of one texel a pixel, upright: its cut lands on whole pixels, kept exact below.
+  const bool upright = x.y == 0 && y.x == 0 && x.x > 0 && y.y > 0;
   // The quad where SDL puts the whole copy: it truncates the rectangle to whole pixels before
   // turning it about its centre. The cut is made in that quad, so the part lands where it did.
+  float rx = 0, ry = 0, rw = 0, rh = 0;
   {
     const float w = x.Length(), h = y.Length();
     const Vec2 center = a + (x + y) * 0.5f;
-    const float rx = std::trunc(center.x - w * 0.5f), ry = std::trunc(center.y - h * 0.5f);
-    const float rw = std::trunc(w), rh = std::trunc(h);
+    rx = std::trunc(center.x - w * 0.5f);
+    ry = std::trunc(center.y - h * 0.5f);
+    rw = std::trunc(w);
+    rh = std::trunc(h);
     if (rw < 1 || rh < 1) return plan;
     const Vec2 ex = x / w;
     Vec2 ey{-ex.y, ex.x};
@@ -147,6 +152,12 @@ CopyPlan PlanTexturedCopy(const QuadCorners& quad, int texW, int texH, Rect clip
   plan.mirrored = Vec2::Cross(x, y) < 0;
   const Vec2 center = a + (x + y) * 0.5f;
   plan.dst = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+  if (upright && static_cast<float>(sw) == rw && static_cast<float>(sh) == rh) {
+    // Whole pixels, not the float sum that may fall a hair short and make SDL scale the part.
+    plan.dst = {rx + static_cast<float>(i0), ry + static_cast<float>(j0),
+                static_cast<float>(i1 - i0), static_cast<float>(j1 - j0)};
+    plan.angle = 0;
+  }
   plan.tint = {0, 0, 0, 0};
   for (const Vertex* q : quad) {
     plan.tint.r += q->color.r * 0.25f;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -258,7 +259,8 @@ int TextureCache::SizeBucket(int pixels) {
 
 void TextureCache::Clear() {
   solid_.clear();
-  drawnOnce_.clear();
+  copiesOf_.clear();
+  asks_.clear();
   lru_.clear();
   entries_.clear();
   bytes_ = 0;
@@ -445,12 +447,19 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
   std::string key = std::string(path) + "@" + std::to_string(raster->width()) + "x" +
                     std::to_string(raster->height()) + "=" + std::to_string(pixelWidth) + "x" +
                     std::to_string(pixelHeight);
+  // A path keeps the copies it drew last, least recently drawn first.
+  std::vector<std::string>& copies = copiesOf_[std::string(path)];
   if (auto it = entries_.find(key); it != entries_.end()) {
     Touch(it->second);
+    auto mine = std::find(copies.begin(), copies.end(), key);
+    if (mine != copies.end()) std::rotate(mine, mine + 1, copies.end());
     return it->second->texture;
   }
-  if (drawnOnce_.size() > 4096) drawnOnce_.clear();
-  if (drawnOnce_.insert(key).second) return raster;
+  // Only a size asked for a few times earns a copy, and a path keeps a few: a picture that
+  // grows or shrinks slowly would otherwise leave a copy at every size.
+  if (asks_.size() > 4096) asks_.clear();
+  if (++asks_[key] < kDrawnAsks) return raster;
+  asks_.erase(key);
   // Into the copy without blending, then back to the target and clip the caller drew with
   // (SDL resets them when the target changes).
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -478,6 +487,16 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
   lru_.push_front(Entry{key, copy, bytes});
   entries_[key] = lru_.begin();
   bytes_ += bytes;
+  std::erase(copies, key);  // evicted meanwhile
+  copies.push_back(key);
+  if (copies.size() > kDrawnCopies) {
+    if (auto old = entries_.find(copies.front()); old != entries_.end()) {
+      bytes_ -= old->second->bytes;
+      lru_.erase(old->second);
+      entries_.erase(old);
+    }
+    copies.erase(copies.begin());
+  }
   Evict();
   return copy;
 }

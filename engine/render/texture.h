@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/plain_runs.h"
@@ -98,11 +98,11 @@ class TextureCache {
   // view box's aspect). A size of 0 means the native size.
   std::shared_ptr<Texture> Get(std::string_view path, int pixelWidth = 0, int pixelHeight = 0);
   // `raster` (a texture Get gave for `path`) for a copy drawn at exactly `pixelWidth` x
-  // `pixelHeight` pixels: once that size has been asked for before, the raster scaled to it
-  // once (nearest, as a scaled copy samples it), which is then copied one to one; the raster
+  // `pixelHeight` pixels: once that size has been asked for three times, the raster scaled to
+  // it once (nearest, as a scaled copy samples it), which is then copied one to one; the raster
   // itself until then. The software renderer scales a blended copy about ten times slower than
-  // it copies one; a picture that keeps growing or shrinking asks for each size once and keeps
-  // drawing its raster.
+  // it copies one. A path keeps the four copies it drew last, so a picture that grows or
+  // shrinks slowly does not keep a copy at every size it passed.
   std::shared_ptr<Texture> AtDrawnSize(std::string_view path, std::shared_ptr<Texture> raster,
                                        int pixelWidth, int pixelHeight);
   // Starts making the raster Get would make for that size on a worker thread, so the frame
@@ -163,7 +163,12 @@ class TextureCache {
   std::unordered_map<std::string, bool> failed_;  // logged once per key
   std::unordered_map<std::string, std::optional<Color>> solid_;
   std::unordered_map<std::string, std::future<SDL_Surface*>> pending_;
-  std::unordered_set<std::string> drawnOnce_;  // GetDrawn sizes asked for once so far
+  // AtDrawnSize: how often each size not yet copied was asked for, and each path's copies,
+  // least recently drawn first.
+  static constexpr int kDrawnAsks = 3;
+  static constexpr size_t kDrawnCopies = 4;
+  std::unordered_map<std::string, int> asks_;
+  std::unordered_map<std::string, std::vector<std::string>> copiesOf_;
   size_t bytes_ = 0;
   size_t rasterCount_ = 0;
   size_t budget_ = 256u << 20;

@@ -316,7 +316,7 @@ void FloorController::OnShopButton() {
   FloorShopPopup* shop = ShowShop();
   if (!shop) return;
   if (floorId == previous && !shop->items.empty()) return;  // the tab stays
-  characterLeft ? shop->OnTabCharacterClicked() : shop->OnTabItemClicked();
+  shop->ShowTab(characterLeft);
 }
 
 void FloorController::OnItemClick(const FloorItemConfig& object) {

@@ -64,10 +64,10 @@ void FloorShopPopup::Start() {
         buttonClose.get(), [this] { Pop(); }, this);
   if (tabCharacter)
     SoundExt::AddClickListener(
-        tabCharacter.get(), [this] { OnTabCharacterClicked(); }, this);
+        tabCharacter.get(), [this] { ShowTab(true); }, this);
   if (tabItem)
     SoundExt::AddClickListener(
-        tabItem.get(), [this] { OnTabItemClicked(); }, this);
+        tabItem.get(), [this] { ShowTab(false); }, this);
 }
 
 void FloorShopPopup::Init(const ZelkFramework::InitParams& args) {
@@ -87,16 +87,7 @@ void FloorShopPopup::Init(const ZelkFramework::InitParams& args) {
   }
   IsShow = true;
   // A shop opened without a tab shows the one its floor has something in.
-  FloorData* data = FloorData::I();
-  const auto& floors = GlobalInfo::FloorConfigs.floors;
-  const int id = GlobalInfo::CurrentFloorIndex;
-  bool characters = true;
-  if (data && id >= 0 && static_cast<size_t>(id) < floors.size())
-    characters = floor_shop::Listed(
-                     floors[static_cast<size_t>(id)].characters,
-                     [&](const FloorItemConfig& c) { return data->IsUnlockCharacter(id, c.id); })
-                     .size() > 0;
-  characters ? OnTabCharacterClicked() : OnTabItemClicked();
+  ShowTab(!ListedOnTab(true).empty());
 }
 
 void FloorShopPopup::Pop() {
@@ -132,39 +123,32 @@ void FloorShopPopup::BgImageFade(float value, float duration) {
 void FloorShopPopup::FocusItem(const FloorItemConfig& item) {
   config = item;
   hasFocus = true;
-  item.isCharacter ? OnTabCharacterClicked() : OnTabItemClicked();
+  ShowTab(item.isCharacter);
   focus_.Stop();
   if (gameObject()->activeInHierarchy()) focus_ = StartCoroutine(DelayFocus());
 }
 
-void FloorShopPopup::OnTabCharacterClicked() {
-  characterTab = true;
-  if (tabCharacter)
-    if (auto* image = tabCharacter->GetComponent<engine::ui::Image>()) image->SetColor(tabOnColor);
-  if (tabItem)
-    if (auto* image = tabItem->GetComponent<engine::ui::Image>()) image->SetColor(tabOffColor);
+std::vector<const FloorItemConfig*> FloorShopPopup::ListedOnTab(bool characters) const {
   FloorData* data = FloorData::I();
   const auto& floors = GlobalInfo::FloorConfigs.floors;
   const int id = GlobalInfo::CurrentFloorIndex;
-  if (!data || id < 0 || static_cast<size_t>(id) >= floors.size()) return SpawnListItems({});
-  SpawnListItems(floor_shop::Listed(
-      floors[static_cast<size_t>(id)].characters,
-      [&](const FloorItemConfig& c) { return data->IsUnlockCharacter(id, c.id); }));
+  if (!data || id < 0 || static_cast<size_t>(id) >= floors.size()) return {};
+  const FloorConfig& floor = floors[static_cast<size_t>(id)];
+  return floor_shop::Listed(
+      characters ? floor.characters : floor.items, [&](const FloorItemConfig& c) {
+        return characters ? data->IsUnlockCharacter(id, c.id) : data->IsUnlockItem(id, c.id);
+      });
 }
 
-void FloorShopPopup::OnTabItemClicked() {
-  characterTab = false;
-  if (tabItem)
-    if (auto* image = tabItem->GetComponent<engine::ui::Image>()) image->SetColor(tabOnColor);
-  if (tabCharacter)
-    if (auto* image = tabCharacter->GetComponent<engine::ui::Image>()) image->SetColor(tabOffColor);
-  FloorData* data = FloorData::I();
-  const auto& floors = GlobalInfo::FloorConfigs.floors;
-  const int id = GlobalInfo::CurrentFloorIndex;
-  if (!data || id < 0 || static_cast<size_t>(id) >= floors.size()) return SpawnListItems({});
-  SpawnListItems(
-      floor_shop::Listed(floors[static_cast<size_t>(id)].items,
-                         [&](const FloorItemConfig& c) { return data->IsUnlockItem(id, c.id); }));
+void FloorShopPopup::ShowTab(bool characters) {
+  characterTab = characters;
+  auto tint = [](engine::ui::Button* tab, engine::Color color) {
+    if (tab)
+      if (auto* image = tab->GetComponent<engine::ui::Image>()) image->SetColor(color);
+  };
+  tint(tabCharacter.get(), characters ? tabOnColor : tabOffColor);
+  tint(tabItem.get(), characters ? tabOffColor : tabOnColor);
+  SpawnListItems(ListedOnTab(characters));
 }
 
 void FloorShopPopup::SpawnListItems(const std::vector<const FloorItemConfig*>& objects) {
@@ -281,7 +265,7 @@ engine::Routine FloorShopPopup::DelayFocus() {
   co_await scroll_.WaitForCompletion();
   engine::Tweens::Kill(row->transform());
   row->transform()->SetLocalScale({1, 1, 1});
-  engine::Tweens::Scale(row->transform(), 1.1f, 0.15f).SetLoops(2, engine::LoopType::Yoyo);
+  engine::Tweens::Scale(row->transform(), 1.1f, kPulseSeconds).SetLoops(2, engine::LoopType::Yoyo);
   floor_tutorial::OnShopFocused(*this, *row);
 }
 

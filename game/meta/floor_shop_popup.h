@@ -29,6 +29,8 @@ class FloorShopPopup : public ZelkFramework::BaseUIMenu, public engine::ui::Layo
  public:
   static constexpr float kShownY = 320, kStartY = -408, kHiddenY = -480, kSlideSeconds = 0.3f;
   static constexpr float kRowWidth = 300, kRowGap = 30, kFocusSpeed = 1000;
+  // Each half of the focused row's pulse.
+  static constexpr float kPulseSeconds = 0.15f;
 
   FloorShopPopup() { _UILayer = ZelkFramework::eUILayer::Popup; }
 
@@ -36,6 +38,8 @@ class FloorShopPopup : public ZelkFramework::BaseUIMenu, public engine::ui::Layo
   static bool IsShow;
   // The open shop, or none.
   static FloorShopPopup* Shown();
+  // Whether the shop stands still (its slide in or out is over).
+  bool Settled() const { return !slide_.IsActive(); }
 
   engine::Ref<engine::ui::Button> buttonClose, tabCharacter, tabItem;
   engine::Color tabOnColor = engine::Color::White();
@@ -62,8 +66,10 @@ class FloorShopPopup : public ZelkFramework::BaseUIMenu, public engine::ui::Layo
   // The back key does nothing here: the close button closes the shop.
 
   void FocusItem(const FloorItemConfig& item);
-  void OnTabCharacterClicked();
-  void OnTabItemClicked();
+  // Shows the characters' tab (true) or the items' and lists what the floor has for sale there.
+  void ShowTab(bool characters);
+  // What the tab lists: the current floor's objects for sale and not yet owned.
+  std::vector<const FloorItemConfig*> ListedOnTab(bool characters) const;
   void SpawnListItems(const std::vector<const FloorItemConfig*>& objects);
   void ShowNotifyBuy();
   void ShowNotify();

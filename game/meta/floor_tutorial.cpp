@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/routine.h"
+#include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/floor_data.h"
@@ -80,6 +82,39 @@ void FocusQuit() {
   });
 }
 
+// The overlay lifts the sign where it stands when framed; the screen scrolls to its newest
+// floor in its first frame, after this floor's start, so the sign is framed once it has moved.
+engine::Routine FocusSign(engine::Ref<engine::GameObject> sign) {
+  co_await engine::WaitFrames{2};
+  if (!sign) co_return;
+  // The overlay gives the sign back at the scale it lifted it with: the full one.
+  engine::Tweens::Kill(sign->transform());
+  sign->transform()->SetLocalScale({1, 1, 1});
+  Focus(Rect(sign.get()), 0.8f, [sign] {
+    if (!sign) return;
+    if (auto* button = sign->GetComponent<engine::ui::Button>()) button->onClick.Invoke();
+  });
+}
+
+// The row is lifted once the shop has slid in and the row's pulse is over, so that it stands
+// where the shop shows it, at its own size.
+engine::Routine FocusRow(engine::Ref<FloorShopItem> target, engine::Ref<FloorShopPopup> open) {
+  co_await engine::WaitForSeconds{2 * FloorShopPopup::kPulseSeconds};
+  while (open && !open->Settled()) co_await engine::NextFrame();
+  if (!target || !open) co_return;
+  engine::Tweens::Kill(target->transform());
+  target->transform()->SetLocalScale({1, 1, 1});
+  Focus(Rect(target->gameObject()), 0, [target, open] {
+    SetStep(FloorTutorialStep::CloseFloorShop);
+    if (target && target->button) target->button->onClick.Invoke();
+    if (!open || !open->buttonClose) return;
+    engine::Ref<engine::ui::Button> close = open->buttonClose;
+    Focus(Rect(close->gameObject()), 0.2f, [close] {
+      if (close) close->onClick.Invoke();
+    });
+  });
+}
+
 }  // namespace
 
 FloorTutorialStep StepAfterRestart(FloorTutorialStep saved, bool firstCharacterOwned,
@@ -124,11 +159,7 @@ void Start(FloorController& floor) {
     return;
   }
   owner->ShowBuyMore();
-  engine::Ref<engine::GameObject> sign = owner->buyMore;
-  Focus(Rect(sign.get()), 0.8f, [sign] {
-    if (!sign) return;
-    if (auto* button = sign->GetComponent<engine::ui::Button>()) button->onClick.Invoke();
-  });
+  floor.StartCoroutine(FocusSign(owner->buyMore));
 }
 
 void OnShopFocused(FloorShopPopup& shop, FloorShopItem& row) {
@@ -136,17 +167,7 @@ void OnShopFocused(FloorShopPopup& shop, FloorShopItem& row) {
   SetStep(FloorTutorialStep::BuyCharacter);
   // The game pays for the first character.
   if (GameData* data = GameData::I()) data->AddCoin(row.config.price);
-  engine::Ref<FloorShopItem> target = &row;
-  engine::Ref<FloorShopPopup> open = &shop;
-  Focus(Rect(row.gameObject()), 0.3f, [target, open] {
-    SetStep(FloorTutorialStep::CloseFloorShop);
-    if (target && target->button) target->button->onClick.Invoke();
-    if (!open || !open->buttonClose) return;
-    engine::Ref<engine::ui::Button> close = open->buttonClose;
-    Focus(Rect(close->gameObject()), 0.2f, [close] {
-      if (close) close->onClick.Invoke();
-    });
-  });
+  shop.StartCoroutine(FocusRow(&row, &shop));
 }
 
 void OnShopClosed() {

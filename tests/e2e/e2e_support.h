@@ -9,6 +9,7 @@
 
 #include "engine/core/json.h"
 #include "engine/testing/harness.h"
+#include "framework/save/save_game_manager.h"
 
 namespace e2e {
 
@@ -27,6 +28,17 @@ inline Result RunCommand(const std::string& command) {
   auto r = engine::testing::RunCommand("DOODLEWIT_DEVICE_ID=" + std::string(kDevice) + " " +
                                        command + " 2>&1");
   return Result{r.exitCode, std::move(r.output)};
+}
+
+// Writes `records` to `file` as the game writes its save for the test device.
+inline void WriteSave(const fs::path& file, const ZelkFramework::LoadGameDictionary& records) {
+  using ZelkFramework::SaveGameManager;
+  std::string text = SaveGameManager::BuildSaveText(records);
+  std::vector<uint8_t> bytes(text.begin(), text.end());
+  SaveGameManager::Scramble(bytes, kDevice);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "e2e_support.h"
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/testing/harness.h"
@@ -66,12 +67,7 @@ TEST(FloorCoins, AKilledGameAndALaterStartCreditEachHalfHourOnce) {
   ZelkFramework::LoadGameDictionary records;
   records.Set("GameDataSave", engine::json::ToText(player));
   records.Set("FloorDataSave", engine::json::ToText(floors));
-  std::string text = SaveGameManager::BuildSaveText(records);
-  std::vector<uint8_t> bytes(text.begin(), text.end());
-  SaveGameManager::Scramble(bytes, kDevice);
-  std::ofstream(save, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  e2e::WriteSave(save, records);
   const int64_t written = Stamp(save);
 
   const auto started = std::chrono::steady_clock::now();

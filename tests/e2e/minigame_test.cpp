@@ -1,8 +1,9 @@
 // The minigame through the real game: from the home screen's card, Play, then three hinted
 // turns whose drags take the opponent's shirt, trousers and underwear
 // (tests/e2e/minigame_level1.jsonl, written by scripts/make_minigame_script.py), then the claims
-// on the level-won and reward popups. DOODLEWIT_WRITE_SCREENSHOTS=1 also writes the screens'
-// pictures to docs/screenshots/.
+// on the level-won and reward popups; and three lost turns (tests/e2e/minigame_lose.jsonl, by
+// the same script), the lose popup's countdown and the way home. DOODLEWIT_WRITE_SCREENSHOTS=1 also
+// writes the screens' pictures to docs/screenshots/.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,8 @@ using ZelkFramework::SaveGameManager;
 
 const fs::path kSaveDump = fs::path(DOODLEWIT_BINARY_DIR) / "tools" / "doodlewit-savedump";
 const fs::path kScript = fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "minigame_level1.jsonl";
+const fs::path kLoseScript =
+    fs::path(DOODLEWIT_SOURCE_DIR) / "tests" / "e2e" / "minigame_lose.jsonl";
 
 class MinigameEndToEnd : public ::testing::Test {
  protected:
@@ -59,10 +62,10 @@ class MinigameEndToEnd : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
-  Result Play(double seconds, const std::string& shot = "") {
+  Result Play(double seconds, const std::string& shot = "", const fs::path& script = kScript) {
     std::string command = Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
                           " --seed 7 --seconds " + std::to_string(seconds) + " --input-script " +
-                          Quote(kScript);
+                          Quote(script);
     const char* write = std::getenv("DOODLEWIT_WRITE_SCREENSHOTS");
     if (!shot.empty() && write && std::string(write) == "1")
       command +=
@@ -70,6 +73,13 @@ class MinigameEndToEnd : public ::testing::Test {
     Result r = RunCommand(command);
     EXPECT_EQ(r.status, 0) << r.output;
     return r;
+  }
+  // The log holds the road's lines in their order.
+  static void ExpectRoad(const std::string& output, const std::vector<std::string>& road) {
+    const size_t missing = FirstOutOfOrder(output, road);
+    EXPECT_EQ(missing, road.size())
+        << "missing or out of order: " << (missing < road.size() ? road[missing] : "") << "\n"
+        << output;
   }
   engine::json::Json SavedPlayer() {
     Result dump = RunCommand(Quote(kSaveDump) + " " +
@@ -101,10 +111,7 @@ TEST_F(MinigameEndToEnd, TheFirstLevelIsWonWithThreeHintsAndItsRewardClaimed) {
       "minigame: left for HomeMenuV2",
       "screen pushed: HomeMenuV2",
   };
-  const size_t missing = FirstOutOfOrder(r.output, road);
-  EXPECT_EQ(missing, road.size()) << "missing or out of order: "
-                                  << (missing < road.size() ? road[missing] : "") << "\n"
-                                  << r.output;
+  ExpectRoad(r.output, road);
   EXPECT_FALSE(Contains(r.output, "minigame: girl loses") &&
                Contains(r.output, "minigame: boy loses"))
       << "only the opponent loses pieces: " << r.output;
@@ -126,12 +133,9 @@ TEST_F(MinigameEndToEnd, TheFirstLevelIsWonWithThreeHintsAndItsRewardClaimed) {
   const struct {
     double seconds;
     const char* shot;
-  } shots[] = {{5.8, "minigame_entry_popup.png"},
-               {8.2, "minigame_throw.png"},
-               {8.85, "minigame_drag_hint.png"},
-               {13.35, "minigame_drag.png"},
-               {20.8, "minigame_won_popup.png"},
-               {22.0, "minigame_reward_popup.png"}};
+  } shots[] = {{5.8, "minigame_entry_popup.png"}, {8.2, "minigame_throw.png"},
+               {8.85, "minigame_drag_hint.png"},  {13.35, "minigame_drag.png"},
+               {20.8, "minigame_won_popup.png"},  {22.0, "minigame_reward_popup.png"}};
   for (const auto& s : shots) {
     WriteSave(0, 0);
     Play(s.seconds, s.shot);
@@ -144,6 +148,39 @@ TEST_F(MinigameEndToEnd, ASecondLevelWonWithFiftyCoinsPendingPaysForBoth) {
   EXPECT_TRUE(Contains(r.output, "minigame start: level 2, player ")) << r.output;
   EXPECT_TRUE(Contains(r.output, "minigame: pending count restored to 1")) << r.output;
   EXPECT_TRUE(Contains(r.output, "minigame level 2 won: pending 100 coins, 2 hints")) << r.output;
+}
+
+TEST_F(MinigameEndToEnd, ThreeLostTurnsLoseTheLevelAndTheCountdownLeadsHome) {
+  WriteSave(0, 0);
+  Result r = Play(24, "", kLoseScript);
+  const std::vector<std::string> road = {
+      "minigame start: level 1, player ",
+      "player loses",
+      "loses the",
+      "player loses",
+      "loses the",
+      "player loses",
+      "loses the underwear",
+      "minigame level 1 lost",
+      "screen pushed: Popup/MinigameRockLosePopup",
+      // Nothing pending and no chapter to offer: the countdown's end goes home.
+      "minigame: left for HomeMenuV2",
+      "screen pushed: HomeMenuV2",
+  };
+  ExpectRoad(r.output, road);
+  EXPECT_FALSE(Contains(r.output, "player wins")) << r.output;
+  EXPECT_FALSE(Contains(r.output, "RewardCloseMiniGamePopup")) << "nothing was won: " << r.output;
+
+  auto player = SavedPlayer();
+  EXPECT_EQ(player.value("Coin", -1), 10);
+  EXPECT_EQ(player.value("indexLevelMiniGame", -1), 0);
+  EXPECT_EQ(player.value("indexLevelMinigameCurrent", -1), 0);
+  EXPECT_EQ(player.value("amountCoinMiniGame", -1), 0);
+
+  const char* write = std::getenv("DOODLEWIT_WRITE_SCREENSHOTS");
+  if (!write || std::string(write) != "1") return;
+  WriteSave(0, 0);
+  Play(18.5, "minigame_lose_popup.png", kLoseScript);
 }
 
 }  // namespace

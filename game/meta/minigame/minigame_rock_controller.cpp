@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/haptics/haptics.h"
@@ -17,6 +18,8 @@
 
 namespace {
 constexpr const char* kMode = "MinigameRock";
+// Keeps the duel's draws apart from the game's other streams of the same seed.
+constexpr uint64_t kDuelStream = 0x6475656c;  // "duel"
 
 const char* SideName(bool boy) { return boy ? "boy" : "girl"; }
 const char* PieceName(skinCharacter p) {
@@ -29,10 +32,23 @@ const char* PieceName(skinCharacter p) {
       return "underwear";
   }
 }
+const char* PickName(ResultCharMiniGame pick) {
+  switch (pick) {
+    case ResultCharMiniGame::Rock:
+      return "rock";
+    case ResultCharMiniGame::Paper:
+      return "paper";
+    case ResultCharMiniGame::Siscors:
+      return "scissors";
+    default:
+      return "nothing";
+  }
+}
 }  // namespace
 
 void MinigameRockController::Awake() {
   instance_ = this;
+  if (engine::App* app = engine::App::CurrentOrNull()) rng_.Seed(app->config().seed ^ kDuelStream);
   RegisterMinigame(this);
   if (skeletonMinigameRocks && !skinConfig.skeleton.empty())
     skeletonMinigameRocks->SetSkeletonDataPath(skinConfig.skeleton);
@@ -114,7 +130,7 @@ void MinigameRockController::DressFully(bool hasBoy) {
 }
 
 void MinigameRockController::ChooseOpponentPick() {
-  const ResultCharMiniGame pick = minigame::PickFrom(engine::Random::Value());
+  const ResultCharMiniGame pick = minigame::PickFrom(rng_.Value());
   resultBoy = userHasBoy ? ResultCharMiniGame::Think : pick;
   resultGirl = userHasBoy ? pick : ResultCharMiniGame::Think;
 }
@@ -136,7 +152,7 @@ void MinigameRockController::StartGame(int level) {
   if (!skeletonMinigameRocks || !skeletonMinigameRocks->valid())
     spdlog::error("minigame: the skeleton {} did not load; the duel draws nothing",
                   skinConfig.skeleton);
-  userHasBoy = engine::Random::Range(0, 2) == 0;
+  userHasBoy = rng_.Range(0, 2) == 0;
   for (bool boy : {true, false})
     if (auto* item = ItemOf(boy)) item->InitCharacter();
   DressFully(true);
@@ -211,7 +227,14 @@ void MinigameRockController::SetSkinHas(skinCharacter piece, bool hasBoy, bool h
 
 void MinigameRockController::ClickItem(ResultCharMiniGame resultUser) {
   if (LevelOver()) return;
+  const ResultCharMiniGame opponent = userHasBoy ? resultGirl : resultBoy;
   Throw(resultUser);
+  // The rule is the same from either side: the player's pick first gives the player's outcome.
+  const ResultBoy seenByPlayer = minigame::TurnResult(resultUser, opponent);
+  spdlog::info("minigame turn: {} against {}, player {}", PickName(resultUser), PickName(opponent),
+               seenByPlayer == ResultBoy::Win    ? "wins"
+               : seenByPlayer == ResultBoy::Lose ? "loses"
+                                                 : "draws");
 }
 
 void MinigameRockController::UseHint() {

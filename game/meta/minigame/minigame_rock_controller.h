@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/skeleton/skeleton.h"
@@ -105,4 +106,7 @@ class MinigameRockController : public engine::Behaviour, public MinigameHost {
 
   static inline engine::Ref<MinigameRockController> instance_;
   engine::RoutineHandle turnRoutine_;
+  // The sides and the opponent's picks: drawn from the run's seed alone, so that a seeded run
+  // plays the same duel whatever else the game draws meanwhile.
+  engine::Rng rng_;
 };

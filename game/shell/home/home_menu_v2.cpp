@@ -332,10 +332,16 @@ void HomeMenuV2::ShowTutorialPlay() {
   }
   card->transform()->SetAsFirstSibling();
   if (story->cardScroll) story->cardScroll->SetHorizontalNormalizedPosition(0);
+  StartCoroutine(CRFocusTutorialCard(card));
+}
+
+engine::Routine HomeMenuV2::CRFocusTutorialCard(engine::Ref<HomeMenuV2_GameChapterInfo> target) {
+  // The overlay lifts the card where it stands: once the row has laid it out first.
+  co_await engine::WaitFrames{2};
+  if (!target) co_return;
   auto* tutorial = dynamic_cast<UiTutorial*>(CanvasManager::Push(GlobalInfo::UiTutorial));
-  engine::Ref<HomeMenuV2_GameChapterInfo> target = card;
   if (tutorial)
-    tutorial->FocusTransform(card->GetComponent<engine::ui::RectTransform>(), 0.2f, [target] {
+    tutorial->FocusTransform(target->GetComponent<engine::ui::RectTransform>(), 0.2f, [target] {
       if (GameData* d = GameData::I()) d->SetFloorTutorialStep(FloorTutorialStep::None);
       if (target) target->OnPlayNowClicked();
     });

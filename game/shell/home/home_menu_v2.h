@@ -30,6 +30,7 @@ class ScrollRectSnap;
 class HomeMenuV2_TabBase;
 class HomeMenuV2_TabGame;
 class HomeMenuV2_GameTabInfo;
+class HomeMenuV2_GameChapterInfo;
 
 class HomeMenuV2 : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBound {
  public:
@@ -80,6 +81,7 @@ class HomeMenuV2 : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBo
   void BuildPageList();
   void OnPageShown(int index);
   engine::Routine CRPostLevel();
+  engine::Routine CRFocusTutorialCard(engine::Ref<HomeMenuV2_GameChapterInfo> target);
 
   std::vector<engine::Subscription> shownHooks_;
   engine::Subscription adsCoinUsed_;

@@ -50,7 +50,15 @@ TEST(MaskedLayerBoxes, CoveringBoxHoldsEveryPixelTheRectangleTouches) {
   EXPECT_TRUE(Intersect(PixelBox{0, 0, 4, 4}, PixelBox{4, 0, 8, 4}).empty());
 }
 
-class MaskedLayerTest : public RenderFixture {};
+class MaskedLayerTest : public RenderFixture {
+ protected:
+  // A frame once the pictures kept at one size are drawn from their copies at that size, so
+  // that frames compared pixel by pixel draw them alike.
+  engine::testing::Image Settled() {
+    for (int i = 0; i < 4; ++i) Frame();
+    return Frame();
+  }
+};
 
 // The masked view is handled only in the masks' boxes: every pixel of the frame must still be
 // what the run shows plainly where a mask covers it and what lies behind elsewhere, with
@@ -86,8 +94,7 @@ TEST_F(MaskedLayerTest, ShowsTheRunExactlyWhereTheMasksCoverIt) {
       r->maskInteraction = interaction;
       r->gameObject()->SetActive(shown);
     }
-    Frame();  // twice: the second draws the pictures kept at one size from their copies
-    return Frame();
+    return Settled();
   };
   const auto masked = frameWith(SpriteMaskInteraction::VisibleInsideMask, true);
   const auto plain = frameWith(SpriteMaskInteraction::None, true);
@@ -103,8 +110,7 @@ TEST_F(MaskedLayerTest, ShowsTheRunExactlyWhereTheMasksCoverIt) {
     shapes.push_back(shape);
     m->SetActive(false);
   }
-  Frame();
-  const auto coverage = Frame();
+  const auto coverage = Settled();
 
   const int cutoff = static_cast<int>(std::lround(0.2f * 255));
   int inside = 0, outside = 0;

@@ -58,18 +58,19 @@ TEST_F(SpriteTest, SvgIsRasterisedAtTheDrawnSize) {
   EXPECT_TRUE(Near(fill, Color(1, 0xd2 / 255.0f, 0x3f / 255.0f), 8)) << fill;
 }
 
-// A picture drawn upright at one size again and again is copied one to one from a copy of its
+// A picture drawn upright at one size frame after frame is copied one to one from a copy of its
 // raster at that size, which looks like the scaled raster did and keeps the camera's clip; a
-// picture that keeps changing size keeps its raster.
+// picture that keeps changing size keeps its raster, and a path keeps at most four copies.
 TEST_F(SpriteTest, AnUprightPictureKeptAtOneSizeIsCopiedOneToOne) {
   Camera* cam = AddCamera("Main Camera", kBack);
   auto* ring = GameObject::Create("ring")->AddComponent<SpriteRenderer>();
   ring->sprite = Sprite::LoadSized("render/ring", {2.3f, 1.15f});
   TextureCache& cache = render_->textures();
 
-  const auto first = Frame();  // the raster, scaled
+  const auto first = Frame();  // the raster, scaled, twice
+  Frame();
   const size_t entries = cache.entryCount();
-  const auto second = Frame();  // the same size again: a copy at the drawn size
+  const auto second = Frame();  // the third time at that size: a copy at the drawn size
   EXPECT_EQ(cache.entryCount(), entries + 1);
   const auto third = Frame();
   EXPECT_EQ(cache.entryCount(), entries + 1);
@@ -94,6 +95,7 @@ TEST_F(SpriteTest, AnUprightPictureKeptAtOneSizeIsCopiedOneToOne) {
   line->startWidth = line->endWidth = 0.2f;
   line->sortingOrder = 1;
   Frame();
+  Frame();
   const size_t before = cache.entryCount();
   Frame();
   EXPECT_GT(cache.entryCount(), before);
@@ -114,6 +116,12 @@ TEST_F(SpriteTest, AnUprightPictureKeptAtOneSizeIsCopiedOneToOne) {
     Frame();
   }
   EXPECT_EQ(cache.entryCount(), kept) << "growing, it keeps its raster";
+  // Held at three more sizes in turn (one raster bucket), it keeps the four copies drawn last.
+  for (float scale : {1.56f, 1.6f, 1.64f}) {
+    ring->transform()->SetLocalScale({scale, 1.5f, 1});
+    for (int i = 0; i < 3; ++i) Frame();
+  }
+  EXPECT_EQ(cache.entryCount(), kept + 2);
 }
 
 TEST_F(SpriteTest, SizesPivotsAndFlips) {

@@ -1,5 +1,5 @@
-// The floor screen's fixture: the shipped house over fresh records, the screen stack with its
-// renderer, and helpers to own objects, open the screen and write screenshots.
+// The floor screen's fixture: the floor scene (floor_scene.h) with its renderer, and helpers
+// to own objects, open the screen and write screenshots.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,24 +10,20 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/render_images.h"
 #include "engine/testing/ui_harness.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/canvas_manager.h"
-#include "framework/widgets/sound_controller.h"
-#include "framework/widgets/widget_registration.h"
 #include "game/data/floor_data.h"
 #include "game/data/game_data.h"
 #include "game/data/global_info.h"
-#include "game/gameplay/gameplay_screens.h"
 #include "game/meta/floor_controller.h"
 #include "game/meta/floor_menu.h"
 #include "game/meta/floor_object_controller.h"
 #include "game/meta/floor_time_controller.h"
-#include "game/meta/meta_screens.h"
+
+#include "floor_scene.h"
 
 namespace floortest {
 
@@ -37,28 +33,10 @@ class FloorScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::testing::UiHarness::AddRenderer(t.app());
-    GlobalInfo::LoadConfig();
-    ZelkFramework::RegisterFrameworkWidgets();
-    RegisterGameplayScreens();
-    RegisterMetaScreens();
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("UICanvas");
-    // As the game has it: the canvas fills the main camera's view, so UI world positions are
-    // scene units (the shop's view edges and the coin flights are given in them).
-    engine::Camera::CreateMain()->orthographicSize = 5;
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->SetRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    canvas->SetReferenceResolution({1080, 1920});
-    canvas->SetMatchWidthOrHeight(1.0f);
-    canvasObject->AddComponent<CanvasManager>();
-    engine::GameObject::Create("SoundController")->AddComponent<ZelkFramework::SoundController>();
-    data = engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    data->SetData("");
-    GlobalInfo::ClearChapterData();
-    GlobalInfo::PrepareChapterData();
-    floors = engine::GameObject::Create("FloorData")->AddComponent<FloorData>();
-    floors->SetData("");
-    timer = engine::GameObject::Create("FloorTimeController")->AddComponent<FloorTimeController>();
-    CanvasManager::Init("UI/", GlobalInfo::GameMenu)->Pop();
+    const FloorScene scene = BuildFloorScene();
+    data = scene.data;
+    floors = scene.floors;
+    timer = scene.timer;
   }
   void TearDown() override { GlobalInfo::ClearChapterData(); }
   void Own(int floor, std::initializer_list<int> characters,

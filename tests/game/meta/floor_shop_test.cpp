@@ -91,7 +91,7 @@ TEST_F(FloorShopTest, TheShopButtonKeepsTheTabOnItsFloorAndSwitchesFloorsOtherwi
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(shop->characterTab) << "a floor with characters to buy opens on them";
   EXPECT_EQ(shop->items.size(), 2u);
-  shop->OnTabItemClicked();
+  shop->ShowTab(false);
   menu->GetFloorController(0)->OnShopButton();
   t.Step();
   EXPECT_FALSE(shop->characterTab) << "the same floor keeps the tab";
@@ -145,7 +145,7 @@ TEST_F(FloorShopTest, ACoinRowFollowsTheCoinsAndItsBuySavesAtOnce) {
   EXPECT_EQ(events.Param("UNLOCK_BASE_ITEM", "is_character"), "True");
 
   // Short of coins: the not-enough popup with the price, and nothing bought.
-  shop->OnTabItemClicked();
+  shop->ShowTab(false);
   FloorShopItem* window = Row(shop, 1);  // 80 coins
   ASSERT_NE(window, nullptr);
   window->button->onClick.Invoke();
@@ -173,7 +173,7 @@ TEST_F(FloorShopTest, TheHighlightTimelinePicksOnlyAdAndAffordableRowsInView) {
     data->AddCoin(c.coins - data->Coin());
     FloorShopPopup* shop = FloorShopPopup::Shown() ? FloorShopPopup::Shown() : OpenShop(menu, 4);
     ASSERT_NE(shop, nullptr);
-    c.characters ? shop->OnTabCharacterClicked() : shop->OnTabItemClicked();
+    shop->ShowTab(c.characters);
     auto highlighted = [&] {
       std::vector<int> ids;
       for (FloorShopItem* r : shop->items)
@@ -212,7 +212,7 @@ TEST_F(FloorShopTest, TheHighlightTimelinePicksOnlyAdAndAffordableRowsInView) {
   // Nothing eligible: nothing is highlighted.
   data->AddCoin(-data->Coin());
   Own(4, {1}, {2});
-  FloorShopPopup::Shown()->OnTabItemClicked();
+  FloorShopPopup::Shown()->ShowTab(false);
   t.StepSeconds(4);
   for (FloorShopItem* r : FloorShopPopup::Shown()->items) EXPECT_FALSE(Highlighted(r));
 }
@@ -234,7 +234,7 @@ TEST_F(FloorShopTest, OneHandAfterFiveSecondsOnAnAdRowAndNoneDuringTheTutorial) 
   Shot("floor_shop.png");
 
   data->SetFloorTutorialStep(FloorTutorialStep::CloseFloorShop);
-  shop->OnTabCharacterClicked();
+  shop->ShowTab(true);
   t.StepSeconds(7);
   for (FloorShopItem* r : shop->items) EXPECT_FALSE(r->handNotify->activeSelf());
   data->SetFloorTutorialStep(FloorTutorialStep::None);
@@ -285,7 +285,7 @@ TEST_F(FloorShopTest, AVideoRewardBuysWhatWasPressedEvenWhenTheRowWasReused) {
   ASSERT_NE(ad, nullptr);
   ad->button->onClick.Invoke();
   // Before the reward the tab changes: the pooled row now shows another object.
-  shop->OnTabItemClicked();
+  shop->ShowTab(false);
   t.StepSeconds(9);
   EXPECT_TRUE(floors->IsUnlockCharacter(4, 1)) << "what was pressed";
   for (const auto& item : GlobalInfo::FloorConfigs.floors[4].items)
