@@ -76,7 +76,11 @@ def top_bar():
             node("Label", None, [text(36, term="FloorClaim")]),
             node("Particle", rect((200, 100)), [image("Sprites/daily_light", "#FFFFFFAA")], active=False)]),
         node("Notify", rect((40, 40), (-22, 30), (1, 0.5)), [image("Sprites/Floors/badge")], active=False),
-        node("SpeedUpGuide", rect((60, 76), (590, -90), (0, 0.5)), [image("Sprites/Floors/speed_up_guide")], active=False),
+        node("SpeedUpGuide", rect((60, 76), (590, -90), (0, 0.5)), [
+            image("Sprites/Floors/speed_up_guide"),
+            # Played by the top bar's guide routine ("Show", then "Hide"); off until then.
+            {"component": "Animator", "controller": "Animations/FloorSpeedUpGuide", "enabled": False}],
+            active=False),
     ]
     return node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-30, 96],
                            "position": [0, -14]}, [{"component": "FloorTopBar", "activeColor": "#FFC93C"}], kids)

@@ -36,6 +36,7 @@ void FloorTopBar::BindLayout(engine::ui::LayoutBinder& b) {
   b.Bind(imgBgCoinSpeed, "BgCoinSpeed");
   b.Bind(buttonX2Coin, "ButtonX2Coin");
   b.Bind(upSpeedGuide, "SpeedUpGuide");
+  b.Bind(animUpSpeedGuides, "SpeedUpGuide");
   b.Bind(rectLayoutCharacterIcon, "CharacterSlot/CharacterIcon");
   b.Bind(rectLayoutCoinIcon, "CoinSlot/CoinIcon");
   b.Value("activeColor", activeColor);
@@ -45,6 +46,7 @@ void FloorTopBar::BindLayout(engine::ui::LayoutBinder& b) {
 
 void FloorTopBar::Awake() {
   controller = GetComponentInParent<FloorController>(true);
+  if (animUpSpeedGuides) animUpSpeedGuides->SetEnabled(false);
   if (upSpeedGuide) upSpeedGuide->SetActive(false);
 }
 
@@ -217,13 +219,15 @@ engine::Routine FloorTopBar::UpSpeedAnim() {
   UpdateTextCoin();
   while (!isFullCharacter) {
     co_await engine::WaitForSeconds(engine::Random::Range(0.5f, 4.0f));
-    if (upSpeedGuide) {
-      upSpeedGuide->SetActive(true);
-      upSpeedGuide->transform()->SetLocalScale({1, 1, 1});
+    if (upSpeedGuide) upSpeedGuide->SetActive(true);
+    if (animUpSpeedGuides) {
+      animUpSpeedGuides->SetEnabled(true);
+      animUpSpeedGuides->Play("Show", 0, 0);
     }
     co_await engine::WaitForSeconds(6);
-    if (upSpeedGuide) upSpeedGuide->transform()->SetLocalScale({0.6f, 0.6f, 1});
+    if (animUpSpeedGuides) animUpSpeedGuides->Play("Hide", 0, 0);
     co_await engine::WaitForSeconds(0.5f);
+    if (animUpSpeedGuides) animUpSpeedGuides->SetEnabled(false);
     if (upSpeedGuide) upSpeedGuide->SetActive(false);
     co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(5, 10)));
   }

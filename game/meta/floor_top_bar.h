@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_comp.h"
@@ -38,6 +39,7 @@ class FloorTopBar : public ZelkFramework::BaseUIComp, public engine::ui::LayoutB
   engine::Ref<engine::ui::Image> imgBgCoinSpeed;
   engine::Ref<engine::ui::Button> buttonX2Coin;
   engine::Ref<engine::GameObject> upSpeedGuide;
+  engine::Ref<engine::Animator> animUpSpeedGuides;  // its states "Show" and "Hide"
   engine::Ref<engine::ui::RectTransform> rectLayoutCharacterIcon, rectLayoutCoinIcon;
   engine::Ref<FloorController> controller;
   bool _isCreated = false;

@@ -350,6 +350,28 @@ TEST_F(FloorScreenTest, TheTopBarCountsRatesAndSubscribesOnce) {
   Shot("floor_full.png");
 }
 
+// The speed-up guide's cycle on a floor that still has characters to buy: hidden with its
+// animator off, then "Show" for 6 s, "Hide" for 0.5 s, and off again.
+TEST_F(FloorScreenTest, TheSpeedUpGuideShowsThenHidesThroughItsAnimator) {
+  Own(0, {0});
+  FloorTopBar* bar = Open()->GetFloorController(0)->floorTopBar.get();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->animUpSpeedGuides, nullptr);
+  EXPECT_FALSE(bar->animUpSpeedGuides->enabled());
+  for (int i = 0; i < 100 && !bar->upSpeedGuide->activeSelf(); ++i) t.StepSeconds(0.05);
+  ASSERT_TRUE(bar->upSpeedGuide->activeSelf()) << "the first wait is 0.5 to 4 s";
+  EXPECT_TRUE(bar->animUpSpeedGuides->enabled());
+  EXPECT_TRUE(bar->animUpSpeedGuides->GetCurrentAnimatorStateInfo().IsName("Show"));
+  t.StepSeconds(5.8);
+  EXPECT_TRUE(bar->animUpSpeedGuides->GetCurrentAnimatorStateInfo().IsName("Show"));
+  t.StepSeconds(0.3);
+  EXPECT_TRUE(bar->animUpSpeedGuides->GetCurrentAnimatorStateInfo().IsName("Hide"));
+  EXPECT_TRUE(bar->upSpeedGuide->activeSelf());
+  t.StepSeconds(0.5);
+  EXPECT_FALSE(bar->upSpeedGuide->activeSelf());
+  EXPECT_FALSE(bar->animUpSpeedGuides->enabled());
+}
+
 TEST_F(FloorScreenTest, TheInformationPopupsVariantsAndPlayNow) {
   Own(0, {0});
   data->SetCountLevelPlayed(3);
