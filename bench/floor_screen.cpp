@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/phone_options.h"
 #include "engine/render/render_module.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_harness.h"
@@ -35,17 +36,9 @@ namespace {
 
 using ZelkFramework::CanvasManager;
 
-engine::testing::TestAppOptions Phone() {
-  engine::testing::TestAppOptions o;
-  o.width = 540;
-  o.height = 960;
-  o.logLevel = spdlog::level::warn;
-  return o;
-}
-
 // The floor screen over the shipped house, as the game's scene holds it.
 struct FloorRun {
-  engine::testing::TestApp t{Phone()};
+  engine::testing::TestApp t{PhoneOptions()};
   FloorData* floors = nullptr;
   FloorMenu* menu = nullptr;
 

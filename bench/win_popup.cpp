@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/phone_options.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/testing/harness.h"
@@ -26,16 +27,8 @@ namespace {
 
 using ZelkFramework::CanvasManager;
 
-engine::testing::TestAppOptions Phone() {
-  engine::testing::TestAppOptions o;
-  o.width = 540;
-  o.height = 960;
-  o.logLevel = spdlog::level::warn;
-  return o;
-}
-
 struct WinRun {
-  engine::testing::TestApp t{Phone()};
+  engine::testing::TestApp t{PhoneOptions()};
   LevelManager* levels = nullptr;
   engine::RenderModule* render = nullptr;
 
