@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_context.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/screen_identifiers.h"
@@ -96,10 +97,9 @@ void CheckButtonsTakeTaps(const std::string& path, engine::GameObject* built,
     if (std::any_of(graphics.begin(), graphics.end(),
                     [](const engine::ui::Graphic* g) { return g->raycastTarget(); }))
       continue;
-    std::string where = button->gameObject()->name();
-    for (engine::GameObject* up = button->gameObject()->parent(); up && up != built->parent();
-         up = up->parent())
-      where = up->name() + "/" + where;
+    engine::ui::detail::LayoutContext names(path);
+    names.SetRoot(built);
+    const std::string where = names.PathOf(button->gameObject());
     report.Error("button-tap", fmt::format("{}.json: the button {} takes no taps (nothing on it or "
                                            "under it is a raycast target)",
                                            path, where));
