@@ -13,6 +13,7 @@
 //   build/release/bench/bench_frame_cost                      # both sizes, 3 runs each
 //   build/release/bench/bench_frame_cost --size 540x960 --runs 1
 //   build/release/bench/bench_frame_cost --size 540x960 --soak 600   # RSS over ten minutes
+//   build/release/bench/bench_frame_cost --scenario story0 --size 540x960 --runs 1 --frames f.txt
 //
 // Figures are the median of the runs, with min-max beside it when there are several. A new
 // mode's level joins as one more row of kScenarios (its script, and the editor level that
@@ -140,7 +141,8 @@ Phase PhaseNow() {
 }
 
 // One run in this (child) process; the figures go to `out` as text lines.
-void RunChild(const Scenario& scenario, int width, int height, double soakS, FILE* out) {
+void RunChild(const Scenario& scenario, int width, int height, double soakS, FILE* out,
+              const std::string& framesFile) {
   engine::testing::TempDir data("doodlewit-frame-cost");
   const fs::path source = DOODLEWIT_SOURCE_DIR;
   const fs::path scriptFile = data.path() / "script.jsonl";
@@ -177,6 +179,9 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     frame[phase].push_back(l + r);
     cpu[phase].push_back(c);
   };
+  // --frames: one line a frame (index, phase, logic, render, cpu), to find which frames a p99 is.
+  FILE* frames = framesFile.empty() ? nullptr : std::fopen(framesFile.c_str(), "w");
+  int frameIndex = 0;
   const auto start = Clock::now();
   const int64_t endUs = engine::SecondsToUs(scenario.seconds);
   bool faded = false;
@@ -202,6 +207,10 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     record(phase, logicMs, renderMs, cpuMs);
     record(kAll, logicMs, renderMs, cpuMs);
     if (phase == kFade && !faded) record(kHandover, logicMs, renderMs, cpuMs);
+    if (frames)
+      std::fprintf(frames, "%d %s %.3f %.3f %.3f\n", frameIndex, kPhaseNames[phase], logicMs,
+                   renderMs, cpuMs);
+    ++frameIndex;
     faded = faded || phase == kFade;
 
     if (phase != kPopup) {
@@ -235,6 +244,7 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     replay = engine::InputScript::Parse(ScaledScript(source / scenario.script, width, shift));
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  if (frames) std::fclose(frames);
   const double game = engine::UsToSeconds(engine::Time::unscaledTimeUs());
 
   for (int p = 0; p < kPhases; ++p) {
@@ -253,7 +263,8 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   GlobalInfo::ClearChapterData();
 }
 
-std::optional<RunFigures> RunOnce(const Scenario& scenario, int width, int height, double soakS) {
+std::optional<RunFigures> RunOnce(const Scenario& scenario, int width, int height, double soakS,
+                                  const std::string& framesFile) {
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   pid_t pid = fork();
@@ -261,7 +272,7 @@ std::optional<RunFigures> RunOnce(const Scenario& scenario, int width, int heigh
   if (pid == 0) {
     close(fds[0]);
     FILE* out = fdopen(fds[1], "w");
-    RunChild(scenario, width, height, soakS, out);
+    RunChild(scenario, width, height, soakS, out, framesFile);
     std::fclose(out);
     std::_Exit(0);
   }
@@ -355,7 +366,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> sizes;
   int runs = 3;
   double soak = 0;
-  std::string only;
+  std::string only, framesFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -369,9 +380,12 @@ int main(int argc, char** argv) {
       soak = std::max(0.0, std::atof(argv[++i]));
     } else if (a == "--scenario" && next) {
       only = argv[++i];
+    } else if (a == "--frames" && next) {
+      framesFile = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--size WxH]... [--runs N] [--soak SECONDS] [--scenario NAME]\n",
+                   "usage: %s [--size WxH]... [--runs N] [--soak SECONDS] [--scenario NAME] "
+                   "[--frames FILE]\n",
                    argv[0]);
       return 2;
     }
@@ -383,7 +397,7 @@ int main(int argc, char** argv) {
     for (auto [w, h] : sizes) {
       std::vector<RunFigures> figures;
       for (int r = 0; r < runs; ++r) {
-        if (auto f = RunOnce(scenario, w, h, soak))
+        if (auto f = RunOnce(scenario, w, h, soak, framesFile))
           figures.push_back(*f);
         else
           ++failures;
