@@ -3,20 +3,8 @@
 // their slots and the tiles wag (the UI layout, the texts, the tweens and the software render),
 // and the letter panel's set-up at a level start (the shuffle, the layout and the cached slot
 // and tile pairs).
-#include <benchmark/benchmark.h>
-
-#include <spdlog/spdlog.h>
-
-#include "engine/render/camera.h"
-#include "engine/testing/harness.h"
-#include "framework/ui/canvas_manager.h"
-#include "game/data/floor_data.h"
-#include "game/data/game_data.h"
-#include "game/data/global_info.h"
+#include "bench/level_run.h"
 #include "game/gameplay/game_menu.h"
-#include "game/gameplay/gameplay_screens.h"
-#include "game/gameplay/level_manager.h"
-#include "game/gameplay/level_world.h"
 #include "game/gameplay/modes/word/result_word_item.h"
 #include "game/gameplay/modes/word/select_word_item.h"
 #include "game/gameplay/modes/word/word_mode_controller.h"
@@ -24,34 +12,15 @@
 
 namespace {
 
-struct WordLevelRun {
-  engine::testing::TestApp t;
-  LevelManager* levels = nullptr;
+// Word_06 (SNOWMAN, 7 letters): it does not teach, so only the letters move.
+struct WordLevelRun : LevelRun {
   WordModeController* word = nullptr;
   WordModeUIHelper* panel = nullptr;
 
-  WordLevelRun() {
-    spdlog::set_level(spdlog::level::warn);
-    RegisterGameplayScreens();
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->orthographicSize = 5;
-    engine::GameObject::Create("GameData")->AddComponent<GameData>()->SetData("");
-    GlobalInfo::ClearChapterData();
-    GlobalInfo::LoadConfig();
-    GlobalInfo::PrepareChapterData();
-    engine::GameObject::Create("FloorData")->AddComponent<FloorData>()->SetData("");
-    ZelkFramework::CanvasManager::Init("UI/", GlobalInfo::GameMenu)->Pop();
-    levels = BuildLevelWorld(nullptr);
+  WordLevelRun() : LevelRun(GameMode::Word, 1, 2) {
     word = levels->GetModeController<WordModeController>();
-    ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
-    // Word_06 (SNOWMAN, 7 letters): it does not teach, so only the letters move.
-    levels->StartGame(GlobalInfo::GetChapter(GameMode::Word, 1), 2, false);
-    t.StepSeconds(0.5);
     panel = GameMenu::I()->modeWordUI.get();
   }
-  ~WordLevelRun() { GlobalInfo::ClearChapterData(); }
 };
 
 void BM_WordLevelBusyFrame(benchmark::State& state) {

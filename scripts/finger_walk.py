@@ -1,5 +1,24 @@
-"""A finger moving along a path at a steady pace, as the game sees it: one place a frame."""
+"""A finger moving along a path at a steady pace, as the game sees it: one place a frame; the
+window pixels of world points in a headless run's default frame, and the input script file."""
+import json
 import math
+
+WIDTH, HEIGHT = 1080, 1920
+CAMERA_SIZE = 5.0  # the main camera's orthographic size: 10 world units of height
+PPU = HEIGHT / (2 * CAMERA_SIZE)
+
+
+def window(p):
+    """The window pixel (origin top-left) of world point p = (x, y), the camera at the origin."""
+    return round(WIDTH / 2 + p[0] * PPU, 1), round(HEIGHT / 2 - p[1] * PPU, 1)
+
+
+def write(path, evs):
+    """Writes the events as JSON lines for --input-script."""
+    with open(path, "w") as fh:
+        for e in evs:
+            fh.write(json.dumps(e) + "\n")
+    print(f"{path}: {len(evs)} events, {evs[0]['t']} s to {evs[-1]['t']} s")
 
 
 def along(path, step):

@@ -16,20 +16,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from finger_walk import along  # noqa: E402
+from finger_walk import along, window, write  # noqa: E402
 
-WIDTH, HEIGHT = 1080, 1920
-CAMERA_SIZE = 5.0
 LEVEL = "assets/NewLevels/Erase/Erase_05.json"  # EditorLevel 4 of the Erase list
 START = 1.5  # seconds: the level has faded in
 FPS, SPEED = 60, 2.0
-
-ppu = HEIGHT / (2 * CAMERA_SIZE)
-
-
-def window(p):
-    return round(WIDTH / 2 + p[0] * ppu, 1), round(HEIGHT / 2 - p[1] * ppu, 1)
-
 
 def events(points):
     out = []
@@ -39,13 +30,6 @@ def events(points):
     x, y = window(points[-1])
     out.append({"t": round(START + len(points) / FPS, 4), "touch": "up", "x": x, "y": y})
     return out
-
-
-def write(path, evs):
-    with open(path, "w") as fh:
-        for e in evs:
-            fh.write(json.dumps(e) + "\n")
-    print(f"{path}: {len(evs)} events, {evs[0]['t']} s to {evs[-1]['t']} s")
 
 
 level = json.load(open(LEVEL))

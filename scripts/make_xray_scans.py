@@ -14,22 +14,18 @@ level is started directly through the EditorLevel key (README), so play begins w
 Run from the repository root: scripts/make_xray_scans.py
 """
 import json
+import os
+import sys
 
-WIDTH, HEIGHT = 1080, 1920
-CAMERA_SIZE = 5.0
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from finger_walk import window, write  # noqa: E402
+
 LEVEL = "assets/NewLevels/Xray/Xray_06.json"  # EditorLevel 5 of the X-ray list
 START = 1.5  # seconds: the level has faded in
 FPS = 60
 MOVE_FRAMES = 12
 HOLD = 1.3  # seconds, past the find time of 1 s
 GAP = 0.3
-
-ppu = HEIGHT / (2 * CAMERA_SIZE)
-
-
-def window(p):
-    return round(WIDTH / 2 + p[0] * ppu, 1), round(HEIGHT / 2 - p[1] * ppu, 1)
-
 
 def xy(v):
     return v["x"], v["y"]
@@ -50,13 +46,6 @@ def scan(t, scanner, target, hand):
     x, y = window(goal)
     out.append({"t": round(t, 4), "touch": "up", "x": x, "y": y})
     return out, t + GAP
-
-
-def write(path, evs):
-    with open(path, "w") as fh:
-        for e in evs:
-            fh.write(json.dumps(e) + "\n")
-    print(f"{path}: {len(evs)} events, {evs[0]['t']} s to {evs[-1]['t']} s")
 
 
 level = json.load(open(LEVEL))

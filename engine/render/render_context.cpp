@@ -201,9 +201,16 @@ void RenderContext::FillSdl(const SDL_FRect& rect, SDL_Color c) {
   // rectangle fills too, but always blended.)
   SDL_BlendMode mode =
       blend_ == BlendMode::Blend && c.a == 255 ? SDL_BLENDMODE_NONE : ToSdl(blend_);
-  if (mode == SDL_BLENDMODE_BLEND && BlendIntoScreen(rect, c)) {
-    Drawn();
-    return;
+  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) {
+    if (ScreenSpan span = ScreenPixelsOf(rect); span.direct) {
+      if (mode == SDL_BLENDMODE_NONE) {
+        FillXrgb8888(span.first, span.pitch, span.w, span.h, c.r, c.g, c.b);
+      } else {
+        BlendFillXrgb8888(span.first, span.pitch, span.w, span.h, c.r, c.g, c.b, c.a);
+      }
+      Drawn();
+      return;
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -211,15 +218,17 @@ void RenderContext::FillSdl(const SDL_FRect& rect, SDL_Color c) {
   Drawn();
 }
 
-bool RenderContext::BlendIntoScreen(const SDL_FRect& rect, SDL_Color c) {
+RenderContext::ScreenSpan RenderContext::ScreenPixelsOf(const SDL_FRect& rect) {
   SDL_Surface* frame = screenPixels_;
   if (!frame || !software_ || top().texture || frame->format->format != SDL_PIXELFORMAT_RGB888)
-    return false;
+    return {};
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  if (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1) return false;
+  if (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1) return {};
+  ScreenSpan span;
+  span.direct = true;
   // The pixels SDL's software renderer fills for this rectangle: its corner and size cut to
   // whole pixels (at least one), within the clip and the frame.
   SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y),
@@ -228,16 +237,18 @@ bool RenderContext::BlendIntoScreen(const SDL_FRect& rect, SDL_Color c) {
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return span;
   }
   SDL_Rect shown;
-  if (!SDL_IntersectRect(&r, &bounds, &shown)) return true;
+  if (!SDL_IntersectRect(&r, &bounds, &shown)) return span;
   SDL_RenderFlush(renderer_);  // whatever SDL still holds lands first
-  auto* first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
-                                            static_cast<ptrdiff_t>(shown.y) * frame->pitch) +
-                shown.x;
-  BlendFillXrgb8888(first, frame->pitch, shown.w, shown.h, c.r, c.g, c.b, c.a);
-  return true;
+  span.first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
+                                           static_cast<ptrdiff_t>(shown.y) * frame->pitch) +
+               shown.x;
+  span.pitch = frame->pitch;
+  span.w = shown.w;
+  span.h = shown.h;
+  return span;
 }
 
 void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
@@ -314,6 +325,21 @@ bool RenderContext::FillPlainCopy(const Texture& texture, const SDL_Rect& src, c
   // SDL's stepping: 16.16 fixed point, starting half a step in.
   const uint32_t step = (static_cast<uint32_t>(colors.size()) << 16) / static_cast<uint32_t>(lines);
   uint32_t pos = step / 2;
+  // Columns (a panel's left and right edges) are each a one-pixel-wide fill: straight into the
+  // frame, all at once, where the context writes it.
+  if (!rows) {
+    if (ScreenSpan span = ScreenPixelsOf(dst); span.direct && span.w == w && span.h == h) {
+      std::vector<Rgba8>& shown = columnColors_;
+      shown.clear();
+      for (int i = 0; i < w; ++i, pos += step) {
+        const SDL_Color c = modulated(colors[pos >> 16]);
+        shown.push_back({c.r, c.g, c.b, c.a});
+      }
+      FillColumnsXrgb8888(span.first, span.pitch, span.h, shown);
+      Drawn();
+      return true;
+    }
+  }
   for (int i = 0; i < lines;) {
     const Rgba8 color = colors[pos >> 16];
     const int from = i;
@@ -509,9 +535,13 @@ void RenderContext::Clear(Color color) {
                      r.yMax() >= static_cast<float>(height());
   const bool blanks = target && whole && c.a == 0;
   if (blanks && target->blank()) return;  // nothing to wipe
+  SDL_FRect fr{r.x, r.y, r.width, r.height};
+  if (ScreenSpan span = ScreenPixelsOf(fr); span.direct) {
+    FillXrgb8888(span.first, span.pitch, span.w, span.h, c.r, c.g, c.b);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect fr{r.x, r.y, r.width, r.height};
   SDL_RenderFillRectF(renderer_, &fr);
   if (target) target->SetBlank(blanks);
 }

@@ -6,7 +6,7 @@
 // upright one-colour rectangles are rectangle fills (opaque ones unblended), and on the
 // software renderer textured quads take SDL's rotated copy, cut to the clip (see
 // SubmitTexturedSoftware), or fills where their texels are one colour along rows or columns
-// (FillPlainCopy); see-through fills of the headless frame are blended here (BlendIntoScreen).
+// (FillPlainCopy); fills of the headless frame are written here (ScreenPixelsOf).
 // Fully transparent draws, and render targets nothing was drawn into, are skipped where they
 // would change nothing.
 #pragma once
@@ -173,8 +173,15 @@ class RenderContext {
   void SubmitUntextured(const Vertex* v, int count, const int* indices, int indexCount);
   void FillPixels(const UprightFill& fill);
   void FillSdl(const SDL_FRect& rect, SDL_Color color);
-  // A blended fill straight into the screen's pixels; false where SDL must do it.
-  bool BlendIntoScreen(const SDL_FRect& rect, SDL_Color color);
+  // The headless frame's pixels SDL's software renderer would fill for `rect` (cut as it cuts
+  // it, within its clip), when the context may write them itself (`direct`; then `w` is 0 where
+  // nothing shows); not direct where SDL must draw (a render target, a window's renderer).
+  struct ScreenSpan {
+    bool direct = false;
+    uint32_t* first = nullptr;
+    int pitch = 0, w = 0, h = 0;
+  };
+  ScreenSpan ScreenPixelsOf(const SDL_FRect& rect);
   // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
   // there textured quads go through its (sound) scaled and rotated copy instead.
   void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
@@ -200,7 +207,7 @@ class RenderContext {
   BlendMode blend_ = BlendMode::Blend;
   std::vector<TargetState> targets_;
   int drawCalls_ = 0;
-  std::vector<Rgba8> lineColors_;  // FillPlainCopy's, kept for its memory
+  std::vector<Rgba8> lineColors_, columnColors_;  // FillPlainCopy's, kept for their memory
 };
 
 }  // namespace engine

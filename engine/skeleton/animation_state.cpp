@@ -62,17 +62,8 @@ TrackEntryPtr AnimationState::SetAnimation(int track, const Animation& animation
 
 TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop,
                                            float delay) {
-  const Animation& anim = data_ ? data_->AnimationOrEmpty(name) : SkeletonData::EmptyAnimation();
-  Track& t = TrackAt(track);
-  if (!t.current) return SetAnimation(track, anim, loop);
-  const TrackEntry& last = t.queue.empty() ? *t.current : *t.queue.back();
-  auto e = Make(track, anim, loop);
-  e->delay =
-      delay <= 0
-          ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd()))
-          : delay;
-  t.queue.push_back(e);
-  return e;
+  return Append(track, data_ ? data_->AnimationOrEmpty(name) : SkeletonData::EmptyAnimation(), loop,
+                delay);
 }
 
 TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float /*mixDuration*/) {
@@ -80,10 +71,15 @@ TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float /*mixDuration*/
 }
 
 TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float /*mixDuration*/, float delay) {
+  return Append(track, SkeletonData::EmptyAnimation(), false, delay);
+}
+
+TrackEntryPtr AnimationState::Append(int track, const Animation& animation, bool loop,
+                                     float delay) {
   Track& t = TrackAt(track);
-  if (!t.current) return SetEmptyAnimation(track);
+  if (!t.current) return SetAnimation(track, animation, loop);
   const TrackEntry& last = t.queue.empty() ? *t.current : *t.queue.back();
-  auto e = Make(track, SkeletonData::EmptyAnimation(), false);
+  auto e = Make(track, animation, loop);
   e->delay =
       delay <= 0
           ? std::max(0.0f, delay + (t.queue.empty() ? last.TrackComplete() : last.AnimationEnd()))

@@ -84,6 +84,9 @@ class AnimationState {
   enum class EventKind { Start, Complete, End };
   Track& TrackAt(int track);
   TrackEntryPtr Make(int track, const Animation& animation, bool loop);
+  // After the track's last entry (a delay <= 0 counts from its end), or at once on an empty
+  // track.
+  TrackEntryPtr Append(int track, const Animation& animation, bool loop, float delay);
   void Queue(EventKind kind, const TrackEntryPtr& e) { pending_.push_back({kind, e}); }
   void Drain();
   void EndEntry(const TrackEntryPtr& e) { Queue(EventKind::End, e); }

@@ -37,17 +37,19 @@ class LevelReplay : public ::testing::Test {
     std::string out = Run(" --seconds 1", status);
     ASSERT_EQ(status, 0) << out;
   }
-  // Starts level `index` of the mode's list and replays `script` for `seconds`; the log.
-  std::string Play(const char* mode, int index, int seconds, const char* script) {
+  // Starts level `index` of the mode's list and replays `script` (under tests/e2e unless a
+  // whole path; none when empty) for `seconds`, with the game's further `flags`; the log.
+  std::string Play(const char* mode, int index, int seconds, const std::filesystem::path& script,
+                   const std::string& flags = "") {
     {
       engine::KeyValueStore store(data.path() / engine::KeyValueStore::kFileName);
       store.SetInt("EditorLevel", index);
       store.SetString("EditorMode", mode);
     }
+    std::string args = " --seconds " + std::to_string(seconds) + flags;
+    if (!script.empty()) args += " --input-script " + Quote(kScripts / script);
     int status = -1;
-    std::string out =
-        Run(" --seconds " + std::to_string(seconds) + " --input-script " + Quote(kScripts / script),
-            status);
+    std::string out = Run(args, status);
     EXPECT_EQ(status, 0) << out;
     return out;
   }

@@ -4,7 +4,6 @@
 // each tile lies, and the taps are made from it in frame pixels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,60 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/key_value_store.h"
-#include "engine/testing/harness.h"
+#include "level_replay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kGame = fs::path(DOODLEWIT_BINARY_DIR) / "app" / "doodlewit";
-
-std::string RunGame(const std::string& command, int& status) {
-  std::string out;
-  FILE* pipe = popen(("DOODLEWIT_DEVICE_ID=e2e-word " + command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  status = pclose(pipe);
-  return out;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 struct Spot {
   std::string letter;
   int x = 0, y = 0;
 };
 
-class WordEndToEnd : public ::testing::Test {
+class WordEndToEnd : public e2e::LevelReplay {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
-    int status = -1;
-    std::string out = RunGame(
-        Quote(kGame) + " --headless --data-dir " + Quote(data.path()) + " --seconds 1", status);
-    ASSERT_EQ(status, 0) << out;
-  }
+  WordEndToEnd() : LevelReplay("e2e-word", "doodlewit-e2e-word") {}
   // A run of Word list level 2 (Word_03, KITE) with seed 7, replaying `script` when given.
-  std::string Play(const fs::path& script, double seconds) {
-    {
-      engine::KeyValueStore store(data.path() / engine::KeyValueStore::kFileName);
-      store.SetInt("EditorLevel", 2);
-      store.SetString("EditorMode", "Word");
-    }
-    std::string command = Quote(kGame) + " --headless --data-dir " + Quote(data.path()) +
-                          " --seed 7 --log-level debug --seconds " + std::to_string(seconds);
-    if (!script.empty()) command += " --input-script " + Quote(script);
-    int status = -1;
-    std::string out = RunGame(command, status);
-    EXPECT_EQ(status, 0) << out;
-    return out;
+  std::string Play(const fs::path& script, int seconds) {
+    return LevelReplay::Play("Word", 2, seconds, script, " --seed 7 --log-level debug");
   }
   // The tiles in display order, from the run's debug line.
   static std::vector<Spot> Tiles(const std::string& out) {
@@ -100,24 +62,23 @@ class WordEndToEnd : public ::testing::Test {
     }
     return script;
   }
-  engine::testing::TempDir data{"doodlewit-e2e-word"};
 };
 
 TEST_F(WordEndToEnd, TappingTheLettersInWordOrderWins) {
   std::vector<Spot> tiles = Tiles(Play({}, 1));
   ASSERT_EQ(tiles.size(), 4u);
   std::string out = Play(Taps(tiles, "KITE"), 7);
-  EXPECT_TRUE(Contains(out, "level start: Word chapter Word1 level 2 (real 2)")) << out;
-  EXPECT_TRUE(Contains(out, "Word check: \"KITE\" is right")) << out;
-  EXPECT_TRUE(Contains(out, "level won: Word chapter Word1 level 2 (real 2)")) << out;
+  EXPECT_TRUE(e2e::Contains(out, "level start: Word chapter Word1 level 2 (real 2)")) << out;
+  EXPECT_TRUE(e2e::Contains(out, "Word check: \"KITE\" is right")) << out;
+  EXPECT_TRUE(e2e::Contains(out, "level won: Word chapter Word1 level 2 (real 2)")) << out;
 }
 
 TEST_F(WordEndToEnd, TappingThemInReverseIsWrong) {
   std::vector<Spot> tiles = Tiles(Play({}, 1));
   ASSERT_EQ(tiles.size(), 4u);
   std::string out = Play(Taps(tiles, "ETIK"), 7);
-  EXPECT_TRUE(Contains(out, "Word check: \"ETIK\" is wrong")) << out;
-  EXPECT_FALSE(Contains(out, "level won:")) << out;
+  EXPECT_TRUE(e2e::Contains(out, "Word check: \"ETIK\" is wrong")) << out;
+  EXPECT_FALSE(e2e::Contains(out, "level won:")) << out;
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void ExpectSameAsSdl(Draw draw) {
                        << (first >= 0 ? a[first] : 0) << ", here " << (first >= 0 ? b[first] : 0);
 }
 
-TEST(PlainFill, BlendedFillsMatchSdlToTheBit) {
+TEST(PlainFill, FillsMatchSdlToTheBit) {
   struct Case {
     Rect rect;
     Color color;
@@ -88,18 +88,30 @@ TEST(PlainFill, BlendedFillsMatchSdlToTheBit) {
       {{50, 40, 30, 30}, Color(0, 0, 1, 254 / 255.f)},            // past the right and bottom
       {{10, 10, 0.4f, 0.3f}, Color(1, 1, 1, 0.25f)},              // under a pixel: one pixel
       {{1, 30, 58, 1}, Color(0.2f, 0.2f, 0.2f, 0.75f)},           // one row
+      {{2.5f, 1.5f, 40.7f, 30.2f}, Color(0.9f, 0.1f, 0.3f, 1)},   // opaque
+      {{-3, 20, 90, 0.2f}, Color(0.3f, 0.6f, 0.9f, 1)},           // opaque, a row past both sides
   };
   for (bool clipped : {false, true}) {
     SCOPED_TRACE(clipped ? "clipped" : "whole frame");
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message()
-                   << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x" << c.rect.height);
-      ExpectSameAsSdl([&](RenderContext& ctx) {
-        if (clipped) ctx.PushClipRect({7.4f, 5, 33, 25.6f});
-        ctx.FillRect(c.rect, c.color);
-        if (clipped) ctx.PopClipRect();
-      });
+    for (BlendMode mode : {BlendMode::Blend, BlendMode::None}) {
+      SCOPED_TRACE(mode == BlendMode::Blend ? "blended" : "unblended");
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rect.x << "," << c.rect.y << " " << c.rect.width << "x" << c.rect.height);
+        ExpectSameAsSdl([&](RenderContext& ctx) {
+          if (clipped) ctx.PushClipRect({7.4f, 5, 33, 25.6f});
+          ctx.SetBlendMode(mode);
+          ctx.FillRect(c.rect, c.color);
+          if (clipped) ctx.PopClipRect();
+        });
+      }
     }
+    // A camera's clear of its part of the frame (or of all of it).
+    ExpectSameAsSdl([&](RenderContext& ctx) {
+      if (clipped) ctx.PushClipRect({7.4f, 5, 33, 25.6f});
+      ctx.Clear(Color(0.2f, 0.4f, 0.6f, 0.5f));
+      if (clipped) ctx.PopClipRect();
+    });
   }
 }
 
@@ -162,6 +174,8 @@ TEST(PlainFill, CopiesOfPlainTexelsMatchSdlsCopy) {
       {"top edge stretched both ways", {4, 3, 40, 12}, top, white},
       {"top edge squeezed", {4, 13, 40, 5}, top, white},
       {"left edge stretched down", {3, 2.5f, 8, 39.2f}, left, white},
+      {"left edge stretched both ways, tinted", {40.3f, 4, 13.4f, 30}, left, tint},
+      {"left edge squeezed", {20, 6, 5, 21}, left, white},
       {"unstretched", {6, 0, 48, 48}, {0, 0, 1, 1}, white},
       {"see-through", {2, 2, 50, 40}, middle, Color(1, 1, 1, 0.5f)},
   };

@@ -202,6 +202,29 @@ TEST(SaveCrash, RandomKillsLoadTheNewestCompleteSaveOrTheOneBefore) {
   munmap(progress, sizeof(Progress));
 }
 
+// One start of the game in `folder`: loads, sets the coins, saves (rotating or as the quit save
+// does) through `files` and waits for the write.
+void SaveCoins(const std::filesystem::path& folder, int coins, std::shared_ptr<FaultyFiles> files,
+               bool rotate) {
+  Record game;
+  SaveGameManager m(SaveGameOptions{folder, kKey, std::move(files)});
+  m.RegisterMandatoryData("GameDataSave", &game);
+  m.Load(true, true, true);
+  game.Change(coins);
+  m.Save(true, true, rotate);
+  m.Flush();
+}
+
+// The coins the next start loads, and from which file.
+int LoadCoins(const std::filesystem::path& folder, SaveFileSource* source = nullptr) {
+  Record game;
+  SaveGameManager m(SaveGameOptions{folder, kKey, nullptr});
+  m.RegisterMandatoryData("GameDataSave", &game);
+  m.Load(true, true, true);
+  if (source) *source = m.LastMandatorySource();
+  return game.state.coins;
+}
+
 // A kill at every single step of a save, rotating or not: the next start loads the new save or
 // the one before, and the next save after that leaves a sound backup.
 TEST(SaveCrash, AKillAtEveryStepOfASaveLosesAtMostThatSave) {
@@ -211,21 +234,10 @@ TEST(SaveCrash, AKillAtEveryStepOfASaveLosesAtMostThatSave) {
       engine::testing::TempDir folder;
       engine::testing::LogCapture quiet;
       auto save = [&](int coins, std::shared_ptr<FaultyFiles> files) {
-        Record game;
-        SaveGameManager m(SaveGameOptions{folder.path(), kKey, files});
-        m.RegisterMandatoryData("GameDataSave", &game);
-        m.Load(true, true, true);
-        game.Change(coins);
-        m.Save(true, true, rotate || coins != 3);
-        m.Flush();
+        SaveCoins(folder.path(), coins, std::move(files), rotate || coins != 3);
       };
       auto load = [&](SaveFileSource* source = nullptr) {
-        Record game;
-        SaveGameManager m(SaveGameOptions{folder.path(), kKey, nullptr});
-        m.RegisterMandatoryData("GameDataSave", &game);
-        m.Load(true, true, true);
-        if (source) *source = m.LastMandatorySource();
-        return game.state.coins;
+        return LoadCoins(folder.path(), source);
       };
       save(1, nullptr);
       save(2, nullptr);
@@ -261,13 +273,7 @@ TEST(SaveCrash, AKillAfterAnInterruptedChecksumRenameStillLoadsTheNewest) {
     engine::testing::TempDir folder;
     engine::testing::LogCapture quiet;
     auto save = [&](int coins, std::shared_ptr<FaultyFiles> files) {
-      Record game;
-      SaveGameManager m(SaveGameOptions{folder.path(), kKey, files});
-      m.RegisterMandatoryData("GameDataSave", &game);
-      m.Load(true, true, true);
-      game.Change(coins);
-      m.Save(true, true, true);
-      m.Flush();
+      SaveCoins(folder.path(), coins, std::move(files), true);
     };
     save(1, nullptr);
     save(2, nullptr);
@@ -279,16 +285,14 @@ TEST(SaveCrash, AKillAfterAnInterruptedChecksumRenameStillLoadsTheNewest) {
     save(4, dying);
     const bool finished = dying->steps <= step;
 
-    Record game;
-    SaveGameManager m(SaveGameOptions{folder.path(), kKey, nullptr});
-    m.RegisterMandatoryData("GameDataSave", &game);
-    m.Load(true, true, true);
-    EXPECT_EQ(m.LastMandatorySource(), SaveFileSource::Main);
+    SaveFileSource source;
+    const int coins = LoadCoins(folder.path(), &source);
+    EXPECT_EQ(source, SaveFileSource::Main);
     if (finished) {
-      EXPECT_EQ(game.state.coins, 4);
+      EXPECT_EQ(coins, 4);
       break;
     }
-    EXPECT_TRUE(game.state.coins == 3 || game.state.coins == 4) << game.state.coins;
+    EXPECT_TRUE(coins == 3 || coins == 4) << coins;
   }
 }
 
