@@ -511,4 +511,9 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
   return copy;
 }
 
+bool TextureCache::Ready(std::string_view path, int pixelWidth, int pixelHeight) const {
+  std::optional<Raster> r = Plan(path, pixelWidth, pixelHeight);
+  return !r || entries_.count(r->key) > 0 || failed_.count(r->key) > 0;
+}
+
 }  // namespace engine

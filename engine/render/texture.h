@@ -118,6 +118,9 @@ class TextureCache {
   // Turns the rasters the workers have finished into textures (on this, the renderer's thread).
   void CollectPrefetched();
   size_t prefetching() const { return pending_.size(); }
+  // Whether Get for that size would neither make a raster nor wait for a worker: made (and
+  // collected), or known to fail. A screen can show a picture once its worker has made it.
+  bool Ready(std::string_view path, int pixelWidth = 0, int pixelHeight = 0) const;
 
   // Native size and kind without a renderer; cached, works in logic-only tests. nullopt-like:
   // nativeSize (0, 0) for a missing or broken file.

@@ -37,11 +37,15 @@ class BaseModeController : public engine::Behaviour {
   virtual engine::Routine ShowTutorial();
   // The localised one-line task.
   virtual std::string GetDescription() { return {}; }
+  // The task line `asset` has once it is the level played (the loading screen lays out the first
+  // level's before it starts).
+  virtual std::string DescriptionOf(const LevelAsset& asset) const;
   // Warm-up work of the loading screen.
   virtual engine::Routine PrepareData();
   // Makes what the mode draws with at the view's size (render textures, paint surfaces)
   // before its first level, so that a level start makes none of it; run once while loading.
-  virtual void PrepareViews() {}
+  // Each full-view allocation costs about a millisecond and a half: one a frame.
+  virtual engine::Routine PrepareViews();
   // The pictures the first frames of `asset` and its win draw, at the sizes they are drawn at,
   // as far as the mode knows them; the loading screen makes them before the level starts.
   virtual void PlanLevelDraws(const LevelAsset& asset, std::vector<engine::SpriteDraw>& out) const {

@@ -123,8 +123,7 @@ void GameMenu::OnStartGame(const LevelStarted& level) {
   for (auto* button : {ButtonHint.get(), ButtonCoinHint.get()})
     if (button)
       if (auto* image = button->GetComponent<engine::ui::Image>()) image->SetRaycastTarget(true);
-  if (TextDescription) TextDescription->SetText(level.description);
-  if (BgDescription) BgDescription->SetActive(!level.description.empty());
+  SetLevelTexts(level.realLevelIndex, level.description);
   if (ButtonPause) ButtonPause->gameObject()->SetActive(true);
   if (BlockUi) BlockUi->SetActive(false);
   if (ButtonSkip) ButtonSkip->gameObject()->SetActive(false);
@@ -139,7 +138,25 @@ void GameMenu::OnStartGame(const LevelStarted& level) {
       c = DotSelectedColor;
     Dot[static_cast<size_t>(i)]->SetColor(c);
   }
-  if (TextLevelName) TextLevelName->SetParameter("LEVEL", std::to_string(level.realLevelIndex + 1));
+}
+
+void GameMenu::SetLevelTexts(int realLevelIndex, const std::string& description) {
+  if (TextDescription) TextDescription->SetText(description);
+  if (BgDescription) BgDescription->SetActive(!description.empty());
+  if (TextLevelName) TextLevelName->SetParameter("LEVEL", std::to_string(realLevelIndex + 1));
+}
+
+engine::Routine GameMenu::LayOutLevelTexts(int realLevelIndex, std::string description) {
+  SetLevelTexts(realLevelIndex, description);
+  // A closed screen's localised label takes its text when it is shown; the same text then
+  // leaves the layout made here.
+  if (TextLevelName) TextLevelName->Refresh();
+  engine::Ref<engine::ui::Text> labels[] = {
+      TextLevelName ? TextLevelName->GetComponent<engine::ui::Text>() : nullptr, TextDescription};
+  for (const auto& label : labels) {
+    co_await engine::NextFrame();
+    if (label) label->GlyphImage();  // its layout, then its glyphs
+  }
 }
 
 void GameMenu::OnTutorial(bool isTutorial) { SetHintButtonsShown(!isTutorial); }

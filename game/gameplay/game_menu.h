@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/layout_binder.h"
 #include "framework/ui/base_ui_menu.h"
 #include "game/data/game_mode.h"
@@ -55,6 +57,11 @@ class GameMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutBoun
   // Shows the letter panel exactly for Word levels.
   void SetGameMode(GameMode mode);
   void SetHintButtonsShown(bool shown);
+  // The level's number and its task line (with the panel behind it when there is one).
+  void SetLevelTexts(int realLevelIndex, const std::string& description);
+  // Sets the texts of a level about to start and lays out the two labels, one a frame (a best
+  // fit opens its font at each size it tries), so the level's first frame finds them made.
+  engine::Routine LayOutLevelTexts(int realLevelIndex, std::string description);
 
   void OnPauseClicked();
   void OnSkipClicked();

@@ -369,10 +369,16 @@ engine::Routine LevelManager::ForceLoadRequireData() {
       engine::RoutineHandle h = self->StartCoroutine(c->PrepareData());
       co_await h;
     }
-  // What each mode draws with is made on the side, a frame each, so the loading frames share
-  // the work; the warm-up does not wait for it.
-  self->StartCoroutine(PrepareViewsAFrameEach(std::move(controllers)));
-  self->StartCoroutine(self->WarmFirstLevel());
+  // What each mode draws with is made on the side, a frame each, then the first level's
+  // pictures, so the loading frames share the work and none holds two pieces of it; the warm-up
+  // does not wait for it.
+  self->StartCoroutine(PrepareViewsThenFirstLevel(std::move(controllers)));
+}
+
+engine::Routine LevelManager::PrepareViewsThenFirstLevel(
+    std::vector<engine::Ref<BaseModeController>> controllers) {
+  co_await PrepareViewsAFrameEach(std::move(controllers));
+  if (LevelManager* self = I()) co_await self->WarmFirstLevel();
 }
 
 ChapterConfigItem* LevelManager::FirstLaunchChapter() {
@@ -408,6 +414,10 @@ engine::Routine LevelManager::WarmFirstLevel() {
       draws.push_back({fx->texture, {1, 1}});
   // The in-level screen opens with the level, closed until then: its art at today's sizes.
   if (GameMenu* menu = GameMenu::I()) engine::ui::PlanImageDraws(*menu->gameObject(), draws);
+  // The in-level screen's labels with the level's texts, laid out a frame each before it opens.
+  if (GameMenu* menu = GameMenu::I())
+    co_await menu->LayOutLevelTexts(resolved.realLevelIndex,
+                                    controller->DescriptionOf(*resolved.asset));
   // Then the first win's popups as they open: the win popup popping in, the missions' popup
   // over it with the rows it makes from its template. Each is loaded (as its push would load
   // it) in a frame of its own, once what comes before is made.
@@ -440,7 +450,7 @@ engine::Routine LevelManager::PrepareViewsAFrameEach(
     std::vector<engine::Ref<BaseModeController>> controllers) {
   for (const auto& c : controllers) {
     co_await engine::NextFrame();
-    if (c) c->PrepareViews();
+    if (c) co_await c->PrepareViews();
   }
 }
 

@@ -150,6 +150,8 @@ class LevelManager : public ZelkFramework::ManualSingletonComponent<LevelManager
   void PrepareLevel();
   void OnMaskFaded(uint64_t session, bool isTutorial);
   engine::Routine CRHideAtStart();
+  static engine::Routine PrepareViewsThenFirstLevel(
+      std::vector<engine::Ref<BaseModeController>> controllers);
   static engine::Routine PrepareViewsAFrameEach(
       std::vector<engine::Ref<BaseModeController>> controllers);
   // Makes the rasters the launch's first level draws (PlanLevelDraws), one a frame.

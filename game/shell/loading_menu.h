@@ -18,6 +18,8 @@ class LoadingMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutB
   static constexpr float kFillEnd = 1.2f;
   static constexpr float kMinDelay = 0.1f;
   static constexpr float kMaxDelay = 0.5f;
+  // The longest the art waits for its raster before it is drawn anyway (seconds).
+  static constexpr float kArtLatest = 0.1f;
 
   engine::Ref<engine::GameObject> Loading_Android;
   engine::Ref<engine::GameObject> Loading_iOS;
@@ -36,6 +38,8 @@ class LoadingMenu : public ZelkFramework::BaseUIMenu, public engine::ui::LayoutB
 
  private:
   engine::Routine CRWait();
+  engine::Routine CRShowArtWhenMade(engine::Ref<engine::GameObject> art);
   float fillDelay_ = 0;
+  engine::RoutineHandle art_;
   engine::TweenHandle fill_;
 };

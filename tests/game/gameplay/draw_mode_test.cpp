@@ -8,6 +8,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/text.h"
 #include "game/gameplay/game_menu.h"
 #include "level_test_support.h"
 
@@ -270,7 +272,8 @@ TEST_F(DrawInkTest, InkIsMadeWhileLoadingAndReusedUntilTheViewChanges) {
 
 // While loading, the first launch's level has its rasters made on the side: its picture over
 // the idle and end animations and the win's growth, the hand, the hint's dash and the win's
-// burst. Starting the level, drawing it and winning it then rasterise nothing.
+// burst. Starting the level, drawing it and winning it then rasterise nothing. The in-level
+// screen's level number and task line are laid out with the level's texts before it opens.
 class FirstLevelWarmUpTest : public LevelTest {};
 
 TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
@@ -284,10 +287,25 @@ TEST_F(FirstLevelWarmUpTest, LoadingMakesWhatTheFirstLevelAndItsWinDraw) {
   const size_t warmed = cache.rasterCount();
   EXPECT_GE(warmed, before + 8);  // the cup's parts, at more than one size each
 
+  GameMenu* menu = GameMenu::I();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->TextLevelName && menu->TextDescription);
+  engine::ui::Text* levelName = menu->TextLevelName->GetComponent<engine::ui::Text>();
+  engine::ui::Text* task = menu->TextDescription.get();
+  ASSERT_NE(levelName, nullptr);
+  const std::string warmedName = levelName->text(), warmedTask = task->text();
+  const uint64_t nameVersion = levelName->glyphVersion(), taskVersion = task->glyphVersion();
+  EXPECT_FALSE(warmedName.empty());
+  EXPECT_FALSE(warmedTask.empty());
+
   // The in-level screen opens with the level, as the loading screen's end opens them.
   ZelkFramework::CanvasManager::Push(GlobalInfo::GameMenu);
   Start(Story1(), 0);
   EXPECT_EQ(cache.rasterCount(), warmed) << "the level's and the in-level screen's first frames";
+  EXPECT_EQ(levelName->text(), warmedName);
+  EXPECT_EQ(task->text(), warmedTask);
+  EXPECT_EQ(levelName->glyphVersion(), nameVersion) << "the level number laid out again";
+  EXPECT_EQ(task->glyphVersion(), taskVersion) << "the task line laid out again";
   TraceHint();
   ASSERT_TRUE(levels->isFinish);
   t.StepSeconds(1.5);  // the burst, the end animation and the growth, before the popup

@@ -1,6 +1,7 @@
 // The start-up as the player meets it: the order of its steps, the loading screen and what
 // follows it on a first and on a later launch, the editor shortcut, and the first play in a
 // catalogue that has no Story level 0.
+#include <SDL.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 #include "engine/core/object.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/render/render_module.h"
+#include "engine/ui/image.h"
 #include "game/data/chapter_assets.h"
 #include "game/data/content_report.h"
 #include "game/data/game_data.h"
@@ -84,6 +87,47 @@ TEST_F(ShellTest, FirstLaunchRunsTheStartUpInOrderThenStartsStoryLevelZero) {
   EXPECT_FALSE(GameData::I()->IsFirstPlay());
   EXPECT_EQ(GameData::I()->InstallDay().ToShortDateString(),
             engine::Clock::Now().ToShortDateString());
+}
+
+// The loading screen's art is made on a worker thread and shows within a tenth of a second,
+// drawn from a copy at its drawn size: the same picture, in the same place, as its own raster
+// drawn scaled (a few values apart on its anti-aliased edges).
+TEST_F(ShellTest, LoadingArtShowsWithinATenthOfASecondAsItsPicture) {
+  Open();
+  t->Step();
+  auto* loading = dynamic_cast<LoadingMenu*>(CanvasManager::IsSpecificUIShown("LoadingMenu"));
+  ASSERT_NE(loading, nullptr);
+  engine::GameObject* art = loading->Loading_Android.get();
+  ASSERT_NE(art, nullptr);
+  auto* image = art->GetComponent<engine::ui::Image>();
+  ASSERT_NE(image, nullptr);
+  const engine::Sprite picture = image->sprite();
+  ASSERT_FALSE(picture.path.empty());
+  ASSERT_TRUE(StepUntil([&] { return art->activeSelf() && image->sprite().path.empty(); },
+                        LoadingMenu::kArtLatest + 3.0 / 60));
+  engine::RenderModule* render = engine::RenderModule::Current();
+  t->Step();
+  SDL_Surface* copied = render->CaptureFrame();
+  image->SetSprite(picture);
+  t->Step();
+  SDL_Surface* scaled = render->CaptureFrame();
+  ASSERT_TRUE(copied && scaled);
+  // The art's box: 900 x 900 canvas units, 180 above the middle, at half scale.
+  const int x0 = 270 - 225, y0 = 480 - 90 - 225;
+  int differ = 0, worst = 0;
+  for (int y = y0; y < y0 + 450; ++y)
+    for (int x = x0; x < x0 + 450; ++x) {
+      const auto* a = static_cast<const uint8_t*>(copied->pixels) + y * copied->pitch + x * 4;
+      const auto* b = static_cast<const uint8_t*>(scaled->pixels) + y * scaled->pitch + x * 4;
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(a[c] - b[c]));
+      differ += d > 0;
+      worst = std::max(worst, d);
+    }
+  SDL_FreeSurface(copied);
+  SDL_FreeSurface(scaled);
+  EXPECT_LE(worst, 4);
+  EXPECT_LT(differ, 450 * 450 / 50);
 }
 
 TEST_F(ShellTest, LaterLaunchOpensTheHomeScreenAfterLoading) {

@@ -31,10 +31,11 @@ void DrawModeController::InitLevel(const std::shared_ptr<LevelAsset>& asset) {
   if (transparent) transparent->SetActive(false);
 }
 
-void DrawModeController::PrepareViews() {
+engine::Routine DrawModeController::PrepareViews() {
   if (auto* painter = paintManager.get())
     if (engine::Camera* main = engine::Camera::main()) painter->FitToCamera(*main);
-  StrokeModeController::PrepareViews();
+  co_await engine::NextFrame();  // the ink's canvas in a frame of its own
+  co_await StrokeModeController::PrepareViews();
 }
 
 void DrawModeController::ShowHand(engine::Vec3 p) {

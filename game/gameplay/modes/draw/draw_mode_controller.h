@@ -22,7 +22,7 @@ class DrawModeController : public StrokeModeController {
   engine::Routine ShowTutorial() override;
   engine::Routine PrepareData() override;
   // Also the ink's surface, which covers the whole view.
-  void PrepareViews() override;
+  engine::Routine PrepareViews() override;
 
   // The length rule: strictly between the two shares of hintLength (never for hintLength 0).
   static bool LengthWins(float length, float hintLength, int minPercent, int maxPercent);

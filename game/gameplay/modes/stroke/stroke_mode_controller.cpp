@@ -74,7 +74,10 @@ void StrokeModeController::SetUpPainter(engine::Transform* pen, float size, engi
   clearedVersion_ = ~0ull;
 }
 
-void StrokeModeController::PrepareViews() { FitSecondCamera(); }
+engine::Routine StrokeModeController::PrepareViews() {
+  FitSecondCamera();
+  co_return;
+}
 
 void StrokeModeController::PlanLevelDraws(const LevelAsset& asset,
                                           std::vector<engine::SpriteDraw>& out) const {
@@ -279,7 +282,7 @@ engine::Routine StrokeModeController::CRRunAnimEnd() {
 
 std::string StrokeModeController::GetDescription() {
   const StrokeLevel* level = CurrentLevel();
-  return level ? engine::Localization::Get(level->name) : std::string{};
+  return level ? DescriptionOf(*level) : std::string{};
 }
 
 void StrokeModeController::OnApplicationFocus(bool focused) {

@@ -66,7 +66,7 @@ class StrokeModeController : public BaseModeController {
   bool ShowHint() override;
   engine::Routine CRRunAnimEnd() override;
   // The second camera's canvas at the view's size, so a level start on that view makes none.
-  void PrepareViews() override;
+  engine::Routine PrepareViews() override;
   // The picture over its idle and end animations, and the hand.
   void PlanLevelDraws(const LevelAsset& asset, std::vector<engine::SpriteDraw>& out) const override;
   std::string GetDescription() override;
