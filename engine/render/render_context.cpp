@@ -523,20 +523,13 @@ std::optional<Color> RenderContext::SolidColor(TextureCache* textures, const Spr
   return textures->SolidColor(sprite.path);
 }
 
-namespace {
-
-// The whole pixels SDL's copy covers for `local` drawn upright and unmirrored by `m` (the
-// quad DrawRect hands on, measured as the copy's plan measures it); none when it is turned.
-std::optional<std::pair<int, int>> UprightCopySize(const Matrix2D& m, Rect local) {
-  const Vec2 c0 = m.Apply({local.x, local.yMax()});
-  const Vec2 x = m.Apply({local.xMax(), local.yMax()}) - c0;
-  const Vec2 y = m.Apply({local.x, local.y}) - c0;
+std::optional<std::pair<int, int>> RenderContext::UprightCopySize(Vec2 topLeft, Vec2 topRight,
+                                                                  Vec2 bottomLeft) {
+  const Vec2 x = topRight - topLeft, y = bottomLeft - topLeft;
   if (x.y != 0 || y.x != 0 || !(x.x >= 1 && x.x < 16384) || !(y.y >= 1 && y.y < 16384))
     return std::nullopt;
   return std::make_pair(static_cast<int>(x.x), static_cast<int>(y.y));
 }
-
-}  // namespace
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, Color color,
                                bool flipX, bool flipY, UvTiling tiling) {
@@ -555,7 +548,9 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Matrix2D& toPixels, C
   if (!r.texture) return;
   if (textures_ && !sprite.path.empty() && !sprite.rect && tiling.tiling == Vec2{1, 1} &&
       tiling.offset == Vec2{0, 0})
-    if (auto size = UprightCopySize(m, local))
+    if (auto size =
+            UprightCopySize(m.Apply({local.x, local.yMax()}), m.Apply({local.xMax(), local.yMax()}),
+                            m.Apply({local.x, local.y})))
       r.texture = textures_->AtDrawnSize(sprite.path, r.texture, size->first, size->second);
   DrawRect(r.texture.get(), m, local, color, r.uv, tiling);
 }

@@ -156,6 +156,11 @@ class RenderContext {
   // finds it plain), without drawing; `onWorker` starts the raster on a worker thread.
   static void Prepare(TextureCache& textures, const Sprite& sprite, Vec2 pixelSize,
                       bool onWorker = false);
+  // The whole pixels SDL's copy covers for a quad with these corners (where the texture's
+  // top-left, top-right and bottom-left land), measured as the copy's plan measures it; none
+  // when it is turned, mirrored or under a pixel. What a copy at the drawn size is made for.
+  static std::optional<std::pair<int, int>> UprightCopySize(Vec2 topLeft, Vec2 topRight,
+                                                            Vec2 bottomLeft);
   // The pixel size a sprite's file is asked for at that drawn size; none when it is not finite.
   static std::optional<std::pair<int, int>> RasterRequest(const Sprite& sprite, Vec2 pixelSize);
 

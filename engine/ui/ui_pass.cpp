@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +123,18 @@ Vec2 ImagePixelSize(const Image& image, const RectTransform& rt, const Matrix2D&
       toPixels, image.sliced() ? image.sprite().textureRect().size() : rt.rect().size());
 }
 
+// The drawn size of four corners whose UVs span the whole texture, upright and unmirrored.
+std::optional<std::pair<int, int>> WholeQuadSize(const std::vector<Vertex>& quad) {
+  const Vertex* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [v][u]
+  for (const Vertex& v : quad) {
+    auto edge = [](float t) { return t == 0 ? 0 : t == 1 ? 1 : -1; };
+    const int u = edge(v.uv.x), w = edge(v.uv.y);
+    if (u < 0 || w < 0 || at[w][u]) return std::nullopt;
+    at[w][u] = &v;
+  }
+  return RenderContext::UprightCopySize(at[0][0]->position, at[0][1]->position, at[1][0]->position);
+}
+
 void PlanTree(const GameObject& go, const Matrix2D& worldToPixels, bool withHidden,
               std::vector<SpriteDraw>& out) {
   for (Graphic* g : go.GetComponents<Graphic>()) {
@@ -155,6 +168,7 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   UvRect uv;  // the texture part the mesh's 0..1 spans (v down)
   bool textured = true;
   Color tint = Color::White();
+  const Image* wholePicture = nullptr;  // an unsliced picture file drawn whole
   if (auto* image = dynamic_cast<const Image*>(&g)) {
     const Vec2 pixelSize = ImagePixelSize(*image, *rt, toPixels);
     if (!image->hasSprite()) {
@@ -167,6 +181,8 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
       texture = r.texture;
       uv = r.uv;
       if (!texture) return;  // the sprite's file is gone; the cache has logged it
+      if (!image->sliced() && !image->sprite().path.empty() && !image->sprite().rect)
+        wholePicture = image;
     }
   } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
     texture = raw->texture();
@@ -202,6 +218,13 @@ void DrawGraphic(Pass& pass, const Graphic& g, float alpha) {
   }
   Rect clip = pass.ctx.clipRect();
   if (x1 < clip.x || y1 < clip.y || x0 > clip.xMax() || y0 > clip.yMax()) return;
+  // A whole picture drawn upright as one quad is copied one to one from a copy of its raster
+  // at the drawn size, once it stays at that size (SDL scales a blended copy about ten times
+  // slower than it copies one).
+  if (wholePicture && pass.vertices.size() == 4 && pass.ctx.textures())
+    if (auto size = WholeQuadSize(pass.vertices))
+      texture = pass.ctx.textures()->AtDrawnSize(wholePicture->sprite().path, texture, size->first,
+                                                 size->second);
   // Rectangles, turned or not, go whole to the render context, which copies them (turned if
   // need be); split into triangles, a turned picture or text would lose its texture.
   if (!textured || pass.mesh.quadsOnly) {

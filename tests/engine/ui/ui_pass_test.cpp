@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/render_module.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -108,6 +110,37 @@ TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
       blue += p[2] > 150 && p[0] < 100;
     }
   EXPECT_GT(blue, 100);
+}
+
+// A picture held upright at one size is copied one to one from a copy of its raster at that
+// size (from its third frame there), which looks as the scaled raster did; turned, it keeps
+// drawing its raster.
+TEST(UiPass, AnUprightPictureHeldAtOneSizeIsDrawnFromACopyAtThatSize) {
+  testing::TestAppOptions o = test::FixtureAssets();
+  o.width = 270;
+  o.height = 480;
+  test::UiApp app(o, true);
+  GameObject* root = test::MakeCanvas();
+  root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
+  Image* picture = test::MakeImage("Picture", root, {10.5f, 20}, {101, 51});
+  picture->SetSprite(Sprite::Load("Sprites/box"));
+  TextureCache& cache = app.t.app().GetModule<RenderModule>()->textures();
+
+  app.t.Step();
+  const auto scaled = app.ui->Screenshot();  // drawn the second time
+  const size_t entries = cache.entryCount();
+  const auto copied = app.ui->Screenshot();
+  EXPECT_EQ(cache.entryCount(), entries + 1) << "a copy at the drawn size";
+  ASSERT_TRUE(scaled && copied);
+  testing::CompareOptions same;
+  same.tolerance = 2;  // the one-to-one copy blends with SDL's other rounding
+  same.maxDifferingShare = 0;
+  auto result = testing::CompareImages(*copied, *scaled, same);
+  EXPECT_TRUE(result.match) << result.message;
+
+  picture->transform()->SetLocalRotation(10);
+  app.t.StepFrames(4);
+  EXPECT_EQ(cache.entryCount(), entries + 1) << "turned, no copy";
 }
 
 }  // namespace
