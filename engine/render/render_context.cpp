@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/blend_fill.h"
+#include "engine/render/modulated_copy.h"
 #include "engine/render/quad_plan.h"
 #include "engine/render/texture.h"
 
@@ -218,30 +219,29 @@ void RenderContext::FillSdl(const SDL_FRect& rect, SDL_Color c) {
   Drawn();
 }
 
-RenderContext::ScreenSpan RenderContext::ScreenPixelsOf(const SDL_FRect& rect) {
+std::optional<SDL_Rect> RenderContext::ScreenBounds() {
   SDL_Surface* frame = screenPixels_;
   if (!frame || !software_ || top().texture || frame->format->format != SDL_PIXELFORMAT_RGB888)
-    return {};
+    return std::nullopt;
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  if (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1) return {};
-  ScreenSpan span;
-  span.direct = true;
-  // The pixels SDL's software renderer fills for this rectangle: its corner and size cut to
-  // whole pixels (at least one), within the clip and the frame.
-  SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y),
-             std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+  if (viewport.x != 0 || viewport.y != 0 || sx != 1 || sy != 1) return std::nullopt;
   SDL_Rect bounds{0, 0, frame->w, frame->h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return span;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return SDL_Rect{0, 0, 0, 0};
   }
-  SDL_Rect shown;
-  if (!SDL_IntersectRect(&r, &bounds, &shown)) return span;
+  return bounds;
+}
+
+RenderContext::ScreenSpan RenderContext::PixelsOf(const SDL_Rect& shown) {
   SDL_RenderFlush(renderer_);  // whatever SDL still holds lands first
+  SDL_Surface* frame = screenPixels_;
+  ScreenSpan span;
+  span.direct = true;
   span.first = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) +
                                            static_cast<ptrdiff_t>(shown.y) * frame->pitch) +
                shown.x;
@@ -249,6 +249,46 @@ RenderContext::ScreenSpan RenderContext::ScreenPixelsOf(const SDL_FRect& rect) {
   span.w = shown.w;
   span.h = shown.h;
   return span;
+}
+
+RenderContext::ScreenSpan RenderContext::ScreenPixelsOf(const SDL_FRect& rect) {
+  std::optional<SDL_Rect> bounds = ScreenBounds();
+  if (!bounds) return {};
+  // The pixels SDL's software renderer fills for this rectangle: its corner and size cut to
+  // whole pixels (at least one), within the clip and the frame.
+  SDL_Rect r{static_cast<int>(rect.x), static_cast<int>(rect.y),
+             std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&r, &*bounds, &shown)) return ScreenSpan{.direct = true};
+  return PixelsOf(shown);
+}
+
+bool RenderContext::CopyKeptPixels(const Texture& texture, const SDL_Rect& src,
+                                   const SDL_FRect& dst, SDL_Color mod) {
+  const std::vector<uint8_t>& pixels = texture.pixels();
+  // Unmodulated, SDL takes another blitter (with other rounding); it is fast anyway.
+  if (pixels.empty() || (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255))
+    return false;
+  // One to one as SDL judges it: the destination cut to whole pixels the size of the source.
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                   static_cast<int>(dst.h)};
+  if (d.w != src.w || d.h != src.h || src.x < 0 || src.y < 0 || src.x + src.w > texture.width() ||
+      src.y + src.h > texture.height())
+    return false;
+  std::optional<SDL_Rect> bounds = ScreenBounds();
+  if (!bounds) return false;
+  SDL_Rect shown;
+  if (SDL_IntersectRect(&d, &*bounds, &shown)) {
+    // Cut as SDL cuts a one-to-one blit: the source loses what the destination loses.
+    const ScreenSpan span = PixelsOf(shown);
+    const size_t row = static_cast<size_t>(texture.width()) * 4;
+    const uint8_t* first = pixels.data() + row * static_cast<size_t>(src.y + shown.y - d.y) +
+                           static_cast<size_t>(src.x + shown.x - d.x) * 4;
+    ModulatedCopyXrgb8888(span.first, span.pitch, first, static_cast<int>(row), span.w, span.h,
+                          mod.r, mod.g, mod.b, mod.a);
+  }
+  Drawn();
+  return true;
 }
 
 void RenderContext::SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,
@@ -275,9 +315,10 @@ bool RenderContext::CopyTexturedQuad(const Texture* texture, const QuadCorners& 
   if (mod.a == 0 && !Overwrites()) return true;
   SDL_Rect src{plan.src.x, plan.src.y, plan.src.w, plan.src.h};
   SDL_FRect dst{plan.dst.x, plan.dst.y, plan.dst.width, plan.dst.height};
-  if (blend_ == BlendMode::Blend && mod.a == 255 && plan.angle == 0 && !plan.mirrored &&
-      FillPlainCopy(*texture, src, dst, mod))
-    return true;
+  if (blend_ == BlendMode::Blend && plan.angle == 0 && !plan.mirrored) {
+    if (mod.a == 255 && FillPlainCopy(*texture, src, dst, mod)) return true;
+    if (CopyKeptPixels(*texture, src, dst, mod)) return true;
+  }
   SDL_Texture* t = texture->sdl();
   SDL_SetTextureBlendMode(t, ToSdl(blend_));
   SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);

@@ -182,6 +182,14 @@ class RenderContext {
     int pitch = 0, w = 0, h = 0;
   };
   ScreenSpan ScreenPixelsOf(const SDL_FRect& rect);
+  // The part of the headless frame SDL would draw in now (its clip within the frame), when the
+  // context may write it itself; none where SDL must draw.
+  std::optional<SDL_Rect> ScreenBounds();
+  ScreenSpan PixelsOf(const SDL_Rect& shown);
+  // An upright one-to-one modulated copy of a texture that kept its pixels (a label's glyphs),
+  // written into the headless frame; false when SDL must copy it.
+  bool CopyKeptPixels(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                      SDL_Color mod);
   // The software rasteriser of SDL 2.26 reads outside textures for many textured triangles, so
   // there textured quads go through its (sound) scaled and rotated copy instead.
   void SubmitTexturedSoftware(const Texture* texture, const Vertex* v, int count,

@@ -53,7 +53,8 @@ void Texture::ReleaseAll(SDL_Renderer* renderer) {
   Live().erase(it);
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
+                                              bool keepPixels) {
   if (!renderer || !surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) {
@@ -66,6 +67,13 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
     tex->Update(pixels, rgba->pitch);
     tex->plain_ = PlainRuns::Of(pixels, rgba->w, rgba->h, rgba->pitch);
+    if (keepPixels) {
+      const size_t row = static_cast<size_t>(rgba->w) * 4;
+      tex->pixels_.resize(row * static_cast<size_t>(rgba->h));
+      for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(tex->pixels_.data() + row * static_cast<size_t>(y),
+                    pixels + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+    }
     SDL_UnlockSurface(rgba);
   }
   SDL_FreeSurface(rgba);
@@ -117,6 +125,7 @@ std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width
 bool Texture::Update(const uint8_t* rgba, int pitchBytes) {
   if (!texture_ || !rgba || kind_ == Kind::Target) return false;
   plain_ = {};
+  pixels_.clear();
   if (SDL_UpdateTexture(texture_, nullptr, rgba, pitchBytes) != 0) {
     spdlog::error("texture: update failed: {}", SDL_GetError());
     return false;
@@ -128,6 +137,7 @@ bool Texture::Update(int x, int y, int w, int h, const uint8_t* rgba, int pitchB
   if (!texture_ || !rgba || kind_ == Kind::Target) return false;
   if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width_ || y + h > height_) return false;
   plain_ = {};
+  pixels_.clear();
   SDL_Rect r{x, y, w, h};
   if (SDL_UpdateTexture(texture_, &r, rgba, pitchBytes) != 0) {
     spdlog::error("texture: update failed: {}", SDL_GetError());

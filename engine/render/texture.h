@@ -33,7 +33,10 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // From a surface in any format (converted as needed); nullptr (logged) on failure.
-  static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  // `keepPixels` keeps a copy of its pixels for the CPU (pixels()), for small textures the
+  // render context may copy itself.
+  static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
+                                              bool keepPixels = false);
   // From straight-alpha RGBA bytes, row by row from the top (4 * width bytes a row).
   static std::shared_ptr<Texture> FromPixels(SDL_Renderer* renderer, int width, int height,
                                              const uint8_t* rgba);
@@ -58,6 +61,9 @@ class Texture {
   // Where its texels are one colour along a row or a column: known for textures made from a
   // surface, until their pixels are replaced (then it answers none).
   const PlainRuns& plainRuns() const { return plain_; }
+  // The pixels as RGBA32 bytes, width() * 4 a row, when made with `keepPixels` and not
+  // replaced since; empty otherwise.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
 
   // Render targets: true while nothing but transparent clears of the whole target went into
   // it (the render context keeps it), so drawing it blended can be skipped.
@@ -77,6 +83,7 @@ class Texture {
   Kind kind_ = Kind::Static;
   bool blank_ = false;
   PlainRuns plain_;
+  std::vector<uint8_t> pixels_;
 };
 
 // What an image file offers before it is drawn: its size in its own units (PNG pixels, SVG

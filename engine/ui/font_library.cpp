@@ -4,15 +4,21 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace engine::ui {
 
 namespace {
 struct State {
   std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
+  // Each font file's bytes, read once: FreeType reads a face opened from a file in small
+  // seeks and reads, which made a label's first size cost a millisecond.
+  std::map<std::filesystem::path, std::vector<char>> files;
   struct Open {
     TTF_Font* font;
     uint64_t lastUse;
@@ -42,9 +48,18 @@ bool EnsureTtf() {
 }
 
 TTF_Font* OpenFile(const std::filesystem::path& file, int px) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return nullptr;
-  return TTF_OpenFont(file.string().c_str(), px);
+  auto it = S().files.find(file);
+  if (it == S().files.end()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return nullptr;
+    it = S().files.emplace(file, std::move(bytes)).first;
+  }
+  // The fonts read the bytes as long as they are open; the bytes stay until Clear closes them.
+  SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
 }
 }  // namespace
 
@@ -96,6 +111,7 @@ _TTF_Font* FontLibrary::Get(const std::string& family, bool bold, int pixelSize)
 void FontLibrary::Clear() {
   for (auto& [key, entry] : S().open) TTF_CloseFont(entry.font);
   S().open.clear();
+  S().files.clear();
 }
 
 }  // namespace engine::ui

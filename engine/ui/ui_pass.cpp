@@ -45,7 +45,8 @@ std::shared_ptr<Texture> GlyphTextureFor(GlyphCache& cache, const Text& text,
   if (slot.text.get() != &text || slot.version != version || !slot.texture) {
     slot.text = const_cast<Text*>(&text);
     slot.version = version;
-    slot.texture = Texture::FromSurface(renderer, image);
+    // Kept for the CPU: the render context copies glyphs into the headless frame itself.
+    slot.texture = Texture::FromSurface(renderer, image, true);
   }
   return slot.texture;
 }

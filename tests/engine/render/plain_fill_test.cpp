@@ -1,6 +1,7 @@
 // The software renderer's shortcuts for plain pixels must leave the frame exactly as SDL's own
-// drawing would: see-through fills blended straight into the headless frame, and copies of
-// one-colour texels (a sliced panel's middle) drawn as fills.
+// drawing would: fills written straight into the headless frame, copies of one-colour texels (a
+// sliced panel's middle) drawn as fills, and modulated one-to-one copies of textures that kept
+// their pixels (labels) written by the render context.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -193,6 +194,49 @@ TEST(PlainFill, CopiesOfPlainTexelsMatchSdlsCopy) {
                    c.uv);
     }
     EXPECT_TRUE(SamePixels(copied.Pixels(), filled.Pixels()));
+  }
+}
+
+TEST(PlainFill, ModulatedCopiesOfKeptPixelsMatchSdlsCopy) {
+  // Texels of every colour and alpha (a label's are white, but any picture could keep them).
+  constexpr int kTw = 23, kTh = 17;
+  std::vector<uint8_t> rgba(kTw * kTh * 4);
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  for (size_t i = 0; i < 40; ++i) rgba[i * 4 * 7 + 3] = i % 2 ? 255 : 0;  // some opaque, some clear
+  struct Case {
+    const char* what;
+    Rect rect;
+    Color tint;
+    bool clipped;
+  };
+  const Color label(0.23f, 0.16f, 0.15f, 1), faded(1, 1, 1, 0.4f), both(0.3f, 0.71f, 0.48f, 0.6f);
+  const Case cases[] = {
+      {"tinted", {5, 4, kTw, kTh}, label, false},
+      {"see-through", {30, 20, kTw, kTh}, faded, false},
+      {"tinted and see-through at a fractional corner", {5.7f, 20.2f, kTw, kTh}, both, false},
+      {"past the left and top", {-7, -5, kTw, kTh}, label, false},
+      {"past the right and bottom", {50, 40, kTw, kTh}, both, false},
+      {"cut by the clip", {3, 2, kTw, kTh}, both, true},
+      {"scaled (SDL's copy)", {5, 4, kTw + 6, kTh}, label, false},
+      {"white and opaque (SDL's copy)", {5, 4, kTw, kTh}, Color::White(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame copied, written;
+    for (Frame* f : {&copied, &written}) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kTw, kTh, 32, kTw * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+      auto tex = Texture::FromSurface(f->renderer, s, f == &written);
+      SDL_FreeSurface(s);
+      RenderContext ctx(f->renderer, nullptr, kW, kH);
+      ctx.SetScreenPixels(f->surface);
+      if (c.clipped) ctx.PushClipRect({7.4f, 5, 13, 9.6f});
+      const Rect& r = c.rect;
+      ctx.DrawQuad(tex.get(),
+                   {Vec2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}},
+                   c.tint);
+    }
+    EXPECT_TRUE(SamePixels(copied.Pixels(), written.Pixels()));
   }
 }
 
