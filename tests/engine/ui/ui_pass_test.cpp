@@ -11,15 +11,28 @@
 namespace engine::ui {
 namespace {
 
-// A 270 x 480 screen with a panel, an SVG picture, a title, a button, a countdown ring, a faded
-// square and a masked strip, drawn headless and compared with a reference image.
-TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
+// A headless 270 x 480 frame with a canvas of that size, drawn.
+testing::TestAppOptions SmallScreenOptions() {
   testing::TestAppOptions o = test::FixtureAssets();
   o.width = 270;
   o.height = 480;
-  test::UiApp app(o, true);
-  GameObject* root = test::MakeCanvas();
-  root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
+  return o;
+}
+struct SmallScreen {
+  test::UiApp app{SmallScreenOptions(), true};
+  GameObject* root = [] {
+    GameObject* canvas = test::MakeCanvas();
+    canvas->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
+    return canvas;
+  }();
+};
+
+// A 270 x 480 screen with a panel, an SVG picture, a title, a button, a countdown ring, a faded
+// square and a masked strip, drawn headless and compared with a reference image.
+TEST(UiPass, SmallScreenMatchesItsReferenceImage) {
+  SmallScreen screen;
+  test::UiApp& app = screen.app;
+  GameObject* root = screen.root;
 
   Image* bg = test::MakeImage("Background", root, {0, 0}, {0, 0});
   RectOf(bg->gameObject())->SetFullScreen();
@@ -116,12 +129,9 @@ TEST(UiPass, LargeRotatedAndRadialPicturesDrawSafely) {
 // size (from its third frame there), which looks as the scaled raster did; turned, it keeps
 // drawing its raster.
 TEST(UiPass, AnUprightPictureHeldAtOneSizeIsDrawnFromACopyAtThatSize) {
-  testing::TestAppOptions o = test::FixtureAssets();
-  o.width = 270;
-  o.height = 480;
-  test::UiApp app(o, true);
-  GameObject* root = test::MakeCanvas();
-  root->GetComponent<Canvas>()->SetReferenceResolution({270, 480});
+  SmallScreen screen;
+  test::UiApp& app = screen.app;
+  GameObject* root = screen.root;
   Image* picture = test::MakeImage("Picture", root, {10.5f, 20}, {101, 51});
   picture->SetSprite(Sprite::Load("Sprites/box"));
   TextureCache& cache = app.t.app().GetModule<RenderModule>()->textures();
