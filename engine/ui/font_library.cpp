@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -51,10 +50,11 @@ TTF_Font* OpenFile(const std::filesystem::path& file, int px) {
   auto it = S().files.find(file);
   if (it == S().files.end()) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return nullptr;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0 || size > (64u << 20)) return nullptr;
+    std::vector<char> bytes(static_cast<size_t>(size));
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return nullptr;
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return nullptr;
     it = S().files.emplace(file, std::move(bytes)).first;
   }
   // The fonts read the bytes as long as they are open; the bytes stay until Clear closes them.
