@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -52,9 +51,12 @@ TTF_Font* OpenFile(const std::filesystem::path& file, int px) {
   if (it == S().files.end()) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return nullptr;
+    // One read of the whole file: a character at a time cost the first label ~5 ms.
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return nullptr;
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return nullptr;
+    std::vector<char> bytes(static_cast<size_t>(size));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
     it = S().files.emplace(file, std::move(bytes)).first;
   }
   // The fonts read the bytes as long as they are open; the bytes stay until Clear closes them.
