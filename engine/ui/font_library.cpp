@@ -50,11 +50,13 @@ TTF_Font* OpenFile(const std::filesystem::path& file, int px) {
   auto it = S().files.find(file);
   if (it == S().files.end()) {
     std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return nullptr;
+    // One read of the whole file: a character at a time cost the first label ~5 ms.
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size == 0 || size > (64u << 20)) return nullptr;
-    std::vector<char> bytes(static_cast<size_t>(size));
+    if (ec) return nullptr;
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return nullptr;
+    std::vector<char> bytes(static_cast<size_t>(size));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
     it = S().files.emplace(file, std::move(bytes)).first;
   }
   // The fonts read the bytes as long as they are open; the bytes stay until Clear closes them.
