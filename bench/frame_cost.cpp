@@ -233,7 +233,9 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     }
     if (soakEndUs < 0 || engine::Time::unscaledTimeUs() - popupSinceUs < 1'000'000) continue;
     // A second on the popup, then the same level again, and the stroke 2.5 s after its start.
-    ZelkFramework::CanvasManager::Pop(GlobalInfo::WinPopup);
+    // Every popup goes: the first win also opens the missions' popup over the win popup, and a
+    // level started under it did not take the stroke.
+    ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
     LevelManager::I()->StopGame();
     LevelManager::I()->StartGame(chapter, level, false);
     std::ifstream first(source / scenario.script);
