@@ -192,6 +192,24 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   std::optional<engine::InputScript> replay;
   ChapterConfigItem* chapter = nullptr;
   int level = 0;
+  // The soak's level again, every popup closed (the first win also opens the missions' popup
+  // over the win popup, and a level started under it did not take the stroke), and the stroke
+  // 2.5 s after its start.
+  int retries = 0;
+  int64_t startedUs = 0;
+  constexpr int64_t kNoWinUs = 15'000'000;
+  auto restart = [&] {
+    ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
+    LevelManager::I()->StopGame();
+    LevelManager::I()->StartGame(chapter, level, false);
+    std::ifstream first(source / scenario.script);
+    std::string line;
+    std::getline(first, line);
+    const double firstTouch = nlohmann::ordered_json::parse(line)["t"].get<double>();
+    startedUs = engine::Time::unscaledTimeUs();
+    const double shift = engine::UsToSeconds(startedUs) + 2.5 - firstTouch;
+    replay = engine::InputScript::Parse(ScaledScript(source / scenario.script, width, shift));
+  };
   while (true) {
     const int64_t now = engine::Time::unscaledTimeUs();
     if (soakEndUs < 0 ? now >= endUs : now >= soakEndUs) break;
@@ -215,6 +233,12 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
 
     if (phase != kPopup) {
       popupSinceUs = -1;
+      // A popup that opens over the level (a mission reached as it starts) takes the replayed
+      // stroke as it takes a finger's drag; a player draws again, the soak starts it again.
+      if (soakEndUs >= 0 && engine::Time::unscaledTimeUs() - startedUs > kNoWinUs) {
+        ++retries;
+        restart();
+      }
       continue;
     }
     if (popupSinceUs < 0) {
@@ -231,19 +255,8 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
       soakLast = rss;
       ++cycles;
     }
-    if (soakEndUs < 0 || engine::Time::unscaledTimeUs() - popupSinceUs < 1'000'000) continue;
-    // A second on the popup, then the same level again, and the stroke 2.5 s after its start.
-    // Every popup goes: the first win also opens the missions' popup over the win popup, and a
-    // level started under it did not take the stroke.
-    ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
-    LevelManager::I()->StopGame();
-    LevelManager::I()->StartGame(chapter, level, false);
-    std::ifstream first(source / scenario.script);
-    std::string line;
-    std::getline(first, line);
-    const double firstTouch = nlohmann::ordered_json::parse(line)["t"].get<double>();
-    const double shift = engine::UsToSeconds(engine::Time::unscaledTimeUs()) + 2.5 - firstTouch;
-    replay = engine::InputScript::Parse(ScaledScript(source / scenario.script, width, shift));
+    // A second on the popup, then the same level again.
+    if (soakEndUs >= 0 && engine::Time::unscaledTimeUs() - popupSinceUs >= 1'000'000) restart();
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   if (frames) std::fclose(frames);
@@ -257,7 +270,8 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   }
   std::fprintf(out, "meta wall_s %.3f\nmeta game_s %.3f\n", wall, game);
   if (soakS > 0) {
-    std::fprintf(out, "meta soak_cycles %d\nmeta rss_first_win_mb %.1f\n", cycles, firstWinRss);
+    std::fprintf(out, "meta soak_cycles %d\nmeta soak_retries %d\n", cycles, retries);
+    std::fprintf(out, "meta rss_first_win_mb %.1f\n", firstWinRss);
     std::fprintf(out, "meta rss_after_max_mb %.1f\nmeta rss_last_mb %.1f\n", soakMax, soakLast);
   }
   std::fflush(out);
@@ -354,11 +368,13 @@ void Report(const Scenario& scenario, int width, int height, const std::vector<R
               Spread(meta("game_s"), "%.1f").c_str(), Spread(meta("wall_s"), "%.2f").c_str(),
               Spread(speed, "%.2f").c_str(), Spread(meta("peak_rss_mb"), "%.0f").c_str());
   if (runs.front().meta.count("soak_cycles")) {
-    std::printf("soak: %s wins; RSS at the first win %s MB, highest after it %s MB, last %s MB\n",
-                Spread(meta("soak_cycles"), "%.0f").c_str(),
-                Spread(meta("rss_first_win_mb"), "%.1f").c_str(),
-                Spread(meta("rss_after_max_mb"), "%.1f").c_str(),
-                Spread(meta("rss_last_mb"), "%.1f").c_str());
+    std::printf(
+        "soak: %s wins (%s level starts again without one); RSS at the first win %s MB, highest "
+        "after it %s MB, last %s MB\n",
+        Spread(meta("soak_cycles"), "%.0f").c_str(), Spread(meta("soak_retries"), "%.0f").c_str(),
+        Spread(meta("rss_first_win_mb"), "%.1f").c_str(),
+        Spread(meta("rss_after_max_mb"), "%.1f").c_str(),
+        Spread(meta("rss_last_mb"), "%.1f").c_str());
   }
 }
 
