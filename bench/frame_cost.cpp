@@ -172,13 +172,16 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   engine->app().scenes().LoadScene(0);
   auto* render = engine->app().GetModule<engine::RenderModule>();
 
-  std::array<std::vector<double>, kPhases> logic, draw, frame, cpu;
-  auto record = [&](int phase, double l, double r, double c) {
-    logic[phase].push_back(l);
-    draw[phase].push_back(r);
-    frame[phase].push_back(l + r);
-    cpu[phase].push_back(c);
+  // The frames' figures, room for the whole run made (and its pages touched) before the first
+  // frame: a soak's RSS then counts the game's memory, not the figures' own growing list.
+  struct Sample {
+    Phase phase;
+    bool handover;
+    double logic, render, cpu;
   };
+  std::vector<Sample> samples;
+  samples.resize(static_cast<size_t>((scenario.seconds + soakS + 30) * 64));
+  samples.clear();
   // --frames: one line a frame (index, phase, logic, render, cpu), to find which frames a p99 is.
   FILE* frames = framesFile.empty() ? nullptr : std::fopen(framesFile.c_str(), "w");
   int frameIndex = 0;
@@ -186,7 +189,7 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   const int64_t endUs = engine::SecondsToUs(scenario.seconds);
   bool faded = false;
   // Soak: after the first win, the level is played again and again by the same script.
-  double firstWinRss = 0, soakMax = 0, soakLast = 0;
+  double firstWinRss = 0, secondWinRss = 0, soakMax = 0, soakLast = 0;
   int cycles = 0;
   int64_t soakEndUs = -1, popupSinceUs = -1;
   std::optional<engine::InputScript> replay;
@@ -222,9 +225,7 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
     const double renderMs = render ? static_cast<double>(render->lastRenderUs()) / 1000.0 : 0;
     const double logicMs = std::max(0.0, stepMs - renderMs);
     const Phase phase = PhaseNow();
-    record(phase, logicMs, renderMs, cpuMs);
-    record(kAll, logicMs, renderMs, cpuMs);
-    if (phase == kFade && !faded) record(kHandover, logicMs, renderMs, cpuMs);
+    samples.push_back({phase, phase == kFade && !faded, logicMs, renderMs, cpuMs});
     if (frames)
       std::fprintf(frames, "%d %s %.3f %.3f %.3f\n", frameIndex, kPhaseNames[phase], logicMs,
                    renderMs, cpuMs);
@@ -251,6 +252,7 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
         level = lm->levelIndex;
         if (soakS > 0) soakEndUs = popupSinceUs + engine::SecondsToUs(soakS);
       }
+      if (cycles == 1) secondWinRss = rss;
       soakMax = std::max(soakMax, rss);
       soakLast = rss;
       ++cycles;
@@ -263,15 +265,25 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   const double game = engine::UsToSeconds(engine::Time::unscaledTimeUs());
 
   for (int p = 0; p < kPhases; ++p) {
+    std::vector<double> logic, draw, frame, cpu;
+    for (const Sample& f : samples) {
+      if (p == kAll || (p == kHandover ? f.handover : f.phase == p)) {
+        logic.push_back(f.logic);
+        draw.push_back(f.render);
+        frame.push_back(f.logic + f.render);
+        cpu.push_back(f.cpu);
+      }
+    }
     std::fprintf(out, "phase %s %zu %.4f %.4f %.4f %.4f %.4f %.4f\n", kPhaseNames[p],
-                 logic[p].size(), Percentile(logic[p], 0.5), Percentile(logic[p], 0.99),
-                 Percentile(draw[p], 0.5), Percentile(draw[p], 0.99), Percentile(frame[p], 0.99),
-                 Percentile(cpu[p], 0.99));
+                 logic.size(), Percentile(logic, 0.5), Percentile(logic, 0.99),
+                 Percentile(draw, 0.5), Percentile(draw, 0.99), Percentile(frame, 0.99),
+                 Percentile(cpu, 0.99));
   }
   std::fprintf(out, "meta wall_s %.3f\nmeta game_s %.3f\n", wall, game);
   if (soakS > 0) {
     std::fprintf(out, "meta soak_cycles %d\nmeta soak_retries %d\n", cycles, retries);
-    std::fprintf(out, "meta rss_first_win_mb %.1f\n", firstWinRss);
+    std::fprintf(out, "meta rss_first_win_mb %.1f\nmeta rss_second_win_mb %.1f\n", firstWinRss,
+                 secondWinRss);
     std::fprintf(out, "meta rss_after_max_mb %.1f\nmeta rss_last_mb %.1f\n", soakMax, soakLast);
   }
   std::fflush(out);
@@ -369,10 +381,11 @@ void Report(const Scenario& scenario, int width, int height, const std::vector<R
               Spread(speed, "%.2f").c_str(), Spread(meta("peak_rss_mb"), "%.0f").c_str());
   if (runs.front().meta.count("soak_cycles")) {
     std::printf(
-        "soak: %s wins (%s level starts again without one); RSS at the first win %s MB, highest "
-        "after it %s MB, last %s MB\n",
+        "soak: %s wins (%s level starts again without one); RSS at the first win %s MB, at the "
+        "second %s MB, highest after the first %s MB, last %s MB\n",
         Spread(meta("soak_cycles"), "%.0f").c_str(), Spread(meta("soak_retries"), "%.0f").c_str(),
         Spread(meta("rss_first_win_mb"), "%.1f").c_str(),
+        Spread(meta("rss_second_win_mb"), "%.1f").c_str(),
         Spread(meta("rss_after_max_mb"), "%.1f").c_str(),
         Spread(meta("rss_last_mb"), "%.1f").c_str());
   }

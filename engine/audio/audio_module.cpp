@@ -92,6 +92,9 @@ AudioModule::Voice AudioModule::Play(const std::shared_ptr<AudioClip>& clip, flo
   backend_->SetVolume(channel, mute ? 0.0f : volume * AudioListener::volume());
   backend_->Start(channel, *clip, loop);
   App* app = App::CurrentOrNull();
+  // The latest plays only: a long session starts thousands of sounds.
+  if (records_.size() >= kKeptRecords)
+    records_.erase(records_.begin(), records_.begin() + kKeptRecords / 2);
   records_.push_back(PlayRecord{clip->path(), volume, mute, loop, AudioListener::volume(), channel,
                                 app ? app->time().realUs : 0, app ? app->time().frameCount : 0});
   return v;

@@ -44,7 +44,9 @@ class AudioModule : public AppModule {
   bool silent() const;
   std::shared_ptr<AudioClip> LoadClip(std::string_view path);
 
-  // What was started since the module was made (or since ClearRecords).
+  // What was started since the module was made (or since ClearRecords), oldest first; of a
+  // long session, at least the latest kKeptRecords / 2 and at most kKeptRecords.
+  static constexpr size_t kKeptRecords = 512;
   const std::vector<PlayRecord>& records() const { return records_; }
   void ClearRecords() { records_.clear(); }
   int channelCount() const;

@@ -458,13 +458,19 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
                     std::to_string(raster->height()) + "=" + std::to_string(pixelWidth) + "x" +
                     std::to_string(pixelHeight);
   // A path keeps the copies it drew last, least recently drawn first.
-  std::vector<std::string>& copies = copiesOf_[std::string(path)];
+  DrawnCopies& drawn = copiesOf_[std::string(path)];
+  std::vector<std::string>& copies = drawn.keys;
   if (auto it = entries_.find(key); it != entries_.end()) {
     Touch(it->second);
     auto mine = std::find(copies.begin(), copies.end(), key);
     if (mine != copies.end()) std::rotate(mine, mine + 1, copies.end());
     return it->second->texture;
   }
+  // A path that has dropped as many copies as it keeps is drawn at ever new sizes (a brush's
+  // dots at many sizes at once, a picture that breathes): it makes no more, as each would be
+  // dropped again a few frames later; pixel buffers made and freed every few frames leave the
+  // heap ever more broken up, and the process's memory kept rising over a long session.
+  if (drawn.dropped >= kDrawnCopies) return raster;
   // Only a size asked for a few times earns a copy, and a path keeps a few: a picture that
   // grows or shrinks slowly would otherwise leave a copy at every size.
   if (asks_.size() > 4096) asks_.clear();
@@ -493,6 +499,7 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   copy->SetBlank(false);
+  ++drawnCopyCount_;
   const size_t bytes = static_cast<size_t>(pixelWidth) * static_cast<size_t>(pixelHeight) * 4;
   lru_.push_front(Entry{key, copy, bytes});
   entries_[key] = lru_.begin();
@@ -506,6 +513,7 @@ std::shared_ptr<Texture> TextureCache::AtDrawnSize(std::string_view path,
       entries_.erase(old);
     }
     copies.erase(copies.begin());
+    ++drawn.dropped;
   }
   Evict();
   return copy;

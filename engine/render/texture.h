@@ -109,7 +109,8 @@ class TextureCache {
   // it once (nearest, as a scaled copy samples it), which is then copied one to one; the raster
   // itself until then. The software renderer scales a blended copy about ten times slower than
   // it copies one. A path keeps the four copies it drew last, so a picture that grows or
-  // shrinks slowly does not keep a copy at every size it passed.
+  // shrinks slowly does not keep a copy at every size it passed; once it has dropped four, it
+  // makes no more (its size keeps changing) and draws its raster at new sizes.
   std::shared_ptr<Texture> AtDrawnSize(std::string_view path, std::shared_ptr<Texture> raster,
                                        int pixelWidth, int pixelHeight);
   // Starts making the raster Get would make for that size on a worker thread, so the frame
@@ -145,6 +146,8 @@ class TextureCache {
   // Images read or rasterised so far (textures made, and the small rasters that test for plain
   // pictures): what a frame that finds everything made adds nothing to.
   size_t rasterCount() const { return rasterCount_; }
+  // Copies AtDrawnSize has made so far.
+  size_t drawnCopyCount() const { return drawnCopyCount_; }
   void Clear();
 
  private:
@@ -178,9 +181,14 @@ class TextureCache {
   static constexpr int kDrawnAsks = 3;
   static constexpr size_t kDrawnCopies = 4;
   std::unordered_map<std::string, int> asks_;
-  std::unordered_map<std::string, std::vector<std::string>> copiesOf_;
+  struct DrawnCopies {
+    std::vector<std::string> keys;
+    size_t dropped = 0;  // copies it let go to keep to kDrawnCopies
+  };
+  std::unordered_map<std::string, DrawnCopies> copiesOf_;
   size_t bytes_ = 0;
   size_t rasterCount_ = 0;
+  size_t drawnCopyCount_ = 0;
   size_t budget_ = 256u << 20;
 };
 

@@ -116,6 +116,18 @@ TEST_F(AudioTest, ThePoolGrowsWhenEveryChannelIsBusyAndIsReused) {
   EXPECT_FLOAT_EQ(other->effectiveVolume(), 1.0f);
 }
 
+// A long session's plays: the record keeps the latest, not every sound since the start.
+TEST_F(AudioTest, TheRecordOfPlaysKeepsTheLatest) {
+  auto* click = Source("audio/click", false, 0.5f);
+  auto* last = Source("audio/click", false, 0.25f);
+  for (size_t i = 0; i < 3 * AudioModule::kKeptRecords; ++i) click->Play();
+  last->Play();
+  EXPECT_LE(audio_->records().size(), AudioModule::kKeptRecords);
+  EXPECT_GE(audio_->records().size(), AudioModule::kKeptRecords / 2);
+  EXPECT_FLOAT_EQ(audio_->records().back().volume, 0.25f);
+  EXPECT_FLOAT_EQ(audio_->records().front().volume, 0.5f);
+}
+
 TEST_F(AudioTest, SilentMusicKeepsRunningAndTheListenerScalesEverything) {
   auto* music = Source("audio/music", true, 0);
   auto* effect = Source("audio/click", true, 0.8f);

@@ -124,6 +124,25 @@ TEST_F(SpriteTest, AnUprightPictureKeptAtOneSizeIsCopiedOneToOne) {
   EXPECT_EQ(cache.entryCount(), kept + 2);
 }
 
+// Drawn at more sizes at once than a path keeps copies of (a brush's dots, sparks), a picture
+// soon stops making copies, which it would drop a few frames later, and draws its raster.
+TEST_F(SpriteTest, APictureDrawnAtManySizesAtOnceStopsMakingCopies) {
+  AddCamera("Main Camera", kBack);
+  for (int i = 0; i < 6; ++i) {
+    auto* dot = GameObject::Create("dot")->AddComponent<SpriteRenderer>();
+    dot->sprite = Sprite::LoadSized("render/ring", {0.5f, 0.25f});
+    dot->transform()->SetLocalPosition({-2.5f + static_cast<float>(i), 0, 0});
+    dot->transform()->SetLocalScale({1 + 0.1f * static_cast<float>(i), 1, 1});
+  }
+  TextureCache& cache = render_->textures();
+  for (int i = 0; i < 10; ++i) Frame();
+  const size_t made = cache.drawnCopyCount();
+  EXPECT_GT(made, 0u);
+  EXPECT_LE(made, 8u) << "four kept, four dropped";
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_EQ(cache.drawnCopyCount(), made);
+}
+
 TEST_F(SpriteTest, SizesPivotsAndFlips) {
   AddCamera("Main Camera", kBack);
   Sprite s = Sprite::LoadSized("render/stripes", {2, 1}, {0, 0});
