@@ -201,14 +201,16 @@ void RunChild(const Scenario& scenario, int width, int height, double soakS, FIL
   int retries = 0;
   int64_t startedUs = 0;
   constexpr int64_t kNoWinUs = 15'000'000;
+  const double firstTouch = [&] {
+    std::ifstream first(source / scenario.script);
+    std::string line;
+    std::getline(first, line);
+    return nlohmann::ordered_json::parse(line)["t"].get<double>();
+  }();
   auto restart = [&] {
     ZelkFramework::CanvasManager::PopAllLayer(ZelkFramework::eUILayer::Popup);
     LevelManager::I()->StopGame();
     LevelManager::I()->StartGame(chapter, level, false);
-    std::ifstream first(source / scenario.script);
-    std::string line;
-    std::getline(first, line);
-    const double firstTouch = nlohmann::ordered_json::parse(line)["t"].get<double>();
     startedUs = engine::Time::unscaledTimeUs();
     const double shift = engine::UsToSeconds(startedUs) + 2.5 - firstTouch;
     replay = engine::InputScript::Parse(ScaledScript(source / scenario.script, width, shift));
